@@ -1,0 +1,108 @@
+#include "app/cli/cli.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace ionaris::cli {
+
+namespace {
+
+struct Verbe {
+  const char* nom;
+  int (*executer)(Contexte&);
+  const char* usage;
+};
+
+const Verbe verbes[] = {
+    {"info", verbe_info, "info IN"},
+    {"convert", verbe_convert, "convert IN -o OUT.dia [--no-calc] [--unit mg/L|meq/L|mmol/L]"},
+};
+
+void usage(std::ostream& erreurs) {
+  erreurs << "usage: ionaris-cli [--home DIR] [--sep .|,] VERB ...\n";
+  for (const auto& v : verbes) erreurs << "  " << v.usage << '\n';
+}
+
+}  // namespace
+
+std::optional<std::string> Options::valeur(const std::string& nom) {
+  for (size_t i = 0; i < args_.size(); ++i) {
+    if (args_[i] != nom) continue;
+    if (i + 1 >= args_.size()) {
+      erreur = true;
+      message_erreur = "option " + nom + " needs a value";
+      args_.erase(args_.begin() + static_cast<long>(i));
+      return std::nullopt;
+    }
+    std::string v = args_[i + 1];
+    args_.erase(args_.begin() + static_cast<long>(i), args_.begin() + static_cast<long>(i) + 2);
+    return v;
+  }
+  return std::nullopt;
+}
+
+bool Options::drapeau(const std::string& nom) {
+  for (size_t i = 0; i < args_.size(); ++i)
+    if (args_[i] == nom) {
+      args_.erase(args_.begin() + static_cast<long>(i));
+      return true;
+    }
+  return false;
+}
+
+std::optional<std::string> Options::inconnue() const {
+  for (const auto& a : args_)
+    if (a.size() > 1 && a.rfind("--", 0) == 0) return a;
+  return std::nullopt;
+}
+
+int executer(const std::vector<std::string>& arguments, const std::string& repertoire_executable,
+             std::ostream& sortie, std::ostream& erreurs) {
+  std::optional<std::filesystem::path> home;
+  char sep = '.';
+  size_t i = 0;
+  while (i < arguments.size() && arguments[i].rfind("--", 0) == 0) {
+    const std::string& a = arguments[i];
+    if ((a == "--home" || a == "--sep") && i + 1 >= arguments.size()) {
+      erreurs << "ionaris-cli: " << a << " needs a value\n";
+      return usage_incorrect;
+    }
+    if (a == "--home") {
+      home = arguments[i + 1];
+      i += 2;
+    } else if (a == "--sep") {
+      const std::string& s = arguments[i + 1];
+      if (s != "." && s != ",") {
+        erreurs << "ionaris-cli: --sep takes . or ,\n";
+        return usage_incorrect;
+      }
+      sep = s[0];
+      i += 2;
+    } else if (a == "--help") {
+      usage(sortie);
+      return succes;
+    } else {
+      erreurs << "ionaris-cli: unknown option " << a << '\n';
+      usage(erreurs);
+      return usage_incorrect;
+    }
+  }
+  if (i >= arguments.size()) {
+    usage(erreurs);
+    return usage_incorrect;
+  }
+  const std::string nom = arguments[i];
+  for (const auto& v : verbes) {
+    if (nom != v.nom) continue;
+    Contexte c{Environnement::depuis_systeme(home, repertoire_executable),
+               std::vector<std::string>(arguments.begin() + static_cast<long>(i) + 1, arguments.end()),
+               sortie, erreurs};
+    c.env.sep = sep;
+    return v.executer(c);
+  }
+  erreurs << "ionaris-cli: unknown verb " << nom << '\n';
+  usage(erreurs);
+  return usage_incorrect;
+}
+
+}  // namespace ionaris::cli

@@ -1,0 +1,49 @@
+#pragma once
+// ionaris-cli: the core without windows, for batch work and reproducible figures.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Environnement.h"
+
+namespace ionaris::cli {
+
+enum CodeSortie { succes = 0, entree_inutilisable = 1, usage_incorrect = 2 };
+
+// What every verb receives: the environment (home, SEP) and its own arguments.
+struct Contexte {
+  Environnement env;
+  std::vector<std::string> arguments;  // after the verb
+  std::ostream& sortie;
+  std::ostream& erreurs;
+};
+
+// Runs the command line: [--home DIR] [--sep .|,] VERB ...
+int executer(const std::vector<std::string>& arguments, const std::string& repertoire_executable,
+             std::ostream& sortie, std::ostream& erreurs);
+
+// Small helpers for the verbs' own options.
+class Options {
+ public:
+  explicit Options(std::vector<std::string> arguments) : args_(std::move(arguments)) {}
+  // Takes "--name VALUE" out of the list; nullopt when absent.
+  std::optional<std::string> valeur(const std::string& nom);
+  // Takes "--name" out of the list.
+  bool drapeau(const std::string& nom);
+  // What is left: positional arguments (an unknown "--x" is left too: see inconnue()).
+  const std::vector<std::string>& restants() const { return args_; }
+  std::optional<std::string> inconnue() const;
+  bool erreur = false;  // an option without its value
+  std::string message_erreur;
+
+ private:
+  std::vector<std::string> args_;
+};
+
+// The verbs, one file each.
+int verbe_info(Contexte& c);
+int verbe_convert(Contexte& c);
+
+}  // namespace ionaris::cli
