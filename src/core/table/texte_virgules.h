@@ -7,9 +7,10 @@
 
 namespace ionaris {
 
-// Cells joined by ","; a cell holding a character of code 0 to 32, a double
-// quote or a comma is quoted with its inner quotes doubled; an empty cell is
-// written as nothing; a row of one empty cell is written as "".
+// Cells joined by ","; an empty cell, or one holding a single blank (the form an
+// empty item takes when read back), is written as nothing; a cell holding a
+// character of code 0 to 32, a double quote or a comma is quoted with its inner
+// quotes doubled; a row of one empty cell is written as "".
 std::string ecrire_texte_virgules(const std::vector<std::string>& cellules);
 
 // The items of a line, in order, empty items kept as empty texts.

@@ -1,0 +1,268 @@
+#include "core/fichiers/texte_fichier.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+namespace ionaris {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F in CP1252. The five bytes the code page
+// leaves undefined map to the C1 controls of the same value, so that any byte
+// survives a round trip.
+constexpr char32_t cp1252_haut[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void ajouter_utf8(std::string& r, char32_t cp) {
+  if (cp < 0x80) {
+    r += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    r += static_cast<char>(0xC0 | (cp >> 6));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    r += static_cast<char>(0xE0 | (cp >> 12));
+    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    r += static_cast<char>(0xF0 | (cp >> 18));
+    r += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when invalid.
+size_t lire_sequence(std::string_view s, size_t i, char32_t& cp) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) {
+    cp = c;
+    return 1;
+  }
+  size_t n;
+  char32_t minimum;
+  if ((c & 0xE0) == 0xC0) {
+    n = 2, cp = c & 0x1F, minimum = 0x80;
+  } else if ((c & 0xF0) == 0xE0) {
+    n = 3, cp = c & 0x0F, minimum = 0x800;
+  } else if ((c & 0xF8) == 0xF0) {
+    n = 4, cp = c & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    unsigned char d = static_cast<unsigned char>(s[i + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+int octet_cp1252(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (int k = 0; k < 32; ++k)
+    if (cp1252_haut[k] == cp) return 0x80 + k;
+  return -1;
+}
+
+bool commence_par_bom(std::string_view s) { return s.size() >= 3 && s.substr(0, 3) == "\xEF\xBB\xBF"; }
+
+}  // namespace
+
+std::string cp1252_vers_utf8(std::string_view octets) {
+  std::string r;
+  r.reserve(octets.size() + octets.size() / 8);
+  for (unsigned char c : octets) {
+    if (c < 0x80)
+      r += static_cast<char>(c);
+    else if (c < 0xA0)
+      ajouter_utf8(r, cp1252_haut[c - 0x80]);
+    else
+      ajouter_utf8(r, c);
+  }
+  return r;
+}
+
+std::string utf8_vers_cp1252(std::string_view texte, bool* tout_converti) {
+  std::string r;
+  r.reserve(texte.size());
+  size_t i = 0;
+  while (i < texte.size()) {
+    unsigned char c = static_cast<unsigned char>(texte[i]);
+    if (c < 0x80) {
+      r += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    size_t n = lire_sequence(texte, i, cp);
+    int b = n ? octet_cp1252(cp) : -1;
+    if (b < 0) {
+      if (tout_converti) *tout_converti = false;
+      return std::string();
+    }
+    r += static_cast<char>(b);
+    i += n;
+  }
+  if (tout_converti) *tout_converti = true;
+  return r;
+}
+
+bool est_utf8_valide(std::string_view octets) {
+  size_t i = 0;
+  while (i < octets.size()) {
+    if (static_cast<unsigned char>(octets[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t cp;
+    size_t n = lire_sequence(octets, i, cp);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+bool contient_multi_octets(std::string_view octets) {
+  for (unsigned char c : octets)
+    if (c >= 0x80) return true;
+  return false;
+}
+
+std::string decoder_texte(std::string_view octets, Encodage* encodage_lu) {
+  if (commence_par_bom(octets)) {
+    if (encodage_lu) *encodage_lu = Encodage::utf8;
+    octets.remove_prefix(3);
+    // A BOM promises UTF-8; bytes that break the promise are taken as CP1252.
+    if (est_utf8_valide(octets)) return std::string(octets);
+    return cp1252_vers_utf8(octets);
+  }
+  if (contient_multi_octets(octets) && est_utf8_valide(octets)) {
+    if (encodage_lu) *encodage_lu = Encodage::utf8;
+    return std::string(octets);
+  }
+  if (encodage_lu) *encodage_lu = Encodage::cp1252;
+  if (!contient_multi_octets(octets)) return std::string(octets);
+  return cp1252_vers_utf8(octets);
+}
+
+std::optional<std::string> lire_texte(const fs::path& chemin, Encodage* encodage_lu) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::error_code ec;
+  if (fs::is_directory(chemin, ec)) return std::nullopt;
+  std::string octets;
+  auto taille = fs::file_size(chemin, ec);
+  if (!ec) octets.reserve(static_cast<size_t>(taille));
+  char tampon[1 << 16];
+  while (f.read(tampon, sizeof tampon) || f.gcount() > 0)
+    octets.append(tampon, static_cast<size_t>(f.gcount()));
+  if (f.bad()) return std::nullopt;
+  return decoder_texte(octets, encodage_lu);
+}
+
+std::vector<std::string> decouper_lignes(std::string_view texte) {
+  std::vector<std::string> lignes;
+  size_t debut = 0, i = 0, n = texte.size();
+  while (i < n) {
+    char c = texte[i];
+    if (c == '\n' || c == '\r') {
+      lignes.emplace_back(texte.substr(debut, i - debut));
+      if (c == '\r' && i + 1 < n && texte[i + 1] == '\n') ++i;
+      debut = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (debut < n) lignes.emplace_back(texte.substr(debut));
+  return lignes;
+}
+
+std::optional<std::vector<std::string>> lire_lignes(const fs::path& chemin) {
+  auto texte = lire_texte(chemin);
+  if (!texte) return std::nullopt;
+  return decouper_lignes(*texte);
+}
+
+std::string encoder_texte(std::string_view texte_utf8, Encodage* encodage_ecrit) {
+  if (!contient_multi_octets(texte_utf8)) {
+    if (encodage_ecrit) *encodage_ecrit = Encodage::cp1252;
+    return std::string(texte_utf8);
+  }
+  bool tout = false;
+  std::string r = utf8_vers_cp1252(texte_utf8, &tout);
+  if (tout) {
+    if (encodage_ecrit) *encodage_ecrit = Encodage::cp1252;
+    return r;
+  }
+  if (encodage_ecrit) *encodage_ecrit = Encodage::utf8;
+  return std::string(texte_utf8);
+}
+
+bool ecrire_atomique(const fs::path& chemin, std::string_view octets, std::string* erreur) {
+  fs::path dossier = chemin.parent_path();
+  if (dossier.empty()) dossier = ".";
+  std::random_device rd;
+  fs::path temporaire =
+      dossier / ("." + chemin.filename().string() + ".tmp" + std::to_string(getpid()) + "-" +
+                 std::to_string(rd() % 1000000));
+  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
+    return false;
+  }
+  const char* p = octets.data();
+  size_t reste = octets.size();
+  while (reste > 0) {
+    ssize_t w = ::write(fd, p, reste);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
+      ::close(fd);
+      ::unlink(temporaire.c_str());
+      return false;
+    }
+    p += w;
+    reste -= static_cast<size_t>(w);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
+    ::unlink(temporaire.c_str());
+    return false;
+  }
+  if (std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
+    ::unlink(temporaire.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool ecrire_lignes(const fs::path& chemin, const std::vector<std::string>& lignes,
+                   std::string* erreur) {
+  size_t taille = 0;
+  for (const auto& l : lignes) taille += l.size() + 2;
+  std::string texte;
+  texte.reserve(taille);
+  for (const auto& l : lignes) {
+    texte += l;
+    texte += "\r\n";
+  }
+  return ecrire_texte(chemin, texte, erreur);
+}
+
+bool ecrire_texte(const fs::path& chemin, std::string_view texte_utf8, std::string* erreur) {
+  return ecrire_atomique(chemin, encoder_texte(texte_utf8), erreur);
+}
+
+}  // namespace ionaris

@@ -1,0 +1,404 @@
+#include "core/table/cellules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/Interaction.h"
+
+namespace ionaris {
+
+// --- text cleaning -------------------------------------------------------------
+
+std::string_view rogner_vue(std::string_view s) {
+  size_t debut = 0, fin = s.size();
+  while (debut < fin && s[debut] == ' ') ++debut;
+  while (fin > debut && s[fin - 1] == ' ') --fin;
+  return s.substr(debut, fin - debut);
+}
+
+std::string rogner(std::string_view s) { return std::string(rogner_vue(s)); }
+
+bool est_vide(std::string_view s) { return rogner_vue(s).empty(); }
+
+std::string sans_blancs(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c != ' ' && c != '\t') r += c;
+  return r;
+}
+
+std::string sans_separateurs(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c != ',' && c != '.') r += c;
+  return r;
+}
+
+std::string chiffres_seuls(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
+
+int compter(std::string_view s, char c) {
+  return static_cast<int>(std::count(s.begin(), s.end(), c));
+}
+
+std::string remplacer_car(std::string_view s, char de, char par) {
+  std::string r(s);
+  std::replace(r.begin(), r.end(), de, par);
+  return r;
+}
+
+// --- numbers ---------------------------------------------------------------------
+
+namespace {
+
+// The decimal mark step shared by the reader and the loose test: the first "."
+// (or, failing that, the first ",") becomes SEP. Works in a small buffer.
+void preparer_separateur(std::string& t, char sep) {
+  size_t p = t.find('.');
+  if (p != std::string::npos && sep != '.') {
+    t[p] = sep;
+    return;
+  }
+  size_t v = t.find(',');
+  if (v != std::string::npos && sep != ',') t[v] = sep;
+}
+
+// The platform's decimal conversion: optional sign, digits, SEP, digits,
+// optional "E" with a signed exponent; at least one digit in the mantissa.
+bool convertir_decimal(std::string_view t, char sep, double& valeur) {
+  size_t i = 0, n = t.size();
+  std::string tampon;
+  tampon.reserve(n);
+  if (i < n && (t[i] == '+' || t[i] == '-')) tampon += t[i++];
+  int chiffres = 0;
+  while (i < n && t[i] >= '0' && t[i] <= '9') {
+    tampon += t[i++];
+    ++chiffres;
+  }
+  if (i < n && t[i] == sep) {
+    tampon += '.';
+    ++i;
+    while (i < n && t[i] >= '0' && t[i] <= '9') {
+      tampon += t[i++];
+      ++chiffres;
+    }
+  }
+  if (chiffres == 0) return false;
+  if (i < n && t[i] == 'E') {
+    tampon += 'e';
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) tampon += t[i++];
+    int exposant = 0;
+    while (i < n && t[i] >= '0' && t[i] <= '9') {
+      tampon += t[i++];
+      ++exposant;
+    }
+    if (exposant == 0) return false;
+  }
+  if (i != n) return false;
+  const char* debut = tampon.data();
+  if (*debut == '+') ++debut;
+  auto [fin, ec] = std::from_chars(debut, tampon.data() + tampon.size(), valeur);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large or too small for a double: the nearest representable value.
+    valeur = std::strtod(tampon.c_str(), nullptr);
+    return std::isfinite(valeur);
+  }
+  return ec == std::errc() && fin == tampon.data() + tampon.size();
+}
+
+bool dans_nombre(char c, char sep) {
+  return c == '+' || c == '-' || (c >= '0' && c <= '9') || c == 'E' || c == sep;
+}
+
+}  // namespace
+
+double lire_nombre(std::string_view s, char sep, Interaction* signaler) {
+  // Most cells are plain numbers or composite cells beginning with one: keep the
+  // common path free of allocations beyond one small string.
+  std::string t(rogner_vue(s));
+  preparer_separateur(t, sep);
+  std::string_view v = rogner_vue(t);
+  if (!v.empty() && v.front() == '<') v.remove_prefix(1);
+  if (v.size() == 1 && v[0] == sep) return 0.0;
+  size_t n = 0;
+  while (n < v.size() && dans_nombre(v[n], sep)) ++n;
+  std::string_view pris = v.substr(0, n);
+  if (pris.empty() || pris == "+" || pris == "-" || pris == "E") return 0.0;
+  double valeur = 0.0;
+  if (convertir_decimal(pris, sep, valeur)) return valeur;
+  if (signaler)
+    signaler->information("EConvertError\n\r'" + std::string(pris) +
+                          "' n'est pas une valeur en virgule flottante correcte");
+  return 0.0;
+}
+
+bool est_nombre(std::string_view s, char sep) {
+  std::string t(s);
+  preparer_separateur(t, sep);
+  std::string_view v = rogner_vue(t);
+  if (v.empty() || v == "-" || compter(v, '/') > 1) return false;
+  for (char c : v)
+    if (!(c == '*' || c == '+' || c == '-' || c == '/' || (c >= '0' && c <= '9') || c == 'E' ||
+          c == sep))
+      return false;
+  return true;
+}
+
+long long lire_entier(std::string_view s) {
+  std::string chiffres = chiffres_seuls(s);
+  if (chiffres.empty()) return 0;
+  long long valeur = 0;
+  auto [fin, ec] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), valeur);
+  (void)fin;
+  if (ec == std::errc::result_out_of_range) return LLONG_MAX;
+  return valeur;
+}
+
+namespace {
+
+// Rounds to p significant digits, then writes with exactly d decimals; the
+// exponent form when the integer part has more than p digits.
+std::string fixe(int p, int d, double x, char sep) {
+  if (!std::isfinite(x)) return std::string();
+  if (p < 1) p = 1;
+  if (p > 18) p = 18;
+  if (d > 18) d = 18;
+  char tampon[512];
+  double arrondi = x;
+  if (x != 0.0) {
+    std::snprintf(tampon, sizeof tampon, "%.*e", p - 1, x);
+    arrondi = std::strtod(tampon, nullptr);
+    int chiffres_entiers = arrondi == 0.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(arrondi)))) + 1;
+    if (chiffres_entiers > p) {
+      // d.ddddE+XX with p significant digits
+      std::snprintf(tampon, sizeof tampon, "%.*E", p - 1, x);
+      std::string r(tampon);
+      for (char& c : r)
+        if (c == '.') c = sep;
+      return r;
+    }
+  }
+  std::snprintf(tampon, sizeof tampon, "%.*f", d, arrondi);
+  std::string r(tampon);
+  // A value that rounds to zero carries no sign.
+  if (r[0] == '-' && r.find_first_not_of("-0.") == std::string::npos) r.erase(0, 1);
+  for (char& c : r)
+    if (c == '.') c = sep;
+  return r;
+}
+
+}  // namespace
+
+std::string format_fixe(int p, int d, double x, char sep) {
+  if (x < 0) ++p;
+  if (d >= 0) return completer_gauche(fixe(p, d, x, sep), p);
+  return fixe(p, -d - 1, x, sep);
+}
+
+std::string FormatFloat(std::string_view motif, double x, char sep) {
+  size_t premier = motif.find_first_of("0#");
+  if (premier == std::string_view::npos) return std::string(motif);
+  size_t dernier = premier;
+  for (size_t i = premier; i < motif.size(); ++i)
+    if (motif[i] == '0' || motif[i] == '#' || motif[i] == '.') dernier = i;
+    else break;
+  std::string_view numerique = motif.substr(premier, dernier - premier + 1);
+  size_t point = numerique.find('.');
+  std::string_view entier = numerique.substr(0, point);
+  std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : numerique.substr(point + 1);
+  int min_entier = compter(entier, '0');
+  int min_fraction = compter(fraction, '0');
+  int max_fraction = static_cast<int>(fraction.size());
+
+  char tampon[512];
+  std::snprintf(tampon, sizeof tampon, "%.*f", max_fraction, std::fabs(x));
+  std::string chiffres(tampon);
+  std::string partie_entiere = chiffres.substr(0, chiffres.find('.'));
+  std::string partie_fraction =
+      chiffres.find('.') == std::string::npos ? std::string() : chiffres.substr(chiffres.find('.') + 1);
+  while (static_cast<int>(partie_fraction.size()) > min_fraction && !partie_fraction.empty() &&
+         partie_fraction.back() == '0')
+    partie_fraction.pop_back();
+  if (partie_entiere == "0" && min_entier == 0 && !partie_fraction.empty()) partie_entiere.clear();
+  while (static_cast<int>(partie_entiere.size()) < min_entier) partie_entiere.insert(0, "0");
+  bool nul = chiffres.find_first_not_of("0.") == std::string::npos;
+  std::string nombre = (x < 0 && !nul ? "-" : "") + partie_entiere;
+  if (!partie_fraction.empty()) nombre += sep + partie_fraction;
+  return std::string(motif.substr(0, premier)) + nombre + std::string(motif.substr(dernier + 1));
+}
+
+std::string texte_point(double x) {
+  if (!std::isfinite(x)) return std::string();
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, "%.15G", x);
+  std::string r(tampon);
+  // 1E-07 -> 1E-7 and 1E+20 -> 1E20, as the general format writes its exponent.
+  size_t e = r.find('E');
+  if (e != std::string::npos) {
+    std::string mantisse = r.substr(0, e);
+    std::string exposant = r.substr(e + 1);
+    char signe = exposant[0];
+    std::string chiffres = exposant.substr(1);
+    while (chiffres.size() > 1 && chiffres[0] == '0') chiffres.erase(0, 1);
+    r = mantisse + "E" + (signe == '-' ? "-" : "") + chiffres;
+  }
+  return r;
+}
+
+// --- padding -------------------------------------------------------------------
+
+int nombre_caracteres(std::string_view s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string completer_droite(std::string_view s, int n) {
+  std::string r(s);
+  for (int k = nombre_caracteres(s); k < n; ++k) r += "  ";
+  return r;
+}
+
+std::string completer_gauche(std::string_view s, int n) {
+  std::string r;
+  for (int k = nombre_caracteres(s); k < n; ++k) r += "  ";
+  return r + std::string(s);
+}
+
+std::string aligner_virgule(std::string_view s, int n, char sep) {
+  size_t p = s.find(sep);
+  if (p == std::string_view::npos) return completer_gauche(s, n);
+  int k = nombre_caracteres(s.substr(0, p)) + 1;
+  if (n < k) return std::string(s);
+  std::string r;
+  for (int i = 0; i < n - k + 1; ++i) r += "  ";
+  return r + std::string(s);
+}
+
+// --- decimal separator -----------------------------------------------------------
+
+char vers_sep(char c, char sep) { return (c == '.' || c == ',') ? sep : c; }
+
+std::string vers_point(std::string_view s, char sep) { return remplacer_car(s, sep, '.'); }
+
+std::string sep_partout(std::string_view s, char sep) {
+  std::string r(s);
+  for (char& c : r) c = vers_sep(c, sep);
+  return r;
+}
+
+std::string normaliser_decimales(std::string_view s, char sep) {
+  if (!est_nombre(s, sep)) return " ";
+  std::string r(s);
+  int separateurs = compter(r, '.') + compter(r, ',');
+  if (r.find('|') == std::string::npos && separateurs > 1) {
+    size_t premier = r.find_first_of(".,");
+    size_t dernier = r.find_last_of(".,");
+    char milliers = r[premier];
+    if (r[dernier] == milliers) {
+      r = sans_separateurs(r);
+    } else {
+      r.erase(std::remove(r.begin(), r.end(), milliers), r.end());
+    }
+  }
+  return sep_partout(r, sep);
+}
+
+// --- fields -----------------------------------------------------------------------
+
+namespace {
+
+std::string extraire_champ(std::string_view s, int n, char c, bool fusionner) {
+  std::string t;
+  t.reserve(s.size() + 2);
+  for (char x : s) {
+    if (fusionner && x == c && !t.empty() && t.back() == c) continue;
+    t += x;
+  }
+  if (t.empty()) return "_extraitUTIL<" + std::string(s) + ">";
+  if (t.front() != c) t.insert(t.begin(), c);
+  if (t.back() != c) t += c;
+  if (n < 1) return std::string();
+  size_t debut = 0;
+  for (int k = 1; k < n; ++k) {
+    debut = t.find(c, debut + 1);
+    if (debut == std::string::npos) return std::string();
+  }
+  size_t fin = t.find(c, debut + 1);
+  if (fin == std::string::npos) return std::string();
+  return rogner(std::string_view(t).substr(debut + 1, fin - debut - 1));
+}
+
+}  // namespace
+
+std::string champ(std::string_view s, int n, char c) { return extraire_champ(s, n, c, true); }
+
+std::string champ_brut(std::string_view s, int n, char c) {
+  return extraire_champ(s, n, c, false);
+}
+
+std::string champ1(std::string_view s, int n) {
+  std::string t(s);
+  t += ' ';
+  return champ(t, n, '|');
+}
+
+double champ_nombre(std::string_view s, int n, char c, double defaut) {
+  std::string t = remplacer_car(champ(s, n, c), ',', '.');
+  double valeur = 0.0;
+  if (convertir_decimal(rogner_vue(t), '.', valeur)) return valeur;
+  return defaut;
+}
+
+std::string remplacer_champ(std::string_view s, int n, std::string_view v) {
+  int barres = compter(s, '|');
+  if (barres == 0 || barres < n - 1) return std::string(v);
+  std::string r;
+  for (int i = 1; i <= barres + 1; ++i) {
+    if (i > 1) r += '|';
+    r += (i == n) ? std::string(v) : champ1(s, i);
+  }
+  return r;
+}
+
+// --- round steps ----------------------------------------------------------------
+
+namespace {
+
+// j x 10^k written so that decimal fractions come out as their nearest double.
+double decimal(int j, int k) {
+  return k >= 0 ? j * std::pow(10.0, k) : j / std::pow(10.0, -k);
+}
+
+}  // namespace
+
+PasArrondi pas_superieur(double x) {
+  for (int k = -9; k <= 10; ++k)
+    for (int j = 1; j <= 10; ++j) {
+      double v = decimal(j, k);
+      if (v > x) return {v, j};
+    }
+  return {10.0, 1};
+}
+
+PasArrondi pas_inferieur(double x) {
+  for (int k = 11; k >= -8; --k)
+    for (int n = 10; n >= 1; --n) {
+      double v = decimal(n, k);
+      if (x >= v) return {v, n};
+    }
+  return {1.0, 1};
+}
+
+}  // namespace ionaris

@@ -1,0 +1,103 @@
+#include "core/table/texte_virgules.h"
+
+namespace ionaris {
+
+namespace {
+
+// A single blank is how the reader stores an empty item, so it is written as an
+// empty item: a file the program wrote then reads back and writes out unchanged.
+bool vide_ou_blanc(const std::string& cellule) { return cellule.empty() || cellule == " "; }
+
+bool doit_citer(const std::string& cellule) {
+  for (unsigned char c : cellule)
+    if (c <= 32 || c == '"' || c == ',') return true;
+  return false;
+}
+
+bool blanc(unsigned char c) { return c >= 1 && c <= 32; }
+
+// Walks a line item by item; `recevoir` gets each item. A NUL byte ends the line.
+template <typename F>
+void parcourir(std::string_view ligne, F&& recevoir) {
+  size_t fin = ligne.find('\0');
+  if (fin != std::string_view::npos) ligne = ligne.substr(0, fin);
+  size_t i = 0, n = ligne.size();
+  while (i < n && blanc(static_cast<unsigned char>(ligne[i]))) ++i;
+  std::string item;
+  while (i < n) {
+    item.clear();
+    if (ligne[i] == '"') {
+      ++i;
+      while (i < n) {
+        if (ligne[i] == '"') {
+          if (i + 1 < n && ligne[i + 1] == '"') {
+            item += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        item += ligne[i++];
+      }
+    } else {
+      size_t debut = i;
+      while (i < n && static_cast<unsigned char>(ligne[i]) > 32 && ligne[i] != ',') ++i;
+      item.assign(ligne.substr(debut, i - debut));
+    }
+    recevoir(item);
+    while (i < n && blanc(static_cast<unsigned char>(ligne[i]))) ++i;
+    if (i < n && ligne[i] == ',') {
+      if (i + 1 == n) {
+        item.clear();
+        recevoir(item);
+      }
+      do ++i;
+      while (i < n && blanc(static_cast<unsigned char>(ligne[i])));
+    }
+  }
+}
+
+}  // namespace
+
+std::string ecrire_texte_virgules(const std::vector<std::string>& cellules) {
+  if (cellules.size() == 1 && vide_ou_blanc(cellules[0])) return "\"\"";
+  std::string r;
+  size_t taille = 0;
+  for (const auto& c : cellules) taille += c.size() + 1;
+  r.reserve(taille + 8);
+  bool premier = true;
+  for (const auto& c : cellules) {
+    if (!premier) r += ',';
+    premier = false;
+    if (vide_ou_blanc(c)) continue;
+    if (!doit_citer(c)) {
+      r += c;
+      continue;
+    }
+    r += '"';
+    for (char x : c) {
+      if (x == '"') r += '"';
+      r += x;
+    }
+    r += '"';
+  }
+  return r;
+}
+
+std::vector<std::string> decouper_texte_virgules(std::string_view ligne) {
+  std::vector<std::string> items;
+  parcourir(ligne, [&](const std::string& item) { items.push_back(item); });
+  return items;
+}
+
+void lire_texte_virgules(std::string_view ligne, std::vector<std::string>& cellules) {
+  size_t k = 0;
+  parcourir(ligne, [&](const std::string& item) {
+    if (k < cellules.size()) cellules[k] = item.empty() ? std::string(" ") : item;
+    ++k;
+  });
+  for (; k < cellules.size(); ++k) cellules[k].clear();
+}
+
+}  // namespace ionaris
