@@ -38,15 +38,15 @@ ModeCouleur mode_couleur(int indice);
 // Each channel := (R + G + B) ÷ 3.
 Couleur gris_de(Couleur c);
 
-struct CouleursGroupe {
+struct BordFond {
   Couleur bord;
   Couleur fond;
-  bool operator==(const CouleursGroupe&) const = default;
+  bool operator==(const BordFond&) const = default;
 };
 // Black-and-white: black border, white fill, without looking up. Otherwise the
 // group name is looked up in column 0 of the group table (row i, trimmed; 0 when
 // absent) and palette entry i is taken; "gris" greys the fill and keeps a black border.
-CouleursGroupe couleurs_groupe(ModeCouleur mode, std::string_view groupe,
+BordFond couleurs_groupe(ModeCouleur mode, std::string_view groupe,
                                const GrilleTexte& table_groupes, const Palette& palette);
 // Texts drawn in a group's colour: black-and-white → black unless white; gris → grey.
 Couleur couleur_texte(Couleur c, ModeCouleur mode);
@@ -56,7 +56,7 @@ enum ColonneStyle : int {
   col_gr = 0, col_bord, col_legende, col_affiche, col_taille, col_polyg, col_penche,
   col_plein, col_epais, col_croix, nb_colonnes_style
 };
-const std::array<std::string, nb_colonnes_style>& entetes_styles();
+const std::array<std::string, nb_colonnes_style>& entetes_grille_styles();
 // 31 rows × 10 columns: headers, then per group r: r, "", "", "x", "9", (r + 2) mod 15,
 // "", "x", "2", "".
 void init_grille_styles(GrilleTexte& grille);
@@ -91,7 +91,7 @@ struct ContexteGroupes {
   const GrilleTexte* table_groupes = nullptr;  // the GroupTable: column 0 group names
   const Palette* palette = nullptr;
   ModeCouleur mode = ModeCouleur::couleur;
-  CouleursGroupe couleurs(std::string_view groupe) const;
+  BordFond couleurs(std::string_view groupe) const;
 };
 
 // A group's symbol centred on device (x, y): brush := fill, pen := border of
@@ -99,7 +99,7 @@ struct ContexteGroupes {
 // circle when Polyg. < 3 or > 49, else a regular polygon turned π/n when
 // "Penché"; the cross through it when "Croix".
 void dessiner_symbole(DiagramCanvas& canvas, const DiagramPage& page, int x, int y,
-                      const StyleSymbole& style, const CouleursGroupe& couleurs);
+                      const StyleSymbole& style, const BordFond& couleurs);
 
 // --- legend ----------------------------------------------------------------------
 struct ParametresLegende {

@@ -1,0 +1,21 @@
+#include "diagrams/DiagramCanvas.h"
+
+namespace ionaris {
+
+int nombre_caracteres_utf8(std::string_view texte) {
+  int n = 0;
+  for (unsigned char c : texte)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+int MetriqueApprochee::largeur(const Fonte& fonte, std::string_view texte) const {
+  // Half the cell height per character, a little more for bold faces.
+  const int n = nombre_caracteres_utf8(texte);
+  const int pour_mille = fonte.gras ? 550 : 500;
+  return static_cast<int>(static_cast<long long>(n) * fonte.hauteur * pour_mille / 1000);
+}
+
+int MetriqueApprochee::hauteur(const Fonte& fonte, std::string_view) const { return fonte.hauteur; }
+
+}  // namespace ionaris
