@@ -115,13 +115,18 @@ inline constexpr const char* nom_wateq4f_comma = "wateq4f_comma.dat";
 std::filesystem::path chemin_wateq4f_comma(const Environnement& env);
 // Where "wateq4f.dat" is looked for, in order: the home, the shipped data, the
 // current directory, the usual PHREEQC install folders.
-std::vector<std::filesystem::path> chemins_wateq4f(const Environnement& env);
-std::optional<std::filesystem::path> trouver_wateq4f(const Environnement& env);
+std::vector<std::filesystem::path> chemins_wateq4f(const Environnement& env,
+                                                   bool chercher_ailleurs = true);
+std::optional<std::filesystem::path> trouver_wateq4f(const Environnement& env,
+                                                     bool chercher_ailleurs = true);
 
 struct SourceEquilibre {
   // When set, this database is read (and the save in the home is not).
   std::optional<std::filesystem::path> base;
   double temperature = 25;  // °C, for the first computation
+  // False keeps the search to the home and the shipped data (no current
+  // directory, no system folders): for runs that must not depend on the machine.
+  bool chercher_ailleurs = true;
 };
 
 // The table as the constants window builds it at creation: the save, else the

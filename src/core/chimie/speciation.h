@@ -94,6 +94,8 @@ class Speciation {
   void lier_colonnes(const AnalysisTable& table);
 
   // --- the routines of a row -------------------------------------------------
+  // Start of a row: gamma(H3O+) = gamma(OH-) = 1, anomalies cleared.
+  void nouvelle_ligne();
   void vider_sommes();
   void cumuler_ions(const AnalysisTable& table, int ligne);
   double log_gamma(int emplacement) const;
