@@ -73,46 +73,53 @@ void preparer_separateur(std::string& t, char sep) {
 
 // The platform's decimal conversion: optional sign, digits, SEP, digits,
 // optional "E" with a signed exponent; at least one digit in the mantissa.
+// Cells are read by the hundred thousand: no allocation on this path.
 bool convertir_decimal(std::string_view t, char sep, double& valeur) {
   size_t i = 0, n = t.size();
-  std::string tampon;
-  tampon.reserve(n);
-  if (i < n && (t[i] == '+' || t[i] == '-')) tampon += t[i++];
+  std::string tampon_long;
+  char tampon_court[96];
+  char* tampon = tampon_court;
+  if (n + 1 > sizeof tampon_court) {
+    tampon_long.resize(n + 1);
+    tampon = tampon_long.data();
+  }
+  size_t k = 0;
+  if (i < n && t[i] == '-') tampon[k++] = t[i++];
+  else if (i < n && t[i] == '+') ++i;
   int chiffres = 0;
   while (i < n && t[i] >= '0' && t[i] <= '9') {
-    tampon += t[i++];
+    tampon[k++] = t[i++];
     ++chiffres;
   }
   if (i < n && t[i] == sep) {
-    tampon += '.';
+    tampon[k++] = '.';
     ++i;
     while (i < n && t[i] >= '0' && t[i] <= '9') {
-      tampon += t[i++];
+      tampon[k++] = t[i++];
       ++chiffres;
     }
   }
   if (chiffres == 0) return false;
   if (i < n && t[i] == 'E') {
-    tampon += 'e';
+    tampon[k++] = 'e';
     ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) tampon += t[i++];
+    if (i < n && (t[i] == '+' || t[i] == '-')) tampon[k++] = t[i++];
     int exposant = 0;
     while (i < n && t[i] >= '0' && t[i] <= '9') {
-      tampon += t[i++];
+      tampon[k++] = t[i++];
       ++exposant;
     }
     if (exposant == 0) return false;
   }
   if (i != n) return false;
-  const char* debut = tampon.data();
-  if (*debut == '+') ++debut;
-  auto [fin, ec] = std::from_chars(debut, tampon.data() + tampon.size(), valeur);
+  tampon[k] = '\0';
+  auto [fin, ec] = std::from_chars(tampon, tampon + k, valeur);
   if (ec == std::errc::result_out_of_range) {
     // Too large or too small for a double: the nearest representable value.
-    valeur = std::strtod(tampon.c_str(), nullptr);
+    valeur = std::strtod(tampon, nullptr);
     return std::isfinite(valeur);
   }
-  return ec == std::errc() && fin == tampon.data() + tampon.size();
+  return ec == std::errc() && fin == tampon + k;
 }
 
 bool dans_nombre(char c, char sep) {
@@ -122,21 +129,41 @@ bool dans_nombre(char c, char sep) {
 }  // namespace
 
 double lire_nombre(std::string_view s, char sep, Interaction* signaler) {
-  // Most cells are plain numbers or composite cells beginning with one: keep the
-  // common path free of allocations beyond one small string.
-  std::string t(rogner_vue(s));
-  preparer_separateur(t, sep);
-  std::string_view v = rogner_vue(t);
-  if (!v.empty() && v.front() == '<') v.remove_prefix(1);
-  if (v.size() == 1 && v[0] == sep) return 0.0;
+  std::string_view v = rogner_vue(s);
+  // The first "." (or, failing that, the first ",") stands for SEP. Rather than
+  // copying the cell, remember where that character is.
+  size_t remplace = std::string_view::npos;
+  size_t point = v.find('.');
+  if (point != std::string_view::npos && sep != '.') {
+    remplace = point;
+  } else {
+    size_t virgule = v.find(',');
+    if (virgule != std::string_view::npos && sep != ',') remplace = virgule;
+  }
+  size_t base = 0;
+  auto car = [&](size_t i) { return i + base == remplace ? sep : v[i]; };
+  if (!v.empty() && v.front() == '<') {
+    v.remove_prefix(1);
+    base = 1;
+  }
+  if (v.size() == 1 && car(0) == sep) return 0.0;
   size_t n = 0;
-  while (n < v.size() && dans_nombre(v[n], sep)) ++n;
-  std::string_view pris = v.substr(0, n);
-  if (pris.empty() || pris == "+" || pris == "-" || pris == "E") return 0.0;
+  while (n < v.size() && dans_nombre(car(n), sep)) ++n;
+  if (n == 0) return 0.0;
+  char court[96];
+  std::string long_;
+  char* pris = court;
+  if (n > sizeof court) {
+    long_.resize(n);
+    pris = long_.data();
+  }
+  for (size_t i = 0; i < n; ++i) pris[i] = car(i);
+  std::string_view texte(pris, n);
+  if (texte == "+" || texte == "-" || texte == "E") return 0.0;
   double valeur = 0.0;
-  if (convertir_decimal(pris, sep, valeur)) return valeur;
+  if (convertir_decimal(texte, sep, valeur)) return valeur;
   if (signaler)
-    signaler->information("EConvertError\n\r'" + std::string(pris) +
+    signaler->information("EConvertError\n\r'" + std::string(texte) +
                           "' n'est pas une valeur en virgule flottante correcte");
   return 0.0;
 }
