@@ -1,0 +1,316 @@
+#include "core/fichiers/import_texte.h"
+
+#include <algorithm>
+#include <string_view>
+#include <system_error>
+
+#include "core/Environnement.h"
+#include "core/Interaction.h"
+#include "core/fichiers/MessageCatalogue.h"
+#include "core/fichiers/ParameterFile.h"
+#include "core/fichiers/import_normalisation.h"
+#include "core/fichiers/texte_fichier.h"
+#include "core/table/AnalysisTable.h"
+#include "core/table/cellules.h"
+
+namespace ionaris {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string>& colonnes_importees() {
+  static const std::vector<std::string> noms{
+      "n",   "Cations", "Anions", "Libell\xC3\xA9", "TDS", "Date", "Groupe", "T\xC2\xB0" "C",
+      "pH",  "c25\xC2\xB0" "C", "c25Lab", "Ca", "Mg", "Na", "K", "Fer", "Fe(II)", "Fe(III)",
+      "Mn",  "Sr", "Li+", "Al", "NH4", "HCO3", "CO3", "Cl", "SO4", "PO4", "NO3", "NO2",
+      "HS-", "S2-", "F", "Br", "CO2", "SiO2", "H4SiO4", "TOC", "18O", "13C", "a_C14", "2H",
+      "3H",  "eH", "densit\xC3\xA9", "O2", "D\xC3\xA9" "bit", "TAC"};
+  return noms;
+}
+
+std::string message_unite_a_choisir(const fs::path& chemin) {
+  return chemin.string() +
+         "\nAucune ligne #unit=mg/L, #unit=meq/L ou #unit=mmol/L dans le fichier : choisir l'unit\xC3\xA9"
+         " des concentrations (mg/L, ppm ; meq/L ; mmol/L) puis Traiter.";
+}
+
+namespace {
+
+// A header that long in a message box says nothing more.
+constexpr size_t longueur_max_message = 300;
+
+std::vector<std::string_view> decouper_tabulations(std::string_view ligne) {
+  std::vector<std::string_view> champs;
+  size_t debut = 0;
+  while (true) {
+    size_t fin = ligne.find('\t', debut);
+    if (fin == std::string_view::npos) {
+      champs.push_back(ligne.substr(debut));
+      return champs;
+    }
+    champs.push_back(ligne.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+}
+
+bool meme_fichier(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
+}
+
+// The copy of the source in `dossier`; nullopt when it cannot be made there. The
+// user's own file is never deleted, even when it carries a working-copy name.
+std::optional<fs::path> copier_vers(const fs::path& source, const fs::path& dossier) {
+  if (dossier.empty()) return std::nullopt;
+  fs::path cible = dossier / nom_copie_tableau;
+  if (meme_fichier(source, cible) || meme_fichier(source, dossier / nom_tableau_normalise))
+    return std::nullopt;
+  std::error_code ec;
+  if (fs::exists(cible, ec)) {
+    fs::permissions(cible, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::remove(cible, ec);
+  }
+  ec.clear();
+  if (!fs::copy_file(source, cible, fs::copy_options::overwrite_existing, ec) || ec) return std::nullopt;
+  return cible;
+}
+
+std::string joindre_lignes(const std::vector<std::string>& lignes) {
+  size_t taille = 0;
+  for (const auto& l : lignes) taille += l.size() + 2;
+  std::string r;
+  r.reserve(taille);
+  for (const auto& l : lignes) {
+    r += l;
+    r += "\r\n";
+  }
+  return r;
+}
+
+std::string resume(std::string_view s) {
+  if (s.size() <= longueur_max_message) return std::string(s);
+  size_t n = longueur_max_message;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return std::string(s.substr(0, n)) + "...";
+}
+
+// The place title: the line's field that holds "LIEU"; when it holds only the
+// label ("Lieu", "Lieu :"), the next field is the place.
+std::string titre_du_lieu(std::string_view ligne) {
+  auto champs = decouper_tabulations(ligne);
+  for (size_t i = 0; i < champs.size(); ++i) {
+    std::string m = majuscules(champs[i]);
+    size_t p = m.find("LIEU");
+    if (p == std::string::npos) continue;
+    std::string reste = rogner(std::string_view(m).substr(p + 4));
+    reste.erase(std::remove(reste.begin(), reste.end(), ':'), reste.end());
+    if (!rogner(reste).empty()) return rogner(champs[i]);
+    std::string suivant = i + 1 < champs.size() ? rogner(champs[i + 1]) : std::string();
+    return suivant.empty() ? std::string("Lieu :") : "Lieu : " + suivant;
+  }
+  return "Lieu :";
+}
+
+struct Lecture {
+  const fs::path& chemin;
+  ContexteImport& ctx;
+  ResultatImport res;
+  TableauNormalise tableau;
+  std::vector<std::string> entete;  // cached header fields, trimmed and upper-cased
+  std::vector<std::vector<std::string_view>> donnees;  // fields of each analysis line
+
+  std::string msg(int n) const { return ctx.messages.message(n); }
+  void signaler(const std::string& texte) { ctx.ui.information(texte); }
+
+  bool copier_et_normaliser();
+  bool verifier_entete();
+  bool lire_noms();
+  void lire_colonnes();
+  void lire_colonne(int k, const std::string& nom);
+};
+
+bool Lecture::copier_et_normaliser() {
+  const Environnement& env = ctx.env;
+  std::optional<fs::path> copie = copier_vers(chemin, env.repertoire_programme);
+  fs::path dossier = env.repertoire_programme;
+  if (!copie) {
+    dossier = env.repertoire_temporaire;
+    copie = copier_vers(chemin, dossier);
+  }
+  if (!copie) {
+    signaler(msg(978) + " " + (dossier / nom_copie_tableau).string() + "\n" + msg(979) + " " + "\n" +
+             msg(980));
+    return false;
+  }
+  res.copie = *copie;
+  res.normalise = dossier / nom_tableau_normalise;
+
+  auto texte = lire_texte(*copie);
+  if (!texte) {
+    signaler(" IOResult = " + copie->string() + "\n\n" + msg(981));
+    return false;
+  }
+  Correspondances corr =
+      ctx.correspondances ? *ctx.correspondances : Correspondances::charger(ctx.env);
+  tableau = normaliser_lignes(decouper_lignes(*texte), env.sep, corr);
+  std::string erreur;
+  if (!ecrire_atomique(res.normalise, encoder_texte(joindre_lignes(tableau.lignes)), &erreur)) {
+    signaler(" IOResult = " + erreur + "\n\n" + msg(981));
+    return false;
+  }
+  return true;
+}
+
+bool Lecture::verifier_entete() {
+  const std::string ligne = tableau.entete ? tableau.lignes[*tableau.entete] : std::string();
+  size_t r = tableau.entete ? *tableau.entete : tableau.lignes.size();
+  if (ligne.find('\t') == std::string::npos) {
+    signaler(msg(982) + " " + chemin.string() + "\r" + msg(983) + "\n" + "<" + resume(ligne) +
+             ">  sur " + std::to_string(r) + "  " + msg(392) + msg(983));
+    return false;
+  }
+  const std::string m = majuscules(ligne);
+  if (m.find("NOM") == std::string::npos && m.find("NAME") != std::string::npos &&
+      m.find("SAMPLE") != std::string::npos) {
+    signaler(msg(895) + "\r" + chemin.string());
+    return false;
+  }
+  for (size_t i = 0; i <= *tableau.entete; ++i)
+    if (majuscules(tableau.lignes[i]).find("LIEU") != std::string::npos) {
+      res.titre_lieu = titre_du_lieu(tableau.lignes[i]);
+      break;
+    }
+  for (auto champ : decouper_tabulations(ligne)) entete.push_back(majuscules(rogner(champ)));
+  return true;
+}
+
+bool ends_with(std::string_view s, std::string_view fin) {
+  return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
+}
+
+bool Lecture::lire_noms() {
+  ctx.ui.progression(0, 48, "...    ");
+  const std::string mot = mot_nom(tableau.lignes[*tableau.entete]);
+  size_t col_fichier = entete.size();
+  for (size_t i = 0; i < entete.size(); ++i)
+    if (!mot.empty() && ends_with(entete[i], mot)) {
+      col_fichier = i;
+      break;
+    }
+  if (col_fichier == entete.size()) {
+    signaler(msg(895) + "\r" + chemin.string());
+    return false;
+  }
+  // The name column is never taken for another column.
+  std::string& champ_nom = entete[col_fichier];
+  std::fill(champ_nom.end() - static_cast<long>(mot.size()), champ_nom.end(), '_');
+
+  AnalysisTable& table = ctx.table;
+  std::vector<std::string> noms;
+  for (size_t i = *tableau.entete + 1; i < tableau.lignes.size(); ++i) {
+    std::string_view ligne = tableau.lignes[i];
+    // The unit line may stand after the header: it is no analysis.
+    if (ligne.substr(0, 6) == "#unit=") continue;
+    auto champs = decouper_tabulations(ligne);
+    std::string nom = col_fichier < champs.size() ? rogner(champs[col_fichier]) : std::string();
+    if (nom.empty()) continue;
+    if (static_cast<int>(noms.size()) >= AnalysisTable::capacite) break;
+    noms.push_back(std::move(nom));
+    donnees.push_back(std::move(champs));
+  }
+  table.recherche_tolerante = true;
+  int n = static_cast<int>(noms.size());
+  if (table.nb_lignes() < n + 1) table.fixer_nb_lignes(n + 1);
+  int col = table.indice_colonne("Nom", ctx.ui);
+  for (int a = 0; a < n; ++a) table.ecrire(col, a + 1, std::move(noms[static_cast<size_t>(a)]));
+  table.nb_analyses = n;
+  res.nb_analyses = n;
+  return true;
+}
+
+void Lecture::lire_colonne(int k, const std::string& nom) {
+  AnalysisTable& table = ctx.table;
+  const char sep = ctx.env.sep;
+  ctx.ui.progression(k, 48, std::to_string(k) + "/48 " + nom + "          ");
+  const std::string cherche = sep_partout(majuscules(nom), sep);
+  auto trouve = std::find(entete.begin(), entete.end(), cherche);
+  const int n = table.nb_analyses;
+  if (trouve == entete.end()) {
+    if (nom == "n") {
+      int col = table.indice_colonne(nom, ctx.ui);
+      for (int a = 1; a <= n; ++a) table.ecrire(col, a, format_fixe(4, 0, a, sep));
+    } else if (nom == "Groupe") {
+      int col = table.indice_colonne(nom, ctx.ui);
+      for (int a = 1; a <= n; ++a) table.ecrire(col, a, "1");
+    }
+    return;
+  }
+  std::fill(trouve->begin(), trouve->end(), '_');
+  const size_t pos = static_cast<size_t>(trouve - entete.begin());
+  int col = table.indice_colonne(nom, ctx.ui);
+  if (col < 0) return;
+  ConversionUnite conversion(ctx.unite, table, ctx.ions, sep);
+  const bool convertir = conversion.convertit(col, nom);
+  const int largeur = nom == "TAC" ? 2 : 4;
+  for (int a = 1; a <= n; ++a) {
+    const auto& champs = donnees[static_cast<size_t>(a - 1)];
+    std::string_view brut = pos < champs.size() ? champs[pos] : std::string_view();
+    std::string v = aligner_virgule(rogner_vue(brut), largeur, sep);
+    if (convertir) v = conversion.convertir_valeur(v, nom);
+    table.ecrire(col, a, std::move(v));
+  }
+}
+
+void Lecture::lire_colonnes() {
+  std::vector<std::string> noms = colonnes_importees();
+  if (ctx.colonnes_supplementaires) {
+    noms.insert(noms.end(), ctx.colonnes_supplementaires->begin(), ctx.colonnes_supplementaires->end());
+  } else {
+    auto sup = lire_colonnes_supplementaires(ctx.env.chemin("colonnes_supplementaires.txt"));
+    noms.insert(noms.end(), sup.begin(), sup.end());
+  }
+  for (size_t k = 0; k < noms.size(); ++k) {
+    if (ctx.ui.arret_demande()) {
+      res.interrompu = true;
+      return;
+    }
+    lire_colonne(static_cast<int>(k) + 1, noms[k]);
+  }
+}
+
+}  // namespace
+
+ResultatImport importer_texte(const fs::path& chemin, ContexteImport& ctx) {
+  Lecture l{chemin, ctx, {}, {}, {}, {}};
+  l.res.titre_lieu = "Lieu :";
+  ctx.ui.progression_debut({}, 48);
+  ctx.ui.progression(0, 48, "-/-");
+  bool ok = l.copier_et_normaliser() && l.verifier_entete();
+  if (!ok) ctx.table.nb_analyses = 0;
+  if (ok && l.lire_noms()) {
+    l.lire_colonnes();
+    l.res.reussi = !l.res.interrompu;
+  }
+  ctx.ui.progression(0, 48, "");
+  ctx.ui.progression_fin();
+  if (l.res.reussi && ctx.calculer) ctx.calculer();
+  return l.res;
+}
+
+ResultatImport lire_tableau_texte(const fs::path& chemin, ContexteImport& ctx,
+                                  std::optional<UniteImport> unite_choisie) {
+  AnalysisTable& table = ctx.table;
+  for (int lig = 1; lig < table.nb_lignes(); ++lig)
+    for (int col = 1; col < table.nb_colonnes(); ++col) table.ecrire(col, lig, {});
+  auto unite = unite_depuis_texte(valeur_ligne(chemin, "#unit=", ctx.env, ctx.ui));
+  if (!unite) unite = unite_choisie;
+  if (!unite) {
+    ResultatImport r;
+    r.unite_a_choisir = true;
+    r.titre_lieu = "Lieu :";
+    return r;
+  }
+  ctx.unite = *unite;
+  return importer_texte(chemin, ctx);
+}
+
+}  // namespace ionaris
