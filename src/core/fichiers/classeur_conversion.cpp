@@ -1,0 +1,67 @@
+#include "core/fichiers/classeur_conversion.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/Environnement.h"
+#include "core/fichiers/processus.h"
+
+namespace ionaris {
+
+namespace {
+
+// A folder that goes away with the conversion.
+struct DossierConversion {
+  std::filesystem::path chemin;
+  explicit DossierConversion(const std::filesystem::path& parent) {
+    std::string modele = (parent / "ionaris-conversion-XXXXXX").string();
+    if (::mkdtemp(modele.data())) chemin = modele;
+  }
+  ~DossierConversion() {
+    std::error_code ec;
+    if (!chemin.empty()) std::filesystem::remove_all(chemin, ec);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Classeur> ouvrir_par_conversion(const std::filesystem::path& chemin,
+                                                const Environnement* env,
+                                                const LimitesClasseur& limites, std::string& erreur) {
+  const std::string nom = env ? env->programme("soffice", "soffice") : std::string("soffice");
+  const std::filesystem::path programme = trouver_programme(nom);
+  if (programme.empty()) {
+    erreur = "LibreOffice (soffice) n'est pas installé : il faudrait enregistrer ce classeur au format .xlsx";
+    return nullptr;
+  }
+  std::error_code ec;
+  std::filesystem::path parent = env && !env->repertoire_temporaire.empty()
+                                     ? env->repertoire_temporaire
+                                     : std::filesystem::temp_directory_path(ec);
+  DossierConversion dossier(parent);
+  if (dossier.chemin.empty()) {
+    erreur = "dossier temporaire impossible à créer dans " + parent.string();
+    return nullptr;
+  }
+  const std::filesystem::path sortie = dossier.chemin / "sortie";
+  std::filesystem::create_directories(sortie, ec);
+  const std::string profil = "-env:UserInstallation=file://" + (dossier.chemin / "profil").string();
+  std::string raison;
+  const auto statut = executer_programme({programme.string(), "--headless", "--norestore", profil,
+                                          "--convert-to", "xlsx", "--outdir", sortie.string(),
+                                          std::filesystem::absolute(chemin, ec).string()},
+                                         std::chrono::seconds(180), &raison);
+  const std::filesystem::path resultat = sortie / (chemin.stem().string() + ".xlsx");
+  if (!statut || *statut != 0 || !std::filesystem::exists(resultat, ec)) {
+    erreur = "la conversion par LibreOffice a échoué" + (raison.empty() ? std::string() : " : " + raison);
+    return nullptr;
+  }
+  std::ifstream f(resultat, std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return ouvrir_xlsx_octets(o.str(), chemin, erreur, limites);
+}
+
+}  // namespace ionaris
