@@ -1,0 +1,87 @@
+#include "core/fichiers/DiaFile.h"
+
+#include <cctype>
+#include <system_error>
+
+#include "core/Environnement.h"
+#include "core/Interaction.h"
+#include "core/fichiers/MessageCatalogue.h"
+#include "core/fichiers/texte_fichier.h"
+#include "core/table/Document.h"
+
+namespace ionaris {
+
+namespace fs = std::filesystem;
+
+bool lecture_reussie(ResultatDia r) {
+  return r == ResultatDia::lu || r == ResultatDia::tronque || r == ResultatDia::interrompu;
+}
+
+bool est_tableau_texte(std::string_view chemin) {
+  std::string maj(chemin);
+  for (char& c : maj) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return maj.find(".TXT") != std::string::npos || maj.find(".CSV") != std::string::npos;
+}
+
+DiaFile::DiaFile(const Environnement& env, Interaction& ui, const MessageCatalogue& messages,
+                 CrochetsDia crochets)
+    : env_(env), ui_(ui), messages_(messages), crochets_(std::move(crochets)) {}
+
+fs::path DiaFile::chemin_secours() const { return env_.chemin(nom_secours); }
+
+std::optional<std::string> DiaFile::ouvrir(const std::string& chemin) {
+  std::error_code ec;
+  if (!fs::exists(chemin, ec)) {
+    ui_.information("Le fichier <" + chemin + "> " + "\n" +
+                    " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" +
+                    "\n" + "  ->  Tentez l'ouverture par le menu ou les boutons");
+    return std::nullopt;
+  }
+  std::optional<std::string> texte = lire_texte(chemin);
+  if (!texte) ui_.information("Le fichier <" + chemin + "> ne peut pas être lu");
+  return texte;
+}
+
+ResultatDia DiaFile::vers_import_texte(Document& doc, const std::string& chemin, bool complet) {
+  if (!crochets_.import_texte) {
+    ui_.information("La lecture des tableaux texte (.txt, .csv) n'est pas disponible : " + chemin);
+    return ResultatDia::import_indisponible;
+  }
+  // The import fills the table from row 1 and column 1 on: it starts from empty cells.
+  GrilleTexte& g = doc.table.grille;
+  for (int r = 1; r < g.nb_lignes(); ++r) {
+    auto& rangee = g.ligne(r);
+    for (size_t c = 1; c < rangee.size(); ++c) rangee[c].clear();
+  }
+  return crochets_.import_texte(doc, chemin, complet);
+}
+
+ResultatDia DiaFile::fichier_secours(Document& doc, std::string_view mode) {
+  const fs::path chemin = chemin_secours();
+  std::error_code ec;
+  if (mode == "sauvegarde") {
+    if (doc.table.nb_analyses <= 0) return ResultatDia::ignore;
+    return ecrire_dia(doc, chemin);
+  }
+  if (mode == "entrée") {
+    if (!fs::exists(chemin, ec)) return ResultatDia::absent;
+    if (ui_.confirmation(messages_.message(864) + "  " + chemin.string() + "\n" + messages_.message(865))) {
+      ResultatDia r = lire_dia(doc, chemin.string(), true);
+      // Not saved under any name of the person's: quitting offers to save it.
+      if (lecture_reussie(r)) doc.modifie = true;
+      return r;
+    }
+    fs::remove(chemin, ec);
+    return ResultatDia::ignore;
+  }
+  if (mode == "sortie") {
+    if (!fs::exists(chemin, ec)) return ResultatDia::ignore;
+    bool supprime = fs::remove(chemin, ec) && !ec;
+    if (fs::exists(chemin, ec))
+      ui_.information(messages_.message(866) + " (" + chemin.string() + ") res=" + (supprime ? "1" : "0"));
+    return ResultatDia::ignore;
+  }
+  return ResultatDia::ignore;
+}
+
+}  // namespace ionaris

@@ -1,0 +1,142 @@
+// Writing a .dia file: sections 1 to 11, in order.
+
+#include <algorithm>
+#include <array>
+
+#include "core/Environnement.h"
+#include "core/Interaction.h"
+#include "core/fichiers/DiaFile.h"
+#include "core/fichiers/MessageCatalogue.h"
+#include "core/fichiers/dia_lignes.h"
+#include "core/fichiers/texte_fichier.h"
+#include "core/table/Document.h"
+#include "core/table/texte_virgules.h"
+
+namespace ionaris {
+
+namespace {
+
+class Redacteur {
+ public:
+  explicit Redacteur(size_t taille_prevue) { texte_.reserve(taille_prevue); }
+
+  void rangee(const std::vector<std::string>& cellules) {
+    texte_ += ecrire_texte_virgules(cellules);
+    fin_de_ligne();
+  }
+  void grille(const GrilleTexte& g, int premiere = 0) {
+    for (int r = premiere; r < g.nb_lignes(); ++r) rangee(g.ligne(r));
+  }
+  // A value line stands as it is; a line break inside would cut it in two and
+  // shift every line after it, so it is written as a blank.
+  void valeur(std::string_view v) {
+    for (char c : v) texte_ += (c == '\r' || c == '\n') ? ' ' : c;
+    fin_de_ligne();
+  }
+  void entier(long long n) { valeur(std::to_string(n)); }
+  void terminer() { valeur("~"); }
+  std::string& texte() { return texte_; }
+
+ private:
+  void fin_de_ligne() { texte_ += "\r\n"; }
+  std::string texte_;
+};
+
+size_t taille_prevue(const Document& doc) {
+  size_t t = 64 * 1024;
+  int n = std::min(doc.table.nb_analyses, doc.table.nb_lignes() - 1);
+  for (int r = 0; r <= n; ++r)
+    for (const auto& c : doc.table.grille.ligne(r)) t += c.size() + 1;
+  return t + t / 16;
+}
+
+void ecrire_etiquettes(Redacteur& w, const char* entete, const TableEtiquettes& t, bool lettre) {
+  w.valeur(entete);
+  for (int i = 1; i <= TableEtiquettes::indice_max; ++i) {
+    const EtiquetteAnalyse& e = t[i];
+    if (!e.deplacee) continue;
+    w.entier(i);
+    w.entier(e.point_x);
+    w.entier(e.point_y);
+    w.entier(e.etiquette_x);
+    w.entier(e.etiquette_y);
+    if (lettre) w.valeur(dia::premier_caractere(e.lettre));
+  }
+  w.terminer();
+}
+
+template <size_t N>
+void ecrire_emplacements(Redacteur& w, const std::array<Emplacement, N>& e) {
+  for (size_t k = 1; k < N; ++k) {
+    w.valeur(e[k].texte);
+    w.entier(e[k].ligne);
+  }
+}
+
+}  // namespace
+
+std::string texte_dia(const Document& doc) {
+  Redacteur w(taille_prevue(doc));
+
+  // 1. the analysis table, header and rows 1 to N
+  const GrilleTexte& t = doc.table.grille;
+  int n = std::min(doc.table.nb_analyses, t.nb_lignes() - 1);
+  for (int r = 0; r <= n; ++r) w.rangee(t.ligne(r));
+  w.terminer();
+  // 2. the group table
+  w.grille(doc.groupes);
+  w.terminer();
+  // 3. Piper texts and style grid
+  w.valeur(doc.piper_titre);
+  w.valeur(doc.piper_titre2);
+  w.valeur(doc.piper_cations);
+  w.valeur(doc.piper_anions);
+  w.grille(doc.piper_styles);
+  w.terminer();
+  // 4. the palette of groups 1 to 30
+  for (int k = 1; k <= Document::nb_groupes; ++k) {
+    w.entier(doc.palette[static_cast<size_t>(k)].fond);
+    w.entier(doc.palette[static_cast<size_t>(k)].bord);
+  }
+  w.terminer();
+  // 5. Schoeller-Berkaloff
+  w.valeur(doc.schoeller_titre);
+  w.grille(doc.schoeller_styles);
+  ecrire_emplacements(w, doc.schoeller_emplacements);
+  w.entier(doc.schoeller_nb);
+  w.terminer();
+  // 6. Stiff
+  w.valeur(doc.stiff_titre);
+  for (int c : doc.stiff_couleurs) w.entier(c);
+  ecrire_emplacements(w, doc.stiff_emplacements);
+  w.entier(doc.stiff_nb);
+  w.terminer();
+  // 7. XY style grid
+  w.grille(doc.xy_styles);
+  w.terminer();
+  // 8. XY titles, list choices and scales
+  w.valeur(doc.xy_titre_x);
+  w.valeur(doc.xy_titre_y);
+  w.entier(doc.xy_indice_x);
+  w.entier(doc.xy_indice_y);
+  w.grille(doc.xy_echelles);
+  w.terminer();
+  // 9. XY lines
+  w.grille(doc.xy_droites);
+  w.terminer();
+  // 10. and 11. moved labels
+  ecrire_etiquettes(w, DiaFile::entete_piper_A, doc.piper_etiquettes_A, true);
+  ecrire_etiquettes(w, DiaFile::entete_piper_L, doc.piper_etiquettes_L, true);
+  ecrire_etiquettes(w, DiaFile::entete_piper_C, doc.piper_etiquettes_C, true);
+  ecrire_etiquettes(w, DiaFile::entete_xy, doc.xy_etiquettes, false);
+  return std::move(w.texte());
+}
+
+ResultatDia DiaFile::ecrire_dia(const Document& doc, const std::filesystem::path& chemin) {
+  std::string erreur;
+  if (ecrire_atomique(chemin, encoder_texte(texte_dia(doc)), &erreur)) return ResultatDia::ecrit;
+  ui_.information("Le fichier <" + chemin.string() + "> n'a pas pu être enregistré : " + erreur);
+  return ResultatDia::echec_ecriture;
+}
+
+}  // namespace ionaris
