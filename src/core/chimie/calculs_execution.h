@@ -1,0 +1,85 @@
+#pragma once
+// The run of the analysis calculation, shared by the files that make it up.
+// Internal: the public entry is calculer_analyses (calculs.h).
+
+#include "core/chimie/calculs.h"
+#include "core/chimie/ecriture_cellules.h"
+#include "core/chimie/indices.h"
+#include "core/chimie/speciation.h"
+
+namespace ionaris::detail {
+
+// Positions of the columns the calculation reads and writes, looked up once a run.
+struct ColonnesCalcul {
+  int temperature = -1, ph = -1, sio2 = -1, h3o = -1, oh = -1, hco3 = -1, al = -1, ca = -1;
+  int balance = -1, tds = -1, cations = -1, anions = -1;
+  int ccalc = -1, c25 = -1, ecart = -1, refaire = -1, c25lab = -1;
+  int bal0_hco3 = -1, bal0_ca = -1, groupe = -1;
+  int bca_ca = -1, bca_bic = -1, bca_tds = -1;
+  void lier(AnalysisTable& table, Interaction& ui, bool precipitation_bca);
+};
+
+struct EmplacementsCalcul {
+  int h3o = 0, oh = 0, hco3 = 0, ca = 0, mg = 0, na = 0, k = 0, co2 = 0, cl = 0, no2 = 0,
+      so4 = 0, po4 = 0, no3 = 0, br = 0, f = 0, al = 0;
+  static EmplacementsCalcul depuis(const IonTable& ions);
+};
+
+// What one row carries from step to step.
+struct EtatLigne {
+  double ph = 7;
+  double temperature = 25;  // °C
+  double balance = 0;       // %, 0 when the row has no ions
+  double ecart = 0;         // conductivity difference, %
+  double mesuree = 0;       // measured conductivity, 0 when none
+  double calculee = 0;      // computed conductivity at Tc
+};
+
+class CalculAnalyses {
+ public:
+  CalculAnalyses(AnalysisTable& table, GrilleTexte* groupes, const ContexteCalcul& contexte,
+                 const ReglagesCalcul& reglages);
+  ResultatCalcul executer();
+
+ private:
+  enum class Suite { continuer, force_ionique_negative, arret };
+
+  Suite ligne(int r);
+  double lire_temperature(int r) const;
+  Suite ions_et_activites(EcritureLigne& l, double ph);
+  void estimation_hco3(EcritureLigne& l);
+  void estimation_al(EcritureLigne& l);
+  void cellules_ions(EcritureLigne& l);
+  void balance(EcritureLigne& l, EtatLigne& e);
+  void conductivite(EcritureLigne& l, EtatLigne& e);
+  void balance_nulle(EcritureLigne& l, const EtatLigne& e);
+  void precipitation_bca(EcritureLigne& l, const EtatLigne& e);
+  void legendes_bca();
+  void signaler(int r, const std::string& cellule_ph, bool ph_errone, const EcritureLigne& l);
+  void apres_les_lignes(bool arrete);
+
+  double masse(int slot) const { return contexte_.ions.ion(slot).masse_molaire; }
+  double mmol(int slot) const { return slot ? sp_.valeurs(slot).mmol : 0.0; }
+  double meq(int slot) const { return slot ? sp_.valeurs(slot).meq : 0.0; }
+  std::string message(int n) const;
+
+  AnalysisTable& table_;
+  GrilleTexte* groupes_;
+  const ContexteCalcul& contexte_;
+  const ReglagesCalcul& reglages_;
+  char sep_;
+  Speciation sp_;
+  ColonnesCalcul col_;
+  EmplacementsCalcul e_;
+  std::optional<CalculIndices> indices_;
+  std::optional<GenerateurNormal> hasard_;
+  double tc_ = 25;  // the reference temperature as read
+  struct Bca {
+    double coefficient = 0.85, limite_tds = 20, floutage_tds = 20, limite_balance = 5,
+           floutage_balance = 5;
+  } bca_;
+  bool premiere_remarque_bca_ = true;
+  ResultatCalcul resultat_;
+};
+
+}  // namespace ionaris::detail
