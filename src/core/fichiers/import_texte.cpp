@@ -284,11 +284,13 @@ ResultatImport importer_texte(const fs::path& chemin, ContexteImport& ctx) {
   l.res.titre_lieu = "Lieu :";
   ctx.ui.progression_debut({}, 48);
   ctx.ui.progression(0, 48, "-/-");
-  bool ok = l.copier_et_normaliser() && l.verifier_entete();
-  if (!ok) ctx.table.nb_analyses = 0;
-  if (ok && l.lire_noms()) {
+  // A failure before the names leaves no analysis.
+  bool ok = l.copier_et_normaliser() && l.verifier_entete() && l.lire_noms();
+  if (ok) {
     l.lire_colonnes();
     l.res.reussi = !l.res.interrompu;
+  } else {
+    ctx.table.nb_analyses = 0;
   }
   ctx.ui.progression(0, 48, "");
   ctx.ui.progression_fin();

@@ -22,6 +22,10 @@ class MessageCatalogue;
 
 // What the import works with. The references outlive the call.
 struct ContexteImport {
+  ContexteImport(AnalysisTable& t, const IonTable& i, const Environnement& e, const MessageCatalogue& m,
+                 Interaction& u)
+      : table(t), ions(i), env(e), messages(m), ui(u) {}
+
   AnalysisTable& table;
   const IonTable& ions;
   const Environnement& env;
