@@ -125,7 +125,11 @@ class Lecteur {
       std::string s = ligne;
       const size_t p = s.find("kcal");
       if (p != std::string::npos) s.erase(p, 4);
-      g.ecrire(col_eq::dh, l, valeur(champ_ligne(s, 2, r_.separateur)));
+      std::string dh = champ_ligne(s, 2, r_.separateur);
+      // The column holds kcal/mol: an enthalpy the database gives in kJ would
+      // otherwise be taken 4.18 times too large.
+      if (p == std::string::npos && contient(s, "kJ")) dh = en_kcal(dh);
+      g.ecrire(col_eq::dh, l, valeur(dh));
     } else if (contient(ligne, r_.analytique)) {
       for (int k = 0; k < 5; ++k)
         g.ecrire(col_eq::a + k, l, valeur(champ_ligne(ligne, k + 2, r_.separateur)));
@@ -135,7 +139,16 @@ class Lecteur {
     }
   }
 
-  std::string valeur(const std::string& s) const { return sep_partout(s, t_.sep); }
+  // The database writes exponents as "e", which the cells' reader stops at.
+  std::string valeur(const std::string& s) const {
+    return sep_partout(remplacer_car(s, 'e', 'E'), t_.sep);
+  }
+
+  std::string en_kcal(const std::string& kj) const {
+    if (est_vide(kj)) return kj;
+    const double v = lire_nombre(remplacer_car(kj, 'e', 'E'), '.') / 4.18;
+    return std::isfinite(v) ? texte_point(v) : kj;
+  }
 
   TableEquilibre& t_;
   const Regles& r_;

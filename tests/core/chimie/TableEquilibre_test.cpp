@@ -145,7 +145,7 @@ TEST(TableEquilibre, ValeursDebordantesLaissentLesCellulesVides) {
 TEST(TableEquilibre, LectureVarianteEspaces) {
   TableEquilibre t;
   t.traite_wateq4f_espace(lignes_fixture("wateq_espace.dat"));
-  ASSERT_EQ(t.nb_lignes(), 9);
+  ASSERT_EQ(t.nb_lignes(), 11);
   const GrilleTexte& g = t.grille;
   EXPECT_EQ(g.cellule(col_eq::mineral, 4), "H+");
   EXPECT_EQ(g.cellule(col_eq::cste, 4), "KH+");
@@ -165,9 +165,27 @@ TEST(TableEquilibre, LectureVarianteEspaces) {
   EXPECT_EQ(g.cellule(col_eq::cste, 8), "KHal");
   EXPECT_EQ(g.cellule(col_eq::log_k_25, 8), "1.582");
   EXPECT_EQ(t.ligne_constante("Kg"), -1);  // after EXCHANGE_MASTER_SPECIES
-  EXPECT_EQ(t.libelle_compte, "8");
+  EXPECT_EQ(t.libelle_compte, "10");
   EXPECT_NEAR(t.log_k("Ki13", 298.15), -9.831, 0.0006);
   EXPECT_DOUBLE_EQ(t.log_k("KHal", 350), 1.582);
+}
+
+TEST(TableEquilibre, EnthalpieEnKJEtExposantsMinuscules) {
+  TableEquilibre t;
+  t.traite_wateq4f_espace(lignes_fixture("wateq_espace.dat"));
+  // -44.03 kJ/mol is -10.533 kcal/mol: H2O(g) at 50 °C as the database means it.
+  const int eau = t.ligne_constante("KH2O");
+  ASSERT_EQ(eau, 9);
+  EXPECT_NEAR(lire_nombre(t.grille.cellule(col_eq::dh, eau), '.'), -10.5335, 0.0001);
+  EXPECT_NEAR(t.calcul_log_K(eau, 323.15), 1.51 - 44030 / (8.3143 * std::log(10.0)) *
+                                                     (1 / 298.15 - 1 / 323.15), 0.0001);
+  // "-7.5001e+0 ... 2.0027e+5": read whole, not cut at the "e".
+  const int o2 = t.ligne_constante("KO2(");
+  ASSERT_EQ(o2, 10);
+  EXPECT_EQ(t.grille.cellule(col_eq::e, o2), "2.0027E+5");
+  EXPECT_EQ(t.grille.cellule(col_eq::log_k_25, o2), "-2.89");
+  // No delta_h: the value at 25 °C (from the expression) holds at every T.
+  EXPECT_DOUBLE_EQ(t.calcul_log_K(o2, 350), -2.89);
 }
 
 TEST(TableEquilibre, LectureVarianteTabulations) {
