@@ -20,8 +20,21 @@ class Redacteur {
  public:
   explicit Redacteur(size_t taille_prevue) { texte_.reserve(taille_prevue); }
 
+  // A line break inside a cell would cut the row in two on reading: it is
+  // written as a blank.
   void rangee(const std::vector<std::string>& cellules) {
-    texte_ += ecrire_texte_virgules(cellules);
+    bool saut = false;
+    for (const auto& c : cellules)
+      if (c.find_first_of("\r\n") != std::string::npos) saut = true;
+    if (!saut) {
+      texte_ += ecrire_texte_virgules(cellules);
+    } else {
+      std::vector<std::string> copie = cellules;
+      for (auto& c : copie)
+        for (char& x : c)
+          if (x == '\r' || x == '\n') x = ' ';
+      texte_ += ecrire_texte_virgules(copie);
+    }
     fin_de_ligne();
   }
   void grille(const GrilleTexte& g, int premiere = 0) {

@@ -207,12 +207,14 @@ bool Lecteur::lire_emplacements(std::array<Emplacement, N>& e, int& nombre, cons
     e[k].texte = std::string(texte);
     if (cur_.fin()) return tronque(code);
     std::string_view l = cur_.suivante();
+    if (l == "~") return tronque(code);
     auto v = dia::entier_en_tete(l);
     if (!v) return interrompre(l);
     e[k].ligne = *v;
   }
   if (cur_.fin()) return tronque(code);
   std::string_view l = cur_.suivante();
+  if (l == "~") return tronque(code);
   auto v = dia::entier_en_tete(l);
   if (!v) return interrompre(l);
   nombre = *v;
