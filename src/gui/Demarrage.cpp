@@ -1,0 +1,94 @@
+#include "gui/Demarrage.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "gui/Diag_eaux.h"
+#include "gui/InteractionQt.h"
+#include "gui/Programme.h"
+#include "gui/formule.h"
+#include "gui/u_message_dlg.h"
+
+namespace ionaris {
+
+QString repertoire_verrou() {
+  QString r = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (r.isEmpty()) r = QDir::tempPath();
+  return r;
+}
+
+std::unique_ptr<QLockFile> verrou_instance(const QString& repertoire) {
+  QDir().mkpath(repertoire);
+  auto verrou = std::make_unique<QLockFile>(repertoire + "/ionaris.lock");
+  // A lock left by a crashed run is stale as soon as its process is gone.
+  verrou->setStaleLockTime(0);
+  if (!verrou->tryLock(0)) return nullptr;
+  return verrou;
+}
+
+Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setMouseTracking(true);
+  resize(420, 180);
+  if (QScreen* e = QGuiApplication::primaryScreen()) move(e->geometry().center() - rect().center());
+}
+
+void Splash::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(213, 189, 117));
+  QFont f = p.font();
+  f.setPointSize(26);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(rect(), Qt::AlignCenter, "I o n a r i s\n( v 8.6 )");
+}
+
+void Splash::mouseMoveEvent(QMouseEvent*) { close(); }
+
+Fenetres::~Fenetres() = default;
+
+std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& questions,
+                                         const std::vector<std::string>& arguments,
+                                         InteractionQt* interaction_qt) {
+  auto f = std::make_unique<Fenetres>();
+  // The fixed order: the main window first; the diagram and tool windows join
+  // in their places as they are built.
+  f->principale = std::make_unique<TForm1>(programme, questions);
+  f->principale->session().lire_ligne_commande(arguments);
+  if (interaction_qt) interaction_qt->fixer_parent(f->principale.get());
+  f->constantes = std::make_unique<TForm_Constante>(programme, f->principale->interaction());
+  f->message = std::make_unique<TForm9>(programme.catalogue);
+  if (interaction_qt) interaction_qt->fixer_dialogue(f->message.get());
+
+  TForm1* principale = f->principale.get();
+  TForm_Constante* constantes = f->constantes.get();
+  TForm9* message = f->message.get();
+  principale->montrer_constantes = [constantes] { constantes->exec(); };
+  principale->temperature_vers_constantes = [constantes](const std::string& t) {
+    constantes->fixer_temperature(t);
+  };
+  constantes->temperature_vers_principale = [principale](const std::string& t) {
+    principale->fixer_temperature(t);
+  };
+  constantes->quitter = [principale] { principale->sortie(); };
+  principale->autres_fenetres_langue = [constantes, message] {
+    constantes->appliquer_langue();
+    message->appliquer_langue();
+  };
+  principale->session().appliquer_langue();
+  return f;
+}
+
+void montrer_et_traiter(Fenetres& f, bool maximiser) {
+  if (maximiser)
+    f.principale->showMaximized();
+  else
+    f.principale->show();
+  f.principale->Traite_parametre();
+}
+
+}  // namespace ionaris

@@ -1,0 +1,311 @@
+#include "gui/Diag_eaux.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "gui/InteractionFenetre.h"
+#include "gui/ModeleTable.h"
+#include "gui/Programme.h"
+#include "gui/VueTable.h"
+#include "gui/textes_fenetres.h"
+
+namespace ionaris {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The background of the main window: the gradient from the window colour to the
+// deep blue of the caption panels.
+class FondDegrade : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(133, 242, 248));
+    g.setColorAt(1, QColor(21, 95, 185));
+    p.fillRect(rect(), g);
+  }
+};
+
+const char* style_fichier = "background-color: rgb(253, 213, 208);";
+const char* style_outil = "background-color: rgb(243, 227, 195);";
+}  // namespace
+
+void BoutonDeuxClics::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton && rect().contains(e->position().toPoint())) {
+    emit clic_droit();
+    return;
+  }
+  QPushButton::mouseReleaseEvent(e);
+}
+
+void EtiquetteCliquable::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) emit clic();
+  QLabel::mouseReleaseEvent(e);
+}
+
+TForm1::TForm1(Programme& programme, Interaction& ui, QWidget* parent)
+    : QMainWindow(parent), prg_(programme), ui_(ui) {
+  setObjectName("Form1");
+  interaction_ = std::make_unique<InteractionFenetre>(ui_, *this);
+  dia_ = std::make_unique<DiaFile>(prg_.env, *interaction_, prg_.catalogue);
+  session_ = std::make_unique<Session>(prg_.env, prg_.doc, prg_.catalogue, *interaction_);
+  brancher_lectures();
+  // initialisation: a fresh table with the named and extra columns.
+  prg_.doc.nouveau_tableau(lire_colonnes_supplementaires(prg_.env.chemin("colonnes_supplementaires.txt")));
+  creer_interface();
+  creer_menus();
+  session_->lire_variable_fichier_parametre();
+  session_->charger_recents();
+  construire_recents();
+  cocher_langue();
+  appliquer_options_menus();
+  brancher_session();
+  prg_.doc.modifie = false;
+  setWindowTitle(qs(session_->titre_fenetre()));
+  af_nb_analyse();
+}
+
+TForm1::~TForm1() = default;
+
+Interaction& TForm1::interaction() { return *interaction_; }
+
+QLabel* TForm1::etiquette_fichier() const { return fichier_; }
+
+QPushButton* TForm1::bouton(const char* nom) const { return findChild<QPushButton*>(nom); }
+
+void TForm1::creer_interface() {
+  auto* fond = new FondDegrade(this);
+  setCentralWidget(fond);
+  auto* principal = new QHBoxLayout(fond);
+  principal->setContentsMargins(4, 4, 4, 4);
+
+  auto* defilement = new QScrollArea(fond);
+  defilement->setWidgetResizable(true);
+  defilement->setFrameStyle(QFrame::NoFrame);
+  defilement->setStyleSheet("QScrollArea { background: transparent; }");
+  QWidget* panneau = creer_panneau_commandes();
+  defilement->setWidget(panneau);
+  defilement->setFixedWidth(panneau->sizeHint().width() + 18);
+  principal->addWidget(defilement);
+
+  auto* droite = new QVBoxLayout;
+  principal->addLayout(droite, 1);
+  droite->addWidget(creer_entete());
+
+  pile_ = new QStackedWidget(fond);
+  modele_ = new ModeleTable(prg_.doc.table, this);
+  modele_->sur_modification = [this] { prg_.doc.modifie = true; };
+  vue_ = new VueTable(pile_);
+  vue_->setModel(modele_);
+  vue_->appliquer_largeurs(prg_.doc.table.largeurs);
+  pile_->addWidget(vue_);
+  chargement_ = new QTextEdit(pile_);
+  chargement_->setReadOnly(true);
+  chargement_->setStyleSheet("QTextEdit { background-color: rgb(184, 252, 240); font-size: 20pt; }");
+  pile_->addWidget(chargement_);
+  droite->addWidget(pile_, 1);
+
+  creer_panneau_progression();
+  droite->addWidget(progression_);
+  unite_ = creer_panneau_unite();
+}
+
+QWidget* TForm1::creer_entete() {
+  auto* entete = new QWidget(centralWidget());
+  auto* l = new QHBoxLayout(entete);
+  l->setContentsMargins(0, 0, 0, 0);
+  fichier_ = new EtiquetteCliquable(entete);
+  fichier_->setObjectName("Label_fichier");
+  fichier_->setStyleSheet("color: rgb(0, 0, 120); font-weight: bold;");
+  fichier_->setCursor(Qt::PointingHandCursor);
+  connect(fichier_, &EtiquetteCliquable::clic, this, [this] { session_->relire(); });
+  compte_ = new QLabel(entete);
+  compte_->setObjectName("Label_nb_analyses");
+  lieu_ = new QLineEdit(entete);
+  lieu_->setObjectName("Edit_lieu");
+  lieu_->setMaximumWidth(260);
+  connect(lieu_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    prg_.doc.titre_lieu = t.toStdString();
+    prg_.doc.modifie = true;
+  });
+  libelle_tc_ = new QLabel(entete);
+  libelle_tc_->setStyleSheet("background-color: rgb(21, 95, 185); color: white; padding: 2px;");
+  temperature_ = new QLineEdit("25", entete);
+  temperature_->setObjectName("Edit_Tc");
+  temperature_->setMaximumWidth(50);
+  connect(temperature_, &QLineEdit::editingFinished, this,
+          [this] { session_->temperature = temperature_->text().toStdString(); });
+  libelle_degres_ = new QLabel(entete);
+  libelle_degres_->setStyleSheet("background-color: rgb(21, 95, 185); color: white; padding: 2px;");
+  l->addWidget(fichier_, 3);
+  l->addWidget(compte_, 2);
+  l->addWidget(lieu_, 1);
+  l->addWidget(libelle_tc_);
+  l->addWidget(temperature_);
+  l->addWidget(libelle_degres_);
+  return entete;
+}
+
+QWidget* TForm1::creer_panneau_commandes() {
+  auto* panneau = new QWidget;
+  panneau->setAttribute(Qt::WA_TranslucentBackground);
+  commandes_ = new QVBoxLayout(panneau);
+  commandes_->setContentsMargins(2, 2, 2, 2);
+  commandes_->setSpacing(3);
+  auto ajouter = [this, panneau](QPushButton* b, const char* nom, int texte, const char* style) {
+    b->setParent(panneau);
+    b->setObjectName(nom);
+    b->setStyleSheet(style);
+    b->setMinimumWidth(190);
+    commandes_->addWidget(b);
+    textes_boutons_.emplace_back(b, texte);
+    return b;
+  };
+  auto* lire = ajouter(new QPushButton, "Button_lire", texte::lire_fichier, style_fichier);
+  connect(lire, &QPushButton::clicked, this, [this] { session_->lire_fichier(true); });
+  auto* donnees = ajouter(new QPushButton, "Button_lire_donnees", texte::lire_donnees, style_fichier);
+  connect(donnees, &QPushButton::clicked, this, [this] { session_->lire_fichier(false); });
+  auto* enregistrer = ajouter(new QPushButton, "Button_enregistrer", texte::enregistrer_tableau, style_fichier);
+  connect(enregistrer, &QPushButton::clicked, this, [this] { session_->enregistrer(); });
+  commandes_->addSpacing(10);
+  auto* recalculer = new BoutonDeuxClics;
+  ajouter(recalculer, "Button_recalculer", texte::recalculer, style_outil);
+  connect(recalculer, &QPushButton::clicked, this, [this] { calculer(true); });
+  connect(recalculer, &BoutonDeuxClics::clic_droit, this, [this] { calculer(false); });
+  auto* colonnes = ajouter(new QPushButton, "Button_colonnes", texte::colonnes_supplementaires, style_outil);
+  connect(colonnes, &QPushButton::clicked, this, [this] { session_->colonnes_supplementaires(); });
+  commandes_->addStretch(1);
+  auto* quitter = ajouter(new QPushButton, "Button_quitter", 9, style_outil);
+  connect(quitter, &QPushButton::clicked, this, [this] { sortie(); });
+  return panneau;
+}
+
+void TForm1::creer_panneau_progression() {
+  progression_ = new QWidget(centralWidget());
+  progression_->setObjectName("Panel_progression");
+  progression_->setStyleSheet("background-color: rgb(245, 197, 27);");
+  auto* l = new QHBoxLayout(progression_);
+  progression_texte_ = new QLabel(progression_);
+  progression_remarque_ = new QLabel(progression_);
+  esc_ = new QPushButton(progression_);
+  esc_->setObjectName("Button_ESC");
+  connect(esc_, &QPushButton::clicked, this, [this] { f_stop_svp(); });
+  l->addWidget(progression_texte_, 1);
+  l->addWidget(progression_remarque_, 2);
+  l->addWidget(esc_);
+  progression_->hide();
+}
+
+QWidget* TForm1::creer_panneau_unite() {
+  auto* p = new QWidget(this);
+  p->setObjectName("Panel_unite");
+  p->setAutoFillBackground(true);
+  p->setStyleSheet("QWidget#Panel_unite { background-color: rgb(245, 197, 27); border: 1px solid gray; }");
+  auto* l = new QVBoxLayout(p);
+  unite_titre_ = new QLabel(p);
+  unite_fichier_ = new QLabel(p);
+  unite_choix_ = new QComboBox(p);
+  unite_choix_->setObjectName("ComboBox_unite");
+  unite_traiter_ = new QPushButton(p);
+  unite_traiter_->setObjectName("Button_traiter");
+  connect(unite_traiter_, &QPushButton::clicked, this, [this] { traiter_unite(); });
+  l->addWidget(unite_titre_);
+  l->addWidget(unite_fichier_);
+  l->addWidget(unite_choix_);
+  l->addWidget(unite_traiter_);
+  p->resize(360, 150);
+  p->hide();
+  return p;
+}
+
+void TForm1::montrer_chargement(bool oui, const std::string& chemin) {
+  if (oui) {
+    const QString c = qs(chemin);
+    const int barre = c.lastIndexOf('/');
+    chargement_->setPlainText(c.left(barre + 1) + "\n\n" + c.mid(barre + 1));
+    pile_->setCurrentWidget(chargement_);
+  } else {
+    pile_->setCurrentWidget(vue_);
+  }
+  pile_->repaint();
+}
+
+void TForm1::montrer_panneau_unite(const std::string& chemin) {
+  unite_chemin_ = chemin;
+  unite_fichier_->setText(qs(chemin));
+  // Centred on the window, as the person must answer before anything goes on.
+  unite_->move((width() - unite_->width()) / 2, (height() - unite_->height()) / 2);
+  unite_->show();
+  unite_->raise();
+}
+
+void TForm1::af_nb_analyse() { compte_->setText(qs(session_->texte_compte())); }
+
+void TForm1::progression_debut(const std::string& titre, int total) {
+  progression_depart_ = QDateTime::currentMSecsSinceEpoch();
+  progression_texte_->setText(qs(titre) + "  0/" + QString::number(total));
+  progression_remarque_->clear();
+  progression_->show();
+  if (!curseur_attente_) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    curseur_attente_ = true;
+  }
+}
+
+void TForm1::progression(int fait, int total, const std::string& remarque) {
+  const double secondes = (QDateTime::currentMSecsSinceEpoch() - progression_depart_) / 1000.0;
+  progression_texte_->setText(QString("%1/%2   %3 s").arg(fait).arg(total).arg(secondes, 0, 'f', 1));
+  if (!remarque.empty()) progression_remarque_->setText(qs(remarque));
+}
+
+void TForm1::progression_fin() {
+  progression_->hide();
+  if (curseur_attente_) {
+    QApplication::restoreOverrideCursor();
+    curseur_attente_ = false;
+  }
+}
+
+void TForm1::f_stop_svp() {
+  if (progression_->isHidden()) return;
+  if (!ui_.confirmation(session_->m(1026) + "\n")) return;
+  session_->arret = true;
+  pile_->setCurrentWidget(vue_);
+  progression_fin();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  recalculer_largeur_chemin();
+}
+
+void TForm1::recalculer_largeur_chemin() {
+  if (!fichier_ || !session_) return;
+  // Characters of a path the file label can show: at least 100.
+  const int n = (width() - fichier_->x() - fichier_->width()) / 4;
+  session_->largeur_chemin = std::max(100, n);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  // The close box never closes by itself: the quit command decides.
+  e->ignore();
+  sortie();
+}
+
+}  // namespace ionaris

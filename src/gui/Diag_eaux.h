@@ -1,0 +1,184 @@
+#pragma once
+// TForm1: the main window. It shows the analysis table, the command panel and
+// the file label, and binds its buttons and menus to the session's commands.
+
+#include <QMainWindow>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/Interaction.h"
+#include "core/commandes/session.h"
+#include "core/fichiers/DiaFile.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStackedWidget;
+class QTextEdit;
+class QVBoxLayout;
+
+namespace ionaris {
+
+struct Programme;
+class ModeleTable;
+class VueTable;
+class InteractionFenetre;
+
+// A button that tells a right click apart ("Recalculer" without H+).
+class BoutonDeuxClics : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+ signals:
+  void clic_droit();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A label that can be clicked (the file label reloads its file).
+class EtiquetteCliquable : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+ signals:
+  void clic();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  TForm1(Programme& programme, Interaction& ui, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Start, after the window shows: the command-line file or the recovery question.
+  void Traite_parametre() { session_->Traite_parametre(); }
+  // Re-applies every caption, hint and menu entry from the catalogue.
+  void appliquer_langue();
+  // The quit command; true when the program ends.
+  bool sortie();
+  // The stop request (Escape, or the ESC button of the progress panel).
+  void f_stop_svp();
+  void af_nb_analyse();
+
+  Session& session() { return *session_; }
+  DiaFile& dia() { return *dia_; }
+  // The interaction long work uses: questions go to the one given, the progress
+  // panel and the stop flag are this window's.
+  Interaction& interaction();
+  ModeleTable& modele() { return *modele_; }
+  VueTable& vue_table() { return *vue_; }
+  QLabel* etiquette_fichier() const;
+  QLabel* etiquette_compte() const { return compte_; }
+  QWidget* panneau_progression() const { return progression_; }
+  QPushButton* bouton_esc() const { return esc_; }
+  QMenu* menu_fichier() const { return menu_fichier_; }
+  QMenu* menu_rouvrir() const { return menu_rouvrir_; }
+  QMenu* menu_langue() const { return menu_langue_; }
+  const std::array<QAction*, 5>& actions_langue() const { return actions_langue_; }
+  QAction* action_numeros() const { return action_numeros_; }
+  QAction* action_editer_langue() const { return action_editer_; }
+  QPushButton* bouton(const char* nom) const;
+
+  // Set by main(): what ends the run, the constants window, the windows whose
+  // captions follow the file name.
+  std::function<void()> terminer;
+  std::function<void()> montrer_constantes;
+  std::function<void(const std::string&)> temperature_vers_constantes;
+  std::function<void(const std::string&)> titres_fenetres;
+  std::function<void()> autres_fenetres_langue;
+  // The constants window's temperature box copies its value here.
+  void fixer_temperature(const std::string& t);
+
+  // The analysis calculation over every row.
+  void calculer(bool avec_h);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void creer_interface();
+  QWidget* creer_panneau_commandes();
+  QWidget* creer_entete();
+  QWidget* creer_panneau_unite();
+  void creer_panneau_progression();
+  void creer_menus();
+  void creer_menu_langue();
+  void creer_menu_options();
+  void construire_recents();
+  void cocher_langue();
+  void brancher_session();
+  void brancher_lectures();
+  void montrer_chargement(bool oui, const std::string& chemin);
+  void montrer_panneau_unite(const std::string& chemin);
+  void traiter_unite();
+  void appliquer_options_menus();
+  void recalculer_largeur_chemin();
+
+ public:
+  // Progress panel, driven by InteractionFenetre.
+  void progression_debut(const std::string& titre, int total);
+  void progression(int fait, int total, const std::string& remarque);
+  void progression_fin();
+
+ private:
+  Programme& prg_;
+  Interaction& ui_;
+  std::unique_ptr<InteractionFenetre> interaction_;
+  std::unique_ptr<DiaFile> dia_;
+  std::unique_ptr<Session> session_;
+  ModeleTable* modele_ = nullptr;
+  VueTable* vue_ = nullptr;
+  QStackedWidget* pile_ = nullptr;
+  QTextEdit* chargement_ = nullptr;
+  EtiquetteCliquable* fichier_ = nullptr;
+  QLabel* compte_ = nullptr;
+  QLineEdit* lieu_ = nullptr;
+  QLineEdit* temperature_ = nullptr;
+  QLabel* libelle_tc_ = nullptr;
+  QLabel* libelle_degres_ = nullptr;
+  QWidget* progression_ = nullptr;
+  QLabel* progression_texte_ = nullptr;
+  QLabel* progression_remarque_ = nullptr;
+  QPushButton* esc_ = nullptr;
+  qint64 progression_depart_ = 0;
+  bool curseur_attente_ = false;
+  QWidget* unite_ = nullptr;
+  QLabel* unite_titre_ = nullptr;
+  QLabel* unite_fichier_ = nullptr;
+  QComboBox* unite_choix_ = nullptr;
+  QPushButton* unite_traiter_ = nullptr;
+  std::string unite_chemin_;
+  QVBoxLayout* commandes_ = nullptr;
+  QMenu* menu_fichier_ = nullptr;
+  QMenu* menu_rouvrir_ = nullptr;
+  QMenu* menu_langue_ = nullptr;
+  QMenu* menu_outils_ = nullptr;
+  QMenu* menu_options_ = nullptr;
+  QMenu* menu_tableur_ = nullptr;
+  QMenu* menu_aide_ = nullptr;
+  QMenu* menu_manuels_ = nullptr;
+  std::array<QAction*, 5> actions_langue_{};
+  QAction* action_numeros_ = nullptr;
+  QAction* action_editer_ = nullptr;
+  std::array<QAction*, 5> recents_fichier_{};
+  std::array<QAction*, 5> recents_rouvrir_{};
+  QAction* separateur_recents_ = nullptr;
+  // Entries whose captions come from the catalogue: the action and its number.
+  std::vector<std::pair<QAction*, int>> textes_actions_;
+  std::vector<std::pair<QPushButton*, int>> textes_boutons_;
+  std::vector<std::pair<QAction*, bool OptionsSession::*>> options_cochees_;
+  std::array<QAction*, 3> actions_tableur_{};
+};
+
+}  // namespace ionaris

@@ -1,0 +1,129 @@
+// TForm1: what the buttons run — reads through the .dia file and the text
+// import, the calculation, the unit panel, the quit command.
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "core/chimie/calculs.h"
+#include "core/fichiers/import_texte.h"
+#include "gui/Diag_eaux.h"
+#include "gui/InteractionFenetre.h"
+#include "gui/ModeleTable.h"
+#include "gui/Programme.h"
+#include "gui/VueTable.h"
+
+namespace ionaris {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+void TForm1::brancher_lectures() {
+  CrochetsDia& c = dia_->crochets();
+  c.calculer = [this](Document&) { calculer(session_->avec_h); };
+  c.import_texte = [this](Document& d, const std::string& chemin, bool) {
+    ContexteImport ctx{d.table, prg_.ions, prg_.env, prg_.catalogue, *interaction_, UniteImport::mg_L, {}, {}, {}};
+    ctx.calculer = [this] { calculer(session_->avec_h); };
+    ResultatImport r = lire_tableau_texte(chemin, ctx, std::nullopt);
+    if (r.unite_a_choisir) {
+      montrer_panneau_unite(chemin);
+      return ResultatDia::ignore;
+    }
+    session_->lignes_import = r.nb_analyses;
+    d.titre_lieu = r.titre_lieu;
+    lieu_->setText(qs(r.titre_lieu));
+    return r.reussi ? ResultatDia::lu : ResultatDia::interrompu;
+  };
+
+  Lecteurs& l = session_->lecteurs;
+  l.lire = [this](const std::string& chemin, bool complet) { dia_->lire_dia(prg_.doc, chemin, complet); };
+  l.ajouter = [this](const std::string& chemin) { dia_->ajouter_dia(prg_.doc, chemin); };
+  l.ecrire = [this](const std::string& chemin) {
+    return dia_->ecrire_dia(prg_.doc, chemin) == ResultatDia::ecrit;
+  };
+  l.calculer = [this](bool h) { calculer(h); };
+}
+
+void TForm1::calculer(bool avec_h) {
+  ReglagesCalcul r;
+  r.mode_h = avec_h ? ModeH::avec_h : ModeH::sans_h;
+  r.temperature_reference = session_->temperature;
+  const OptionsSession& o = session_->options;
+  r.tds_sans_sio2 = o.tds_sans_sio2;
+  r.facteur_concentration = o.calcul_facteur_concentration;
+  r.bca.coefficient = o.coef_085_TDS_EC;
+  r.bca.limite_tds = o.limite_correction_TDS;
+  r.bca.floutage_tds = o.floutage_gaussien;
+  r.bca.limite_balance = o.balance_limite_correction;
+  r.bca.floutage_balance = o.floutage_balance;
+  ContexteCalcul ctx{prg_.ions, prg_.equilibre, prg_.catalogue, *interaction_, prg_.env.sep};
+  calculer_analyses(prg_.doc, ctx, r);
+  modele_->rafraichir();
+  vue_->appliquer_largeurs(prg_.doc.table.largeurs);
+  af_nb_analyse();
+}
+
+void TForm1::traiter_unite() {
+  const int i = unite_choix_->currentIndex();
+  const UniteImport unite = i == 1 ? UniteImport::meq_L : i == 2 ? UniteImport::mmol_L : UniteImport::mg_L;
+  unite_->hide();
+  const std::string chemin = unite_chemin_;
+  montrer_chargement(true, chemin);
+  ContexteImport ctx{prg_.doc.table, prg_.ions, prg_.env, prg_.catalogue, *interaction_, unite, {}, {}, {}};
+  ctx.calculer = [this] { calculer(session_->avec_h); };
+  ResultatImport r = lire_tableau_texte(chemin, ctx, unite);
+  montrer_chargement(false, chemin);
+  session_->lignes_import = r.nb_analyses;
+  prg_.doc.titre_lieu = r.titre_lieu;
+  lieu_->setText(qs(r.titre_lieu));
+  prg_.doc.modifie = false;
+  modele_->rafraichir();
+  vue_->appliquer_largeurs(prg_.doc.table.largeurs);
+  session_->finalise_lecture(chemin);
+}
+
+void TForm1::brancher_session() {
+  VueSession& v = session_->vue;
+  v.table_changee = [this] {
+    modele_->rafraichir();
+    vue_->appliquer_largeurs(prg_.doc.table.largeurs);
+    lieu_->setText(qs(prg_.doc.titre_lieu));
+  };
+  v.libelle_fichier = [this](const std::string& t) { fichier_->setText(qs(t)); };
+  v.titre = [this](const std::string& t) { setWindowTitle(qs(t)); };
+  v.compte = [this](const std::string& t) { compte_->setText(qs(t)); };
+  v.titres_fenetres = [this](const std::string& nom) {
+    if (titres_fenetres) titres_fenetres(nom);
+  };
+  v.chargement = [this](bool oui, const std::string& chemin) { montrer_chargement(oui, chemin); };
+  v.panneau_unite = [this](const std::string& chemin) { montrer_panneau_unite(chemin); };
+  v.recents_changes = [this] { construire_recents(); };
+  v.langue_changee = [this] {
+    cocher_langue();
+    appliquer_langue();
+    if (autres_fenetres_langue) autres_fenetres_langue();
+  };
+}
+
+void TForm1::fixer_temperature(const std::string& t) {
+  temperature_->setText(qs(t));
+  session_->temperature = t;
+}
+
+bool TForm1::sortie() {
+  if (QScreen* ecran = screen()) {
+    const QRect g = ecran->geometry();
+    QCursor::setPos(g.width() / 2 - 150, g.height() / 2);
+  }
+  if (session_->sortie() == FinSortie::continuer) return false;
+  if (terminer)
+    terminer();
+  else
+    QApplication::exit(0);
+  return true;
+}
+
+}  // namespace ionaris

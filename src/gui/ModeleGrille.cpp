@@ -1,0 +1,39 @@
+#include "gui/ModeleGrille.h"
+
+#include <QBrush>
+
+namespace ionaris {
+
+QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
+  if (!i.isValid()) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole)
+    return QString::fromStdString(grille_->cellule(i.column(), i.row() + 1));
+  if (role == Qt::BackgroundRole && couleur) {
+    QColor c = couleur(i.column(), i.row() + 1);
+    if (c.isValid()) return QBrush(c);
+  }
+  return {};
+}
+
+bool ModeleGrille::setData(const QModelIndex& i, const QVariant& v, int role) {
+  if (!i.isValid() || role != Qt::EditRole || !modifiable) return false;
+  grille_->ecrire(i.column(), i.row() + 1, v.toString().toStdString());
+  emit dataChanged(i, i);
+  if (sur_modification) sur_modification();
+  return true;
+}
+
+QVariant ModeleGrille::headerData(int section, Qt::Orientation o, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (o == Qt::Horizontal) return QString::fromStdString(grille_->cellule(section, 0));
+  return section + 1;
+}
+
+Qt::ItemFlags ModeleGrille::flags(const QModelIndex& i) const {
+  if (!i.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (modifiable) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+}  // namespace ionaris

@@ -1,0 +1,62 @@
+#include "gui/ModeleTable.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "core/table/AnalysisTable.h"
+
+namespace ionaris {
+
+ModeleTable::ModeleTable(AnalysisTable& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {}
+
+int ModeleTable::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return std::max(table_.nb_lignes() - 1, 0);
+}
+
+int ModeleTable::columnCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return table_.nb_colonnes();
+}
+
+QVariant ModeleTable::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    const std::string& s = table_.cellule(index.column(), index.row() + 1);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  }
+  if (role == Qt::BackgroundRole && index.column() < 2) return QBrush(QColor(160, 230, 220));
+  return {};
+}
+
+bool ModeleTable::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  const std::string texte = value.toString().toStdString();
+  if (texte == table_.cellule(index.column(), index.row() + 1)) return false;
+  table_.ecrire(index.column(), index.row() + 1, texte);
+  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  if (sur_modification) sur_modification();
+  return true;
+}
+
+QVariant ModeleTable::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation == Qt::Horizontal) {
+    const std::string& s = table_.entete(section);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  }
+  return section + 1;
+}
+
+Qt::ItemFlags ModeleTable::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+void ModeleTable::rafraichir() {
+  beginResetModel();
+  endResetModel();
+}
+
+}  // namespace ionaris

@@ -1,0 +1,36 @@
+#pragma once
+// The one Qt model over the analysis table: it reads and writes the core's
+// cells in place (no copy), row 0 of the grid being the column headers.
+
+#include <QAbstractTableModel>
+#include <functional>
+
+namespace ionaris {
+
+class AnalysisTable;
+
+class ModeleTable : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit ModeleTable(AnalysisTable& table, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The table changed shape or content behind the model's back (a read, a calculation).
+  void rafraichir();
+  // Model row of grid row `lig` (grid rows from 1).
+  static int ligne_modele(int lig) { return lig - 1; }
+
+  // Called after each edit of a cell (the modified flag).
+  std::function<void()> sur_modification;
+
+ private:
+  AnalysisTable& table_;
+};
+
+}  // namespace ionaris

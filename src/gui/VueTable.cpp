@@ -1,0 +1,100 @@
+#include "gui/VueTable.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace ionaris {
+
+namespace {
+constexpr int nb_figees = 2;
+constexpr int hauteur_ligne = 18;
+}  // namespace
+
+VueTable::VueTable(QWidget* parent) : QTableView(parent), figees_(new QTableView(this)) {
+  for (QTableView* v : {static_cast<QTableView*>(this), figees_}) {
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->verticalHeader()->setDefaultSectionSize(hauteur_ligne);
+    v->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    v->setStyleSheet("QTableView { background-color: rgb(184, 252, 240); }");
+  }
+  figees_->setFocusPolicy(Qt::NoFocus);
+  figees_->verticalHeader()->hide();
+  figees_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  figees_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  figees_->setFrameStyle(QFrame::NoFrame);
+  setHorizontalScrollMode(ScrollPerPixel);
+  figees_->setVerticalScrollMode(ScrollPerPixel);
+  setVerticalScrollMode(ScrollPerPixel);
+  viewport()->stackUnder(figees_);
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, figees_->verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  connect(figees_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
+    if (c < nb_figees) {
+      figees_->setColumnWidth(c, w);
+      placer_figees();
+    }
+  });
+}
+
+void VueTable::setModel(QAbstractItemModel* model) {
+  QTableView::setModel(model);
+  figees_->setModel(model);
+  figees_->setSelectionModel(selectionModel());
+  cacher_colonnes_mobiles();
+  connect(model, &QAbstractItemModel::modelReset, this, [this] { cacher_colonnes_mobiles(); });
+  connect(model, &QAbstractItemModel::columnsInserted, this, [this] { cacher_colonnes_mobiles(); });
+  placer_figees();
+}
+
+void VueTable::cacher_colonnes_mobiles() {
+  if (!model()) return;
+  const int n = model()->columnCount();
+  for (int c = 0; c < n; ++c) {
+    figees_->setColumnHidden(c, c >= nb_figees);
+    if (c < nb_figees) figees_->setColumnWidth(c, columnWidth(c));
+  }
+  placer_figees();
+}
+
+void VueTable::appliquer_largeurs(const std::vector<int>& largeurs) {
+  const int n = model() ? model()->columnCount() : 0;
+  for (int c = 0; c < n && c < static_cast<int>(largeurs.size()); ++c) {
+    // The stored widths were made for a tighter font: a little more room.
+    setColumnWidth(c, largeurs[static_cast<size_t>(c)] + 14);
+    if (c < nb_figees) figees_->setColumnWidth(c, largeurs[static_cast<size_t>(c)] + 14);
+  }
+  placer_figees();
+}
+
+void VueTable::placer_figees() {
+  int largeur = 0;
+  for (int c = 0; c < nb_figees && model() && c < model()->columnCount(); ++c)
+    largeur += columnWidth(c);
+  figees_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), largeur,
+                       viewport()->height() + horizontalHeader()->height());
+}
+
+void VueTable::resizeEvent(QResizeEvent* e) {
+  QTableView::resizeEvent(e);
+  placer_figees();
+}
+
+QModelIndex VueTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  QModelIndex courant = QTableView::moveCursor(action, modifiers);
+  // Keep the cell reached by the keyboard out from under the frozen columns.
+  if (action == MoveLeft && courant.column() >= nb_figees &&
+      visualRect(courant).topLeft().x() < figees_->columnWidth(0) + figees_->columnWidth(1)) {
+    const int nouvelle = horizontalScrollBar()->value() + visualRect(courant).topLeft().x() -
+                         figees_->columnWidth(0) - figees_->columnWidth(1);
+    horizontalScrollBar()->setValue(nouvelle);
+  }
+  return courant;
+}
+
+void VueTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (index.column() >= nb_figees) QTableView::scrollTo(index, hint);
+}
+
+}  // namespace ionaris

@@ -1,0 +1,29 @@
+#pragma once
+// The table view of the main window: the header row stays on top and the first
+// two columns (n, Nom) stay at the left while the rest scrolls.
+
+#include <QTableView>
+
+namespace ionaris {
+
+class VueTable : public QTableView {
+  Q_OBJECT
+ public:
+  explicit VueTable(QWidget* parent = nullptr);
+  void setModel(QAbstractItemModel* model) override;
+  // Column widths from the core table's widths.
+  void appliquer_largeurs(const std::vector<int>& largeurs);
+  QTableView* colonnes_figees() const { return figees_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+ private:
+  void placer_figees();
+  void cacher_colonnes_mobiles();
+  QTableView* figees_;
+};
+
+}  // namespace ionaris
