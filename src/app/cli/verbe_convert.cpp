@@ -1,0 +1,60 @@
+#include <functional>
+#include <ostream>
+
+#include "app/cli/cli.h"
+#include "app/cli/session_cli.h"
+
+namespace ionaris::cli {
+
+namespace {
+
+struct OptionsConvert {
+  std::string entree;
+  std::string sortie;
+  bool calcul = true;
+  std::optional<std::string> unite;   // text tables: mg/L, meq/L or mmol/L
+  std::optional<std::string> feuille;  // workbooks: the sheet number
+};
+
+using Lecture = std::function<ResultatDia(SessionCli&, const OptionsConvert&)>;
+
+// .dia files, and text tables through the same entry (which hands them to the import).
+ResultatDia lire_dia_complet(SessionCli& s, const OptionsConvert& o) {
+  return s.dia.lire_dia(s.doc, o.entree, true);
+}
+
+// The reader for an input name; every other kind of file joins this list.
+Lecture lecteur_pour(const std::string& /*entree*/) { return lire_dia_complet; }
+
+}  // namespace
+
+// convert IN -o OUT.dia [--no-calc]: a full read, then the .dia written.
+int verbe_convert(Contexte& c) {
+  Options opt(c.arguments);
+  OptionsConvert o;
+  auto sortie = opt.valeur("-o");
+  o.calcul = !opt.drapeau("--no-calc");
+  o.unite = opt.valeur("--unit");
+  o.feuille = opt.valeur("--sheet");
+  if (opt.erreur) {
+    c.erreurs << "ionaris-cli convert: " << opt.message_erreur << '\n';
+    return usage_incorrect;
+  }
+  if (auto inconnue = opt.inconnue()) {
+    c.erreurs << "ionaris-cli convert: unknown option " << *inconnue << '\n';
+    return usage_incorrect;
+  }
+  if (!sortie || opt.restants().size() != 1) {
+    c.erreurs << "usage: ionaris-cli convert IN -o OUT.dia [--no-calc]\n";
+    return usage_incorrect;
+  }
+  o.entree = opt.restants()[0];
+  o.sortie = *sortie;
+
+  SessionCli s(c, o.calcul);
+  if (!lecture_reussie(lecteur_pour(o.entree)(s, o))) return entree_inutilisable;
+  if (s.dia.ecrire_dia(s.doc, o.sortie) != ResultatDia::ecrit) return entree_inutilisable;
+  return succes;
+}
+
+}  // namespace ionaris::cli
