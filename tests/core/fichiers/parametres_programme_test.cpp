@@ -1,0 +1,93 @@
+#include "core/fichiers/parametres_programme.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Environnement.h"
+#include "core/fichiers/ParameterFile.h"
+#include "core/fichiers/texte_fichier.h"
+#include "support/dossiers.h"
+
+namespace ionaris {
+namespace {
+
+using test::DossierTemporaire;
+using test::ecrire_octets;
+
+class ParametresProgrammeTest : public ::testing::TestWithParam<char> {
+ protected:
+  DossierTemporaire home;
+  Environnement env;
+  void SetUp() override {
+    env.repertoire_programme = home.chemin();
+    env.sep = GetParam();
+  }
+  std::vector<std::string> lignes() const { return *lire_lignes(home / "~ionaris.~prm"); }
+};
+
+TEST_P(ParametresProgrammeTest, PremierDemarrageEcritChaqueCleAvecSonDefaut) {
+  ParameterFile f(env);
+  ParametresProgramme p = lire_parametres_programme(f, env);
+  EXPECT_EQ(p.langage, "Ionaris_lng.fr.txt");
+  EXPECT_EQ(p.tableur, "Excel");
+  EXPECT_DOUBLE_EQ(p.CO, 8.1);
+  EXPECT_DOUBLE_EQ(p.T_demi_vie, 12.32);
+  EXPECT_EQ(p.n_col_lointaine, 50);
+  EXPECT_FALSE(p.quit_direct);
+  EXPECT_EQ(lignes(), (std::vector<std::string>{
+                          ParameterFile::ligne_commentaire, "langage = Ionaris_lng.fr.txt",
+                          "options_minimum = false", "tableur = Excel", "coef_085_TDS_EC = 0.85",
+                          "limite_correction_TDS = 20", "balance_limite_correction = 5",
+                          "floutage_gaussien = 20", "floutage_balance = 5", "CO = 8.1",
+                          "d3H = 1/12/1960", "T1/2 = 12.32", "n_col_lointaine = 50",
+                          "Feuille1-Only = false", "quit_direct = false", "aide_flottante = false",
+                          "ne_pas_vider_groupe = false", "calcul_facteur_concentration = false",
+                          "TDS_sans_SiO2 = false"}));
+}
+
+TEST_P(ParametresProgrammeTest, ValeursStockees) {
+  ecrire_octets(home / "~ionaris.~prm",
+                "langage = Ionaris_lng.en.txt\r\ntableur = OpenOffice\r\nCO = 7,5\r\nT1/2 = abc\r\n"
+                "n_col_lointaine = 49.6\r\nquit_direct = true\r\naide_flottante = TRUE\r\n");
+  ParameterFile f(env);
+  ParametresProgramme p = lire_parametres_programme(f, env);
+  EXPECT_EQ(p.langage, "Ionaris_lng.en.txt");
+  // Anything but the two spreadsheet names means text files only.
+  EXPECT_EQ(p.tableur, "Texte");
+  EXPECT_DOUBLE_EQ(p.CO, 7.5);
+  EXPECT_DOUBLE_EQ(p.T_demi_vie, 0.0);
+  EXPECT_EQ(p.n_col_lointaine, 50);
+  EXPECT_TRUE(p.quit_direct);
+  EXPECT_FALSE(p.aide_flottante);
+}
+
+TEST_P(ParametresProgrammeTest, FinEcritLesOptionsEtLesRelit) {
+  ParameterFile f(env);
+  ParametresProgramme p = lire_parametres_programme(f, env);
+  lire_echelle_stiff(f, p);
+  p.langage = "Ionaris_lng.de.txt";
+  p.options_minimum = true;
+  p.tableur = "OpenLibreOffice";
+  p.TDS_sans_SiO2 = true;
+  p.coef_085_TDS_EC = "0,9";
+  p.f_mul = "3";
+  p.CO = 99;  // never written back
+  ecrire_parametres_fin(f, p);
+  ParametresProgramme relu = lire_parametres_programme(f, env);
+  lire_echelle_stiff(f, relu);
+  EXPECT_EQ(relu.langage, "Ionaris_lng.de.txt");
+  EXPECT_TRUE(relu.options_minimum);
+  EXPECT_EQ(relu.tableur, "OpenLibreOffice");
+  EXPECT_TRUE(relu.TDS_sans_SiO2);
+  EXPECT_EQ(relu.coef_085_TDS_EC, "0,9");
+  EXPECT_EQ(relu.f_mul, "3");
+  EXPECT_DOUBLE_EQ(relu.CO, 8.1);
+  // Each key stays a single line.
+  int langage = 0;
+  for (const auto& l : lignes()) langage += l.rfind("langage", 0) == 0;
+  EXPECT_EQ(langage, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separateurs, ParametresProgrammeTest, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace ionaris
