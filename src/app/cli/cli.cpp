@@ -16,6 +16,7 @@ struct Verbe {
 const Verbe verbes[] = {
     {"info", verbe_info, "info IN"},
     {"convert", verbe_convert, "convert IN -o OUT.dia [--no-calc] [--unit mg/L|meq/L|mmol/L]"},
+    {"logk", verbe_logk, "logk [--temperature T] [--database FILE]"},
 };
 
 void usage(std::ostream& erreurs) {

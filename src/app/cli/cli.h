@@ -45,5 +45,6 @@ class Options {
 // The verbs, one file each.
 int verbe_info(Contexte& c);
 int verbe_convert(Contexte& c);
+int verbe_logk(Contexte& c);
 
 }  // namespace ionaris::cli
