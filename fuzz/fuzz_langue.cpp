@@ -10,7 +10,8 @@
 #include "core/fichiers/texte_fichier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string texte = ionaris::decoder_texte(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string texte =
+      ionaris::decoder_texte(std::string_view(reinterpret_cast<const char*>(data), size));
   for (bool avec_numero : {false, true}) {
     ionaris::MessageCatalogue cat;
     cat.regler_avec_numero(avec_numero);

@@ -23,7 +23,9 @@ bool est_fichier_base(std::string_view nom) {
 
 // A language is a file of the home by its name: whatever folder a setting names
 // is dropped, so that the setting cannot point the program elsewhere.
-static std::string nom_seul(const std::string& fichier) { return fs::path(fichier).filename().string(); }
+static std::string nom_seul(const std::string& fichier) {
+  return fs::path(fichier).filename().string();
+}
 
 fs::path chemin_langue(const Environnement& env, const std::string& fichier) {
   std::error_code ec;
@@ -51,7 +53,8 @@ void MessageCatalogue::charger_texte(std::string_view texte, bool base) {
     if (ligne.empty() || ligne.front() == '\'') continue;
     size_t espace = ligne.find(' ');
     std::string texte_message =
-        avec_numero_ ? ligne : (espace == std::string::npos ? std::string() : ligne.substr(espace + 1));
+        avec_numero_ ? ligne
+                     : (espace == std::string::npos ? std::string() : ligne.substr(espace + 1));
     if (base) {
       textes_.push_back(std::move(texte_message));
       continue;

@@ -32,13 +32,15 @@ class MessageCatalogue {
   // a base file replaces every entry, any other file overlays the entries it numbers.
   // A missing file is reported through the question dialog and changes nothing.
   // False when the file was missing or unreadable.
-  bool charger_langue(const Environnement& env, Interaction& interaction, const std::string& fichier);
+  bool charger_langue(const Environnement& env, Interaction& interaction,
+                      const std::string& fichier);
   // The same from text already decoded (UTF-8).
   void charger_texte(std::string_view texte, bool base);
 
   // Loads the current language: French alone, else English first and then the
   // chosen file over it (German and Spanish, being base files, replace it all).
-  void appliquer_langue(const Environnement& env, Interaction& interaction, const std::string& langue);
+  void appliquer_langue(const Environnement& env, Interaction& interaction,
+                        const std::string& langue);
 
   // Entries are set by the loaders.
   std::vector<std::string>& textes() { return textes_; }

@@ -61,7 +61,8 @@ std::string ParameterFile::lire_parametre(const std::string& cle, const std::str
 
 bool ParameterFile::ecrire_parametre(const std::string& cle, const std::string& valeur) {
   std::error_code ec;
-  if (!fs::exists(chemin_, ec)) return ecrire_lignes(chemin_, {ligne_commentaire, entree(cle, valeur)});
+  if (!fs::exists(chemin_, ec))
+    return ecrire_lignes(chemin_, {ligne_commentaire, entree(cle, valeur)});
   auto lignes = lire_lignes(chemin_);
   if (!lignes) return false;
   bool remplace = false;

@@ -89,8 +89,8 @@ static size_t octets_de(std::string_view s, size_t caracteres) {
 }
 
 static size_t nombre_de_caracteres(std::string_view s) {
-  return static_cast<size_t>(
-      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<size_t>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string chemin_court(const std::string& chemin, int n) {

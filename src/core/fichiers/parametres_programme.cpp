@@ -32,7 +32,8 @@ ParametresProgramme lire_parametres_programme(ParameterFile& f, const Environnem
   p.tableur = tableur_lu(f.lire_parametre("tableur", "Excel"));
   p.coef_085_TDS_EC = f.lire_parametre("coef_085_TDS_EC", p.coef_085_TDS_EC);
   p.limite_correction_TDS = f.lire_parametre("limite_correction_TDS", p.limite_correction_TDS);
-  p.balance_limite_correction = f.lire_parametre("balance_limite_correction", p.balance_limite_correction);
+  p.balance_limite_correction =
+      f.lire_parametre("balance_limite_correction", p.balance_limite_correction);
   p.floutage_gaussien = f.lire_parametre("floutage_gaussien", p.floutage_gaussien);
   p.floutage_balance = f.lire_parametre("floutage_balance", p.floutage_balance);
   p.CO = nombre_de("CO", "8.1");

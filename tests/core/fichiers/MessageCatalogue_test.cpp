@@ -120,7 +120,8 @@ TEST(Catalogue, AvecNumeroGardeLaLigneEntiere) {
 }
 
 TEST(Catalogue, FichiersDeBase) {
-  for (const char* b : {"Ionaris_lng.fr.txt", "Ionaris_lng.en.txt", "Ionaris_lng.de.txt", "Ionaris_lng.es.txt"})
+  for (const char* b :
+       {"Ionaris_lng.fr.txt", "Ionaris_lng.en.txt", "Ionaris_lng.de.txt", "Ionaris_lng.es.txt"})
     EXPECT_TRUE(est_fichier_base(b)) << b;
   for (const char* a : {"Ionaris_lng.pt.txt", "ionaris_lng.fr.txt", "Ionaris_lng.fr.txt.bak", ""})
     EXPECT_FALSE(est_fichier_base(a)) << a;
@@ -130,8 +131,10 @@ TEST(Catalogue, FichiersAChargerSelonLaLangue) {
   using V = std::vector<std::string>;
   EXPECT_EQ(fichiers_a_charger("Ionaris_lng.fr.txt"), V{"Ionaris_lng.fr.txt"});
   EXPECT_EQ(fichiers_a_charger("Ionaris_lng.en.txt"), V{"Ionaris_lng.en.txt"});
-  EXPECT_EQ(fichiers_a_charger("Ionaris_lng.de.txt"), (V{"Ionaris_lng.en.txt", "Ionaris_lng.de.txt"}));
-  EXPECT_EQ(fichiers_a_charger("Ionaris_lng.pt.txt"), (V{"Ionaris_lng.en.txt", "Ionaris_lng.pt.txt"}));
+  EXPECT_EQ(fichiers_a_charger("Ionaris_lng.de.txt"),
+            (V{"Ionaris_lng.en.txt", "Ionaris_lng.de.txt"}));
+  EXPECT_EQ(fichiers_a_charger("Ionaris_lng.pt.txt"),
+            (V{"Ionaris_lng.en.txt", "Ionaris_lng.pt.txt"}));
   // A setting naming a folder only names a file of the home.
   EXPECT_EQ(fichiers_a_charger("../../etc/Ionaris_lng.fr.txt"), V{"Ionaris_lng.fr.txt"});
 }
@@ -186,7 +189,9 @@ TEST_F(CatalogueTest, AllemandRemplaceLAnglais) {
 }
 
 TEST_F(CatalogueTest, FichierEnCp1252DecodeEnUtf8) {
-  ecrire_octets(home / "Ionaris_lng.fr.txt", "1 r\xE9sultat \xB0" "C\r\n");
+  ecrire_octets(home / "Ionaris_lng.fr.txt",
+                "1 r\xE9sultat \xB0"
+                "C\r\n");
   ASSERT_TRUE(cat.charger_langue(env, ui, "Ionaris_lng.fr.txt"));
   EXPECT_EQ(cat.message(1), "résultat °C");
 }

@@ -34,7 +34,9 @@ TEST_F(ParametresTest, PremiereLectureCreeLeFichierAvecCommentaireEtDefaut) {
   EXPECT_EQ(lignes(), (std::vector<std::string>{ParameterFile::ligne_commentaire,
                                                 "langage = Ionaris_lng.fr.txt"}));
   // The comment line is written in the 8-bit code page the file format was made with.
-  EXPECT_EQ(lire_octets(fichier()).substr(0, 23), "'les lignes commen\xE7" "ant ");
+  EXPECT_EQ(lire_octets(fichier()).substr(0, 23),
+            "'les lignes commen\xE7"
+            "ant ");
 }
 
 TEST_F(ParametresTest, CleManquanteAjouteeEnFinEtLueEnsuite) {
@@ -53,7 +55,9 @@ struct CasLecture {
   const char* cle;
   const char* attendu;
 };
-std::ostream& operator<<(std::ostream& os, const CasLecture& c) { return os << c.cle << " in " << c.contenu; }
+std::ostream& operator<<(std::ostream& os, const CasLecture& c) {
+  return os << c.cle << " in " << c.contenu;
+}
 
 class LectureLigne : public ParametresTest, public ::testing::WithParamInterface<CasLecture> {};
 
@@ -76,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first entry wins.
         CasLecture{"CO = 1\r\nCO = 2\r\n", "CO", "1"},
         // Present without a value: an empty value, not the default.
-        CasLecture{"rep_xls\r\n", "rep_xls", ""},
-        CasLecture{"rep_xls =   \r\n", "rep_xls", ""},
+        CasLecture{"rep_xls\r\n", "rep_xls", ""}, CasLecture{"rep_xls =   \r\n", "rep_xls", ""},
         // The key must stand at the start and case counts.
         CasLecture{"x_langage = en\r\n", "langage", "DEFAUT"},
         CasLecture{"Langage = en\r\n", "langage", "DEFAUT"},

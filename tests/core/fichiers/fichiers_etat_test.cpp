@@ -24,7 +24,9 @@ class EtatTest : public ::testing::Test {
     ecrire_octets(home / nom, "x");
     return (home / nom).string();
   }
-  std::vector<std::string> recents_sur_disque() const { return *lire_lignes(home / "~ionaris.~rvr"); }
+  std::vector<std::string> recents_sur_disque() const {
+    return *lire_lignes(home / "~ionaris.~rvr");
+  }
 };
 
 TEST_F(EtatTest, ChargerGardeLesCinqPremieresDistinctesEtReecritCinqLignes) {
@@ -98,7 +100,8 @@ TEST_F(EtatTest, LireLigneNumeroteeDepuisZeroSinonLaDerniere) {
     int n;
     const char* attendu;
   };
-  for (Cas c : {Cas{0, "titre"}, Cas{1, "/usr/bin"}, Cas{2, "Rscript"}, Cas{3, "Rscript"}, Cas{5, "Rscript"}})
+  for (Cas c : {Cas{0, "titre"}, Cas{1, "/usr/bin"}, Cas{2, "Rscript"}, Cas{3, "Rscript"},
+                Cas{5, "Rscript"}})
     EXPECT_EQ(lire_ligne(env, fichier_R_script, c.n), c.attendu) << c.n;
   EXPECT_EQ(lire_ligne(env, "absent.txt", 0), "");
   ecrire_octets(home / "vide.txt", "");
@@ -106,7 +109,8 @@ TEST_F(EtatTest, LireLigneNumeroteeDepuisZeroSinonLaDerniere) {
 }
 
 TEST_F(EtatTest, LirePremiereLigneOuDefaut) {
-  EXPECT_EQ(lire_premiere_ligne(env, fichier_ternaire, "defaut.ternaire.txt"), "defaut.ternaire.txt");
+  EXPECT_EQ(lire_premiere_ligne(env, fichier_ternaire, "defaut.ternaire.txt"),
+            "defaut.ternaire.txt");
   ecrire_octets(home / "~ionaris.~ter", "");
   EXPECT_EQ(lire_premiere_ligne(env, fichier_ternaire, "d"), "d");
   ecrire_octets(home / "~ionaris.~ter", "\r\nsecond\r\n");
@@ -119,7 +123,8 @@ TEST_F(EtatTest, EcrireLigneRemplaceLeFichier) {
   test::InteractionScriptee ui;
   ecrire_octets(home / "~ionaris.~t", "ancien\r\nplusieurs\r\n");
   EXPECT_TRUE(ecrire_ligne(env, ui, fichier_ternaire_t, "/home/u/zones éaux.ternaire.txt"));
-  EXPECT_EQ(*lire_lignes(home / "~ionaris.~t"), (std::vector<std::string>{"/home/u/zones éaux.ternaire.txt"}));
+  EXPECT_EQ(*lire_lignes(home / "~ionaris.~t"),
+            (std::vector<std::string>{"/home/u/zones éaux.ternaire.txt"}));
   EXPECT_EQ(ui.bips, 0);
 }
 

@@ -33,15 +33,15 @@ TEST_P(ParametresProgrammeTest, PremierDemarrageEcritChaqueCleAvecSonDefaut) {
   EXPECT_DOUBLE_EQ(p.T_demi_vie, 12.32);
   EXPECT_EQ(p.n_col_lointaine, 50);
   EXPECT_FALSE(p.quit_direct);
-  EXPECT_EQ(lignes(), (std::vector<std::string>{
-                          ParameterFile::ligne_commentaire, "langage = Ionaris_lng.fr.txt",
-                          "options_minimum = false", "tableur = Excel", "coef_085_TDS_EC = 0.85",
-                          "limite_correction_TDS = 20", "balance_limite_correction = 5",
-                          "floutage_gaussien = 20", "floutage_balance = 5", "CO = 8.1",
-                          "d3H = 1/12/1960", "T1/2 = 12.32", "n_col_lointaine = 50",
-                          "Feuille1-Only = false", "quit_direct = false", "aide_flottante = false",
-                          "ne_pas_vider_groupe = false", "calcul_facteur_concentration = false",
-                          "TDS_sans_SiO2 = false"}));
+  EXPECT_EQ(lignes(),
+            (std::vector<std::string>{
+                ParameterFile::ligne_commentaire, "langage = Ionaris_lng.fr.txt",
+                "options_minimum = false", "tableur = Excel", "coef_085_TDS_EC = 0.85",
+                "limite_correction_TDS = 20", "balance_limite_correction = 5",
+                "floutage_gaussien = 20", "floutage_balance = 5", "CO = 8.1", "d3H = 1/12/1960",
+                "T1/2 = 12.32", "n_col_lointaine = 50", "Feuille1-Only = false",
+                "quit_direct = false", "aide_flottante = false", "ne_pas_vider_groupe = false",
+                "calcul_facteur_concentration = false", "TDS_sans_SiO2 = false"}));
 }
 
 TEST_P(ParametresProgrammeTest, ValeursStockees) {
