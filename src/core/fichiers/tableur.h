@@ -92,6 +92,10 @@ struct VueTableur {
 
 // What the link works with; the references outlive it.
 struct ContexteTableur {
+  ContexteTableur(Document& d, const IonTable& i, const Environnement& e, const MessageCatalogue& m,
+                  Interaction& u, OptionsSession& o)
+      : doc(d), ions(i), env(e), messages(m), ui(u), options(o) {}
+
   Document& doc;
   const IonTable& ions;
   const Environnement& env;
