@@ -17,6 +17,7 @@ const Verbe verbes[] = {
     {"info", verbe_info, "info IN"},
     {"convert", verbe_convert, "convert IN -o OUT.dia [--no-calc] [--unit mg/L|meq/L|mmol/L]"},
     {"logk", verbe_logk, "logk [--temperature T] [--database FILE]"},
+    {"calc", verbe_calc, "calc IN [-o OUT.dia] [--sans-h] [--approximation NAME] [--tc T]"},
 };
 
 void usage(std::ostream& erreurs) {

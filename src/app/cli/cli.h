@@ -46,5 +46,6 @@ class Options {
 int verbe_info(Contexte& c);
 int verbe_convert(Contexte& c);
 int verbe_logk(Contexte& c);
+int verbe_calc(Contexte& c);
 
 }  // namespace ionaris::cli

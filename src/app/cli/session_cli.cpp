@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/cli/calcul_cli.h"
 #include "core/fichiers/ParameterFile.h"
 
 namespace ionaris::cli {
@@ -17,16 +18,17 @@ std::string langue_choisie(const Environnement& env) {
 
 namespace {
 
-CrochetsDia crochets(bool calcul) {
+CrochetsDia crochets(const Environnement& env, Interaction& ui, const MessageCatalogue& messages,
+                     bool calcul) {
   CrochetsDia k;
-  (void)calcul;  // the analysis calculation joins here once the chemistry is in the core
+  if (calcul) k.calculer = crochet_calcul(env, ui, messages);
   return k;
 }
 
 }  // namespace
 
 SessionCli::SessionCli(Contexte& c, bool calcul)
-    : ui(c.erreurs), dia(c.env, ui, messages, crochets(calcul)) {
+    : ui(c.erreurs), dia(c.env, ui, messages, crochets(c.env, ui, messages, calcul)) {
   messages.appliquer_langue(c.env, ui, langue_choisie(c.env));
   doc.nouveau_tableau(lire_colonnes_supplementaires(c.env.chemin("colonnes_supplementaires.txt")));
 }

@@ -22,6 +22,11 @@ void ColonnesCalcul::lier(AnalysisTable& t, Interaction& ui, bool precipitation_
   temperature = col("T°C");
   ph = col("pH");
   sio2 = col("SiO2");
+  // The ends of the ion walks and the silica species: a table read from a file
+  // that lacks them gets them here, as every other column the calculation writes.
+  col("H4SiO4");
+  col("H3SiO4");
+  col("H2SiO4");
   h3o = col("H3O+");
   oh = col("OH-");
   hco3 = col("HCO3");
@@ -232,10 +237,12 @@ void CalculAnalyses::apres_les_lignes(bool) {
 
   resultat_.libelle_balance = " Bal% = " + arrondi(resultat_.somme_balances / n) + " % ";
   resultat_.libelle_ecart = "  cC% = " + arrondi(resultat_.somme_ecarts / n) + " % ";
+  // Without a single value the range is 0, not the distance between the start values.
+  auto etendue = [](double min, double max) { return max >= min ? max - min : 0.0; };
   resultat_.libelle_etendue_balance =
-      " étendue = " + arrondi(resultat_.max_balance - resultat_.min_balance) + " % ";
+      " étendue = " + arrondi(etendue(resultat_.min_balance, resultat_.max_balance)) + " % ";
   resultat_.libelle_etendue_ecart =
-      " étendue = " + arrondi(resultat_.max_ecart - resultat_.min_ecart) + " % ";
+      " étendue = " + arrondi(etendue(resultat_.min_ecart, resultat_.max_ecart)) + " % ";
   const std::string calcul = FormatFloat("0.0 s", resultat_.secondes_calcul, sep_);
   if (reglages_.lance_par_recalculer)
     resultat_.ligne_etat = "OK     " + message(971) + " : " + calcul;
