@@ -1,0 +1,50 @@
+#pragma once
+// The diagram canvas over a QPainter: the screen image, BMP/PNG/JPEG images,
+// the printer, SVG and PDF. The mask pen mode is the raster operation
+// "source AND destination" on images and a multiply composition on vector
+// devices, so that lines drawn over fills darken them in both.
+
+#include <QFont>
+#include <QPainter>
+
+#include "diagrams/DiagramCanvas.h"
+
+namespace ionaris {
+
+// The Qt font of a canvas font: the pixel size is chosen so that ascent plus
+// descent make the requested cell height, as the toolkit fonts of the drawings do.
+QFont police_qt(const Fonte& fonte, QPaintDevice* appareil = nullptr);
+
+// Text metrics through Qt, for the metafile writers and the recording canvas.
+class MetriqueQt : public MetriqueTexte {
+ public:
+  int largeur(const Fonte& fonte, std::string_view texte) const override;
+  int hauteur(const Fonte& fonte, std::string_view texte) const override;
+};
+
+class QtCanvas : public DiagramCanvas {
+ public:
+  // `vectoriel`: the device keeps shapes (SVG, PDF, printer): the mask mode is
+  // then a multiply composition and edges are smoothed.
+  QtCanvas(QPainter& painter, bool vectoriel);
+
+  void ligne(Point a, Point b) override;
+  void polyligne(std::span<const Point> points) override;
+  void polygone(std::span<const Point> points) override;
+  void rectangle(const Rect& r) override;
+  void remplir_rectangle(const Rect& r) override;
+  void ellipse(const Rect& boite) override;
+  void texte(int x, int y, std::string_view texte) override;
+  void texte_rect(const Rect& r, std::string_view texte, AlignH h) override;
+  int largeur_texte(std::string_view texte) override;
+  int hauteur_texte(std::string_view texte) override;
+
+ private:
+  void appliquer_plume(bool avec_brosse);
+  void appliquer_mode(ModePlume mode);
+  void dessiner_texte(Point p, std::string_view texte, const Alignement& a);
+  QPainter& p_;
+  bool vectoriel_;
+};
+
+}  // namespace ionaris

@@ -1,0 +1,267 @@
+#include "render/exporter_image.h"
+
+#include <QBuffer>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cctype>
+
+#include "core/Interaction.h"
+#include "core/fichiers/MessageCatalogue.h"
+#include "core/fichiers/ParameterFile.h"
+#include "core/fichiers/texte_fichier.h"
+#include "core/table/cellules.h"
+#include "diagrams/EmfCanvas.h"
+#include "diagrams/WmfCanvas.h"
+#include "render/QtCanvas.h"
+#include "render/jpeg_libjpeg.h"
+
+namespace ionaris {
+
+namespace {
+constexpr TypeImage tous_types[] = {TypeImage::emf, TypeImage::wmf, TypeImage::jpg, TypeImage::bmp,
+                                    TypeImage::svg, TypeImage::pdf, TypeImage::png};
+
+std::string octets_qt(const QByteArray& b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
+
+std::string image_en(const QImage& image, const char* format) {
+  QByteArray b;
+  QBuffer tampon(&b);
+  tampon.open(QIODevice::WriteOnly);
+  image.save(&tampon, format);
+  return octets_qt(b);
+}
+
+std::string svg(const TraiteCanvas& traite, char mode, int w, int h) {
+  QByteArray b;
+  QBuffer tampon(&b);
+  tampon.open(QIODevice::WriteOnly);
+  QSvgGenerator g;
+  g.setOutputDevice(&tampon);
+  g.setSize(QSize(w, h));
+  g.setViewBox(QRect(0, 0, w, h));
+  g.setResolution(96);
+  g.setTitle("Ionaris");
+  {
+    QPainter p(&g);
+    QtCanvas c(p, true);
+    traite(mode, c, w, h);
+  }
+  return octets_qt(b);
+}
+
+std::string pdf(const TraiteCanvas& traite, char mode, int w, int h) {
+  QByteArray b;
+  QBuffer tampon(&b);
+  tampon.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter ecrivain(&tampon);
+    ecrivain.setResolution(96);
+    ecrivain.setPageSize(QPageSize(QSizeF(w * 25.4 / 96.0, h * 25.4 / 96.0), QPageSize::Millimeter));
+    ecrivain.setPageMargins(QMarginsF(0, 0, 0, 0));
+    ecrivain.setTitle("Ionaris");
+    ecrivain.setCreator("Ionaris");
+    QPainter p(&ecrivain);
+    QtCanvas c(p, true);
+    traite(mode, c, w, h);
+  }
+  return octets_qt(b);
+}
+}  // namespace
+
+const std::vector<std::string>& items_types_image() {
+  static const std::vector<std::string> items = {"*.emf", "*.wmf", "*.jpg", "*.bmp", "*.svg", "*.pdf", "*.png"};
+  return items;
+}
+
+TypeImage type_image(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(std::size(tous_types))) return TypeImage::emf;
+  return tous_types[indice];
+}
+
+const char* extension_image(TypeImage t) {
+  switch (t) {
+    case TypeImage::wmf: return ".wmf";
+    case TypeImage::jpg: return ".jpg";
+    case TypeImage::bmp: return ".bmp";
+    case TypeImage::svg: return ".svg";
+    case TypeImage::pdf: return ".pdf";
+    case TypeImage::png: return ".png";
+    default: return ".emf";
+  }
+}
+
+bool est_vectoriel(TypeImage t) {
+  return t == TypeImage::emf || t == TypeImage::wmf || t == TypeImage::svg || t == TypeImage::pdf;
+}
+
+std::filesystem::path nom_avec_extension(const std::filesystem::path& nom, TypeImage t) {
+  // Only the file's own name counts: a point in a folder name is no extension.
+  std::filesystem::path r = nom;
+  r.replace_extension(extension_image(t));
+  return r;
+}
+
+std::optional<TypeImage> type_depuis_nom(const std::filesystem::path& nom) {
+  std::string e = nom.extension().string();
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (TypeImage t : tous_types)
+    if (e == extension_image(t)) return t;
+  return std::nullopt;
+}
+
+TailleExport taille_export(const std::string& nom, int pourcentage, const DiagramPage& page) {
+  TailleExport t;
+  if ((nom == "Stiff" || nom == "Stadler") && page.LastHeight > 0) t.base = 39720 / page.LastHeight * page.LastWidth;
+  const int p = pourcentage < 1 ? 10 : pourcentage;
+  t.largeur = static_cast<int>(static_cast<long long>(t.base) * 100 / 2643 * p / 100);
+  t.hauteur = 39720 * 100 / 2643 * p / 100;
+  return t;
+}
+
+std::optional<int> lire_pourcentage(std::string_view texte, std::string* erreur) {
+  const std::string t = rogner(texte);
+  bool correct = !t.empty() && t.size() < 10;
+  for (std::size_t i = 0; correct && i < t.size(); ++i)
+    correct = std::isdigit(static_cast<unsigned char>(t[i])) || (i == 0 && (t[i] == '-' || t[i] == '+') && t.size() > 1);
+  if (!correct) {
+    if (erreur) *erreur = "'" + std::string(texte) + "' n'est pas une valeur entière correcte";
+    return std::nullopt;
+  }
+  return std::stoi(t);
+}
+
+int largeur_apercu(int hauteur_apercu, const TailleExport& t) {
+  return static_cast<int>(static_cast<long long>(hauteur_apercu) * t.base / 39720);
+}
+
+const TraiteCanvas* CatalogueDiagrammes::trouver(const std::string& nom) const {
+  const auto it = traites_.find(nom);
+  return it == traites_.end() ? nullptr : &it->second;
+}
+
+std::string message_fiche_inexistante(const std::string& nom) { return "La fiche <" + nom + "> n'existe pas !"; }
+
+QImage rendre_image(const TraiteCanvas& traite, char mode, int largeur, int hauteur) {
+  QImage image(std::max(largeur, 1), std::max(hauteur, 1), QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  QtCanvas c(p, false);
+  traite(mode, c, largeur, hauteur);
+  return image;
+}
+
+std::string rendre(TypeImage type, const TraiteCanvas& traite, char mode, int largeur, int hauteur) {
+  MetriqueQt metrique;
+  switch (type) {
+    case TypeImage::emf: {
+      EmfCanvas c(largeur, hauteur, metrique, "Ionaris");
+      traite(mode, c, largeur, hauteur);
+      return c.octets();
+    }
+    case TypeImage::wmf: {
+      WmfCanvas c(largeur, hauteur, metrique);
+      traite(mode, c, largeur, hauteur);
+      return c.octets();
+    }
+    case TypeImage::svg: return svg(traite, mode, largeur, hauteur);
+    case TypeImage::pdf: return pdf(traite, mode, largeur, hauteur);
+    case TypeImage::jpg: return encoder_jpeg(rendre_image(traite, mode, largeur, hauteur), 100);
+    case TypeImage::bmp: return image_en(rendre_image(traite, mode, largeur, hauteur), "BMP");
+    case TypeImage::png: return image_en(rendre_image(traite, mode, largeur, hauteur), "PNG");
+  }
+  return {};
+}
+
+bool enregistrer_image(const std::filesystem::path& chemin, TypeImage type, const TraiteCanvas& traite,
+                       char mode, int largeur, int hauteur, std::string* erreur) {
+  const std::string octets = rendre(type, traite, mode, largeur, hauteur);
+  if (octets.empty()) {
+    if (erreur) *erreur = "image vide";
+    return false;
+  }
+  return ecrire_atomique(chemin, octets, erreur);
+}
+
+RenduPressePapier rendu_presse_papier(const TraiteCanvas& traite, char mode, int largeur, int hauteur) {
+  RenduPressePapier r;
+  r.image = rendre_image(traite, mode, largeur, hauteur);
+  r.png = image_en(r.image, "PNG");
+  r.svg = rendre(TypeImage::svg, traite, mode, largeur, hauteur);
+  r.emf = rendre(TypeImage::emf, traite, mode, largeur, hauteur);
+  return r;
+}
+
+QMimeData* donnees_presse_papier(const RenduPressePapier& rendu) {
+  auto* d = new QMimeData;
+  d->setData("image/png", QByteArray(rendu.png.data(), static_cast<qsizetype>(rendu.png.size())));
+  d->setData("image/svg+xml", QByteArray(rendu.svg.data(), static_cast<qsizetype>(rendu.svg.size())));
+  d->setData("image/x-emf", QByteArray(rendu.emf.data(), static_cast<qsizetype>(rendu.emf.size())));
+  d->setImageData(rendu.image);
+  return d;
+}
+
+namespace {
+std::string message(const ContexteExport& c, int n) { return c.messages ? c.messages->message(n) : std::string(); }
+
+void enregistrer_fichier(ContexteExport& c, const TraiteCanvas& traite, char mode, TypeImage type,
+                         ResultatExport& r) {
+  ChoixFichier choix;
+  choix.enregistrer = true;
+  choix.titre = message(c, 639) + " " + items_types_image()[static_cast<std::size_t>(type)];
+  if (c.parametres) choix.repertoire_initial = c.parametres->lire_parametre("rep_image", "");
+  choix.filtre = message(c, 640) + " (*.emf; *.wmf;*.bmp;*.jpg;*.svg;*.pdf;*.png)|*.?mf;*.bmp;*.jpg;*.svg;*.pdf;*.png|" +
+                 message(c, 682) + " (*.*)|*.*";
+  const auto nom = c.ui ? c.ui->choisir_fichier(choix) : std::nullopt;
+  if (!nom) return;
+  const std::filesystem::path chemin = nom_avec_extension(*nom, type);
+  std::string erreur;
+  if (!enregistrer_image(chemin, type, traite, mode, r.taille.largeur, r.taille.hauteur, &erreur)) {
+    // A file that could not be written is said so, not announced as saved.
+    if (c.ui) c.ui->information(chemin.string() + " : " + erreur);
+    return;
+  }
+  r.fait = true;
+  r.fichier = chemin;
+  r.etiquette1 = message(c, est_vectoriel(type) ? 641 : 717);
+  r.etiquette2 = chemin.string();
+  if (c.parametres) c.parametres->ecrire_parametre("rep_image", chemin.parent_path().string());
+}
+}  // namespace
+
+ResultatExport exporter_image(ContexteExport& c, const std::string& nom, char mode,
+                              std::string_view texte_taille, TypeImage type) {
+  ResultatExport r;
+  std::string erreur;
+  const auto p = lire_pourcentage(texte_taille, &erreur);
+  if (!p) {
+    if (c.ui) c.ui->information(erreur);
+    return r;
+  }
+  static const DiagramPage page_defaut;
+  r.taille = taille_export(nom, *p, c.page ? *c.page : page_defaut);
+  const TraiteCanvas* trouve = c.catalogue ? c.catalogue->trouver(nom) : nullptr;
+  const TraiteCanvas vide = [](char, DiagramCanvas&, int, int) {};
+  if (!trouve && c.ui) c.ui->information(message_fiche_inexistante(nom));
+  const TraiteCanvas& traite = trouve ? *trouve : vide;
+
+  if (mode == mode_presse_papier) {
+    const RenduPressePapier rendu = rendu_presse_papier(traite, mode, r.taille.largeur, r.taille.hauteur);
+    r.apercu = rendu.image;
+    if (c.vers_presse_papier) c.vers_presse_papier(rendu);
+    r.fait = true;
+    r.etiquette1 = message(c, 638);
+  } else {
+    r.apercu = rendre_image(traite, mode, r.taille.largeur, r.taille.hauteur);
+    if (mode == mode_fichier) enregistrer_fichier(c, traite, mode, type, r);
+  }
+  if (c.page) c.page->restaurer();
+  return r;
+}
+
+}  // namespace ionaris
