@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
@@ -21,14 +22,14 @@ class Redacteur {
   explicit Redacteur(size_t taille_prevue) { texte_.reserve(taille_prevue); }
 
   // A line break inside a cell would cut the row in two on reading: it is
-  // written as a blank.
+  // written as a blank. The row's text is searched once, not every cell.
   void rangee(const std::vector<std::string>& cellules) {
-    bool saut = false;
-    for (const auto& c : cellules)
-      if (c.find_first_of("\r\n") != std::string::npos) saut = true;
-    if (!saut) {
-      texte_ += ecrire_texte_virgules(cellules);
-    } else {
+    const size_t debut = texte_.size();
+    texte_ += ecrire_texte_virgules(cellules);
+    const char* p = texte_.data() + debut;
+    const size_t n = texte_.size() - debut;
+    if (std::memchr(p, '\n', n) || std::memchr(p, '\r', n)) {
+      texte_.resize(debut);
       std::vector<std::string> copie = cellules;
       for (auto& c : copie)
         for (char& x : c)

@@ -11,9 +11,11 @@ std::string_view CurseurLignes::suivante() {
   if (fin()) return {};
   ++numero_;
   size_t debut = position_;
-  size_t i = texte_.find_first_of("\r\n", debut);
-  if (i == std::string_view::npos) {
-    position_ = texte_.size();
+  const size_t n = texte_.size();
+  size_t i = debut;
+  while (i < n && texte_[i] != '\n' && texte_[i] != '\r') ++i;
+  if (i == n) {
+    position_ = n;
     return texte_.substr(debut);
   }
   position_ = i + 1;

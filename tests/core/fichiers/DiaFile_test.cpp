@@ -245,3 +245,26 @@ TEST(DiaFile, UnEnteteCourtLaisseDesColonnesVidesQueLaRechercheTolerantRemplit) 
 
 }  // namespace
 }  // namespace ionaris::test
+
+namespace ionaris::test {
+namespace {
+
+TEST(DiaFile, LExempleFourniSeLitEnEntierEtSeReecritALIdentique) {
+  BancDia b;
+  auto chemin = donnees_source() / "exemples" / "exemple.dia";
+  Document d;
+  ASSERT_EQ(b.dia.lire_dia(d, chemin.string(), true), ResultatDia::lu);
+  EXPECT_TRUE(b.ui.questions.empty());
+  EXPECT_EQ(d.table.nb_analyses, 25);
+  EXPECT_EQ(d.table.nb_colonnes(), 113);
+  EXPECT_EQ(d.table.entete(112), "FI");
+  EXPECT_EQ(d.groupes.cellule(1, 3), "Eaux salées (intrusion marine)");
+  for (const char* nom : {"pH", "T°C", "c25°C", "Ca", "Mg", "Na", "K", "HCO3", "Cl", "SO4", "NO3", "SiO2"})
+    for (int r = 1; r <= 25; ++r) EXPECT_GT(lire_nombre(d.table.cellule(colonne(d, nom), r), '.'), 0) << nom << r;
+  auto copie = b.dossier / "copie.dia";
+  ASSERT_EQ(b.dia.ecrire_dia(d, copie), ResultatDia::ecrit);
+  EXPECT_EQ(lire_octets(copie), lire_octets(chemin));
+}
+
+}  // namespace
+}  // namespace ionaris::test
