@@ -1,0 +1,45 @@
+// calculer_analyses over 10,500 analyses with every ion column filled.
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "analyses_generees.h"
+#include "core/InteractionConsole.h"
+#include "core/chimie/calculs.h"
+#include "core/fichiers/MessageCatalogue.h"
+
+namespace {
+
+using namespace ionaris;
+
+void calcul(benchmark::State& state, ModeH mode) {
+  AnalysisTable modele;
+  bench::remplir_analyses(modele, AnalysisTable::capacite);
+  IonTable ions;
+  TableEquilibre equilibres;
+  equilibres.ajouter_lignes_integrees();
+  MessageCatalogue messages;
+  std::ostringstream erreurs;
+  InteractionConsole ui(erreurs);
+  ContexteCalcul contexte{ions, equilibres, messages, ui, '.'};
+  ReglagesCalcul reglages;
+  reglages.mode_h = mode;
+  for (auto _ : state) {
+    state.PauseTiming();
+    AnalysisTable table = modele;  // every run starts from the cells as read
+    state.ResumeTiming();
+    ResultatCalcul r = calculer_analyses(table, nullptr, contexte, reglages);
+    benchmark::DoNotOptimize(r.somme_balances);
+  }
+  state.SetItemsProcessed(state.iterations() * AnalysisTable::capacite);
+}
+
+void BM_calculer_analyses_avec_h(benchmark::State& s) { calcul(s, ModeH::avec_h); }
+void BM_calculer_analyses_sans_h(benchmark::State& s) { calcul(s, ModeH::sans_h); }
+
+}  // namespace
+
+BENCHMARK(BM_calculer_analyses_avec_h)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_calculer_analyses_sans_h)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
