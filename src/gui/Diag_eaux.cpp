@@ -186,8 +186,12 @@ QWidget* TForm1::creer_panneau_commandes() {
   commandes_->addSpacing(10);
   auto* recalculer = new BoutonDeuxClics;
   ajouter(recalculer, "Button_recalculer", texte::recalculer, style_outil);
-  connect(recalculer, &QPushButton::clicked, this, [this] { calculer(true); });
-  connect(recalculer, &BoutonDeuxClics::clic_droit, this, [this] { calculer(false); });
+  auto recalcul = [this](bool avec_h) {
+    if (temperature_vers_constantes) temperature_vers_constantes(session_->temperature);
+    session_->recalculer(avec_h);
+  };
+  connect(recalculer, &QPushButton::clicked, this, [recalcul] { recalcul(true); });
+  connect(recalculer, &BoutonDeuxClics::clic_droit, this, [recalcul] { recalcul(false); });
   auto* colonnes = ajouter(new QPushButton, "Button_colonnes", texte::colonnes_supplementaires, style_outil);
   connect(colonnes, &QPushButton::clicked, this, [this] { session_->colonnes_supplementaires(); });
   commandes_->addStretch(1);

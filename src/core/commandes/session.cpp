@@ -99,6 +99,7 @@ void Session::Traite_parametre() {
 }
 
 void Session::lire_et_finir(const std::string& chemin, bool complet) {
+  arret = false;
   if (vue.chargement) vue.chargement(true, chemin);
   if (lecteurs.lire) lecteurs.lire(chemin, complet);
   if (vue.chargement) vue.chargement(false, chemin);

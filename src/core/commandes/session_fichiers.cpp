@@ -49,6 +49,8 @@ void Session::lire_chemin(const std::string& chemin, bool complet, const std::st
 
 void Session::remplacer_ou_ajouter(const std::string& chemin, char reponse, bool complet) {
   if (reponse != 'O' && reponse != 'N') return;
+  // A stop asked during an earlier read must not keep this one from calculating.
+  arret = false;
   if (vue.chargement) vue.chargement(true, chemin);
   if (reponse == 'O') {
     if (lecteurs.lire) lecteurs.lire(chemin, complet);

@@ -1,0 +1,288 @@
+// The start, the file commands, the quit questions, the stop request and the
+// language menu of the main window, driven through a scripted interaction.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLockFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/fichiers/DiaFile.h"
+#include "core/table/cellules.h"
+#include "gui/Demarrage.h"
+#include "gui/Diag_eaux.h"
+#include "gui/ModeleTable.h"
+#include "gui/Programme.h"
+#include "support/InteractionScriptee.h"
+#include "support/dossiers.h"
+
+namespace ionaris {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DossierTemporaire;
+using test::InteractionScriptee;
+
+QApplication& application() {
+  static int argc = 1;
+  static char nom[] = "t_gui";
+  static char* argv[] = {nom, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+Environnement env_test(const fs::path& home) {
+  Environnement e;
+  e.repertoire_programme = home;
+  e.repertoire_donnees = test::donnees_source();
+  e.repertoire_temporaire = home;
+  e.programmes["ouvrir"] = "true";
+  return e;
+}
+
+// Writes a .dia of `n` analyses with a few ions, through the program's own writer.
+void ecrire_dia(const fs::path& chemin, int n, const fs::path& home) {
+  Environnement env = env_test(home);
+  Document doc;
+  doc.nouveau_tableau({});
+  doc.table.fixer_nb_lignes(n + 1);
+  auto col = [&](const char* nom) { return doc.table.indice_colonne_silencieux(nom); };
+  for (int i = 1; i <= n; ++i) {
+    doc.table.ecrire(col("Nom"), i, "P" + std::to_string(i));
+    doc.table.ecrire(col("pH"), i, "7.2");
+    doc.table.ecrire(col("Ca"), i, std::to_string(40 + i % 50));
+    doc.table.ecrire(col("Mg"), i, "12");
+    doc.table.ecrire(col("Na"), i, "20");
+    doc.table.ecrire(col("HCO3"), i, "180");
+    doc.table.ecrire(col("Cl"), i, "25");
+    doc.table.ecrire(col("SO4"), i, "30");
+  }
+  doc.table.nb_analyses = n;
+  InteractionScriptee ui;
+  MessageCatalogue cat;
+  DiaFile dia(env, ui, cat);
+  ASSERT_EQ(dia.ecrire_dia(doc, chemin), ResultatDia::ecrit);
+}
+
+struct Lancement {
+  DossierTemporaire home;
+  std::unique_ptr<Programme> prg;
+  InteractionScriptee ui;
+  std::unique_ptr<Fenetres> f;
+  int fins = 0;
+
+  Lancement() {
+    application();
+    prg = std::make_unique<Programme>(env_test(home.chemin()));
+  }
+  void demarrer(const std::vector<std::string>& arguments = {"ionaris"}) {
+    f = creer_fenetres(*prg, ui, arguments);
+    f->principale->terminer = [this] { ++fins; };
+    montrer_et_traiter(*f, false);
+  }
+  TForm1& w() { return *f->principale; }
+  fs::path secours() const { return home / "~ionaris.dia"; }
+};
+
+TEST(FenetrePrincipale, DemarrageSansFichier) {
+  Lancement l;
+  l.demarrer();
+  EXPECT_TRUE(l.w().isVisible());
+  EXPECT_TRUE(l.ui.questions.empty());
+  EXPECT_TRUE(l.w().windowTitle().startsWith("I o n a r i s ( v 8.6 )"));
+  EXPECT_TRUE(l.w().etiquette_compte()->text().startsWith("0 analyses"));
+  EXPECT_EQ(l.w().bouton("Button_lire")->text(), "Lire un fichier de données");
+  EXPECT_EQ(l.w().modele().rowCount(), 1);
+}
+
+TEST(FenetrePrincipale, SecoursOui) {
+  Lancement l;
+  ecrire_dia(l.secours(), 4, l.home.chemin());
+  l.ui.reponses = {'O'};
+  l.demarrer();
+  ASSERT_EQ(l.ui.questions.size(), 1u);
+  EXPECT_NE(l.ui.questions[0].texte.find(l.prg->catalogue.message(865)), std::string::npos);
+  EXPECT_EQ(l.w().modele().rowCount(), 4);
+  EXPECT_EQ(l.w().modele().data(l.w().modele().index(0, 1), Qt::DisplayRole).toString(), "P1");
+  EXPECT_TRUE(l.prg->doc.modifie);
+  EXPECT_TRUE(l.w().etiquette_compte()->text().startsWith("4 analyses"));
+  EXPECT_TRUE(l.w().etiquette_fichier()->text().contains("~ionaris.dia"));
+  // The recovered table is offered for saving when quitting.
+  l.ui.reponses = {'E', 'N'};
+  EXPECT_FALSE(l.w().sortie());
+  EXPECT_EQ(l.ui.questions[1].entete, l.prg->catalogue.message(98));
+  EXPECT_EQ(l.fins, 0);
+}
+
+TEST(FenetrePrincipale, SecoursNon) {
+  Lancement l;
+  ecrire_dia(l.secours(), 2, l.home.chemin());
+  l.ui.reponses = {'N'};
+  l.demarrer();
+  EXPECT_FALSE(fs::exists(l.secours()));
+  EXPECT_EQ(l.prg->doc.table.nb_analyses, 0);
+}
+
+TEST(FenetrePrincipale, ZExeSansQuestion) {
+  Lancement l;
+  ecrire_dia(l.secours(), 2, l.home.chemin());
+  l.demarrer({"/usr/bin/ionaris", "z_exe.dia"});
+  EXPECT_TRUE(l.ui.questions.empty());
+  EXPECT_EQ(l.prg->doc.table.nb_analyses, 0);
+  EXPECT_TRUE(fs::exists(l.secours()));
+}
+
+TEST(FenetrePrincipale, FichierDeLaLigneDeCommande) {
+  Lancement l;
+  const fs::path dia = l.home / "deux mots.dia";
+  ecrire_dia(dia, 3, l.home.chemin());
+  l.demarrer({"/usr/bin/ionaris", "\"" + dia.string() + "\""});
+  EXPECT_TRUE(l.ui.questions.empty());
+  EXPECT_EQ(l.w().modele().rowCount(), 3);
+  EXPECT_FALSE(l.prg->doc.modifie);
+  EXPECT_TRUE(l.w().windowTitle().contains("deux mots.dia"));
+}
+
+// Read with the button, edit a cell, then quit: each answer of the save question.
+TEST(FenetrePrincipale, LirePuisQuitter) {
+  struct Cas {
+    std::deque<char> reponses;
+    int fins;
+    bool enregistre;
+  };
+  const Cas cas[] = {{{'N'}, 1, false}, {{'E', 'O'}, 1, false}, {{'E', 'N'}, 0, false}, {{'O', 'O'}, 1, true}};
+  for (const auto& c : cas) {
+    Lancement l;
+    const fs::path dia = l.home / "a.dia";
+    ecrire_dia(dia, 3, l.home.chemin());
+    l.demarrer({"ionaris", "z_exe.dia"});
+    l.ui.fichiers = {{dia.string()}};
+    l.w().bouton("Button_lire")->click();
+    EXPECT_EQ(l.w().modele().rowCount(), 3);
+    EXPECT_FALSE(l.prg->doc.modifie);
+    l.w().modele().setData(l.w().modele().index(0, 1), "Puits 1", Qt::EditRole);
+    EXPECT_TRUE(l.prg->doc.modifie);
+    l.ui.reponses = c.reponses;
+    l.ui.fichiers = {{(l.home / "sauve").string()}};
+    l.w().bouton("Button_quitter")->click();
+    EXPECT_EQ(l.fins, c.fins);
+    EXPECT_EQ(fs::exists(l.home / "sauve.dia"), c.enregistre);
+    EXPECT_EQ(l.ui.questions[1].entete, l.prg->catalogue.message(98));
+  }
+}
+
+TEST(FenetrePrincipale, SixiemeFichierRecent) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  std::vector<fs::path> fichiers;
+  for (int i = 1; i <= 6; ++i) {
+    fichiers.push_back(l.home / ("f" + std::to_string(i) + ".dia"));
+    ecrire_dia(fichiers.back(), 1, l.home.chemin());
+    l.ui.fichiers = {{fichiers.back().string()}};
+    l.ui.reponses = {'O'};
+    l.w().bouton("Button_lire")->click();
+  }
+  QList<QAction*> rouvrir;
+  for (QAction* a : l.w().menu_rouvrir()->actions())
+    if (a->isVisible()) rouvrir << a;
+  ASSERT_EQ(rouvrir.size(), 5);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(rouvrir[i]->text().toStdString(), chemin_court(fichiers[static_cast<size_t>(5 - i)].string(), 100));
+  // The oldest one is gone; the entry opens the file it shows.
+  rouvrir[4]->trigger();
+  EXPECT_TRUE(l.w().windowTitle().contains("f2.dia"));
+}
+
+TEST(FenetrePrincipale, ArretPendantUnLongCalcul) {
+  Lancement l;
+  const fs::path dia = l.home / "grand.dia";
+  ecrire_dia(dia, 10500, l.home.chemin());
+  l.demarrer({"ionaris", dia.string()});
+  const int col_balance = l.prg->doc.table.indice_colonne_silencieux("Balance");
+  ASSERT_GE(col_balance, 0);
+  ASSERT_FALSE(est_vide(l.prg->doc.table.cellule(col_balance, 10500)));
+  for (int r = 1; r <= 10500; ++r) l.prg->doc.table.ecrire(col_balance, r, "");
+  bool panneau_vu = false;
+  int tours = 0;
+  // A while after the calculation began, press ESC on its panel and confirm.
+  QTimer minuterie;
+  QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    if (l.w().panneau_progression()->isVisible() && ++tours == 200) {
+      panneau_vu = true;
+      minuterie.stop();
+      l.w().bouton_esc()->click();
+    }
+  });
+  minuterie.start(0);
+  l.ui.reponses = {'O'};
+  l.w().bouton("Button_recalculer")->click();
+  EXPECT_TRUE(panneau_vu);
+  EXPECT_TRUE(l.ui.a_dit(l.prg->catalogue.message(1026)));
+  EXPECT_TRUE(l.w().session().arret);
+  EXPECT_FALSE(l.w().panneau_progression()->isVisible());
+  EXPECT_FALSE(est_vide(l.prg->doc.table.cellule(col_balance, 1)));
+  EXPECT_TRUE(est_vide(l.prg->doc.table.cellule(col_balance, 10500)));
+  // Recalculating clears the flag and goes to the end.
+  l.w().bouton("Button_recalculer")->click();
+  EXPECT_FALSE(est_vide(l.prg->doc.table.cellule(col_balance, 10500)));
+}
+
+TEST(FenetrePrincipale, ArretRefuseContinue) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  l.w().progression_debut("x", 10);
+  l.ui.reponses = {'N'};
+  l.w().f_stop_svp();
+  EXPECT_FALSE(l.w().session().arret);
+  EXPECT_TRUE(l.w().panneau_progression()->isVisible());
+  l.w().progression_fin();
+  // Without the progress panel, Escape asks nothing.
+  l.w().f_stop_svp();
+  EXPECT_EQ(l.ui.questions.size(), 1u);
+}
+
+TEST(FenetrePrincipale, ChangementDeLangue) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  QPushButton* lire = l.w().bouton("Button_lire");
+  EXPECT_TRUE(l.w().actions_langue()[0]->isChecked());
+  l.w().actions_langue()[1]->trigger();
+  EXPECT_EQ(lire->text(), "Read a data file");
+  EXPECT_TRUE(l.w().actions_langue()[1]->isChecked());
+  EXPECT_EQ(l.w().menu_fichier()->title(), "&File");
+  l.w().action_numeros()->setChecked(true);
+  EXPECT_EQ(lire->text(), "393 Read a data file");
+  l.w().action_numeros()->setChecked(false);
+  // A base file short of the program's numbers: the missing ones show their placeholder.
+  test::ecrire_octets(l.home / "Ionaris_lng.de.txt", "1 Eins\r\n2 Zwei\r\n");
+  l.w().actions_langue()[2]->trigger();
+  EXPECT_EQ(lire->text(), "ww(393)=?");
+  EXPECT_EQ(l.w().bouton("Button_quitter")->text(), "ww(9)=?");
+  l.w().action_editer_langue()->trigger();
+  ASSERT_FALSE(l.ui.ouverts.empty());
+  EXPECT_EQ(l.ui.ouverts.back(), (l.home / "Ionaris_lng.de.txt").string());
+  // The choice is written at quit.
+  l.ui.reponses = {'O'};
+  EXPECT_TRUE(l.w().sortie());
+  EXPECT_NE(test::lire_octets(l.home / "~ionaris.~prm").find("Ionaris_lng.de.txt"), std::string::npos);
+}
+
+TEST(FenetrePrincipale, UneSeuleInstanceParVerrou) {
+  application();
+  DossierTemporaire rep;
+  auto premier = verrou_instance(QString::fromStdString(rep.chemin().string()));
+  ASSERT_TRUE(premier);
+  EXPECT_FALSE(verrou_instance(QString::fromStdString(rep.chemin().string())));
+  premier.reset();
+  EXPECT_TRUE(verrou_instance(QString::fromStdString(rep.chemin().string())));
+}
+
+}  // namespace
+}  // namespace ionaris
