@@ -33,6 +33,12 @@ void FeuilleCellules::ecrire(int lig, int col, std::string texte) {
   l[static_cast<size_t>(col - 1)] = std::move(texte);
 }
 
+bool FeuilleCellules::est_formule(int lig, int col) const {
+  for (const auto& [l, c] : formules)
+    if (l == lig && c == col) return true;
+  return false;
+}
+
 bool Classeur::choisir_feuille(int n, std::string* erreur) {
   if (n < 1 || n > nb_feuilles()) {
     if (erreur) *erreur = "la feuille n°" + std::to_string(n) + " n'existe pas";

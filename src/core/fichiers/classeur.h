@@ -33,6 +33,11 @@ struct FeuilleCellules {
   std::vector<std::vector<std::string>> lignes;
   // Cells whose value could not be decoded (read as "???").
   std::vector<std::pair<int, int>> illisibles;
+  // Cells holding a formula (row, column): their text is the saved result.
+  std::vector<std::pair<int, int>> formules;
+  bool est_formule(int lig, int col) const;
+  // Cells stored as numbers (row, column): their text is how they are shown.
+  std::vector<std::pair<int, int>> nombres;
 
   const std::string& cellule(int lig, int col) const;  // 1-based
   void ecrire(int lig, int col, std::string texte);    // 1-based

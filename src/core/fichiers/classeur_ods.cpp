@@ -52,6 +52,8 @@ struct Parcours {
   int colonne = 0;           // first column of the current cell, from 1
   int rep_colonnes = 1;
   bool dans_cellule = false;
+  bool formule = false;
+  bool nombre = false;
   int paragraphes = 0;
   int dans_p = 0;
   int dans_note = 0;         // annotations are not the cell's text
@@ -73,6 +75,12 @@ struct Parcours {
       colonne = std::min(colonne + rep_colonnes, limites.colonnes + 1);
       rep_colonnes = repetition(at, "number-columns-repeated", limites.colonnes + 1);
       dans_cellule = true;
+      formule = LecteurXml::attribut(at, "formula") != nullptr;
+      {
+        const char* g = LecteurXml::attribut(at, "value-type");
+        const std::string genre = g ? g : "";
+        nombre = genre == "float" || genre == "percentage" || genre == "currency";
+      }
       paragraphes = 0;
       texte.clear();
     } else if (dans_cellule && el == "annotation") {
@@ -125,6 +133,8 @@ struct Parcours {
           return;
         }
         f.ecrire(lig, col, texte);
+        if (formule) f.formules.emplace_back(lig, col);
+        if (nombre) f.nombres.emplace_back(lig, col);
       }
     }
   }

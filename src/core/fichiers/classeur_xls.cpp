@@ -88,6 +88,8 @@ class ClasseurXls : public Classeur {
           feuille.illisibles.emplace_back(static_cast<int>(l + 1), static_cast<int>(c + 1));
         } else {
           t = texte(v);
+          if (v.type == FREEXL_CELL_INT || v.type == FREEXL_CELL_DOUBLE)
+            feuille.nombres.emplace_back(static_cast<int>(l + 1), static_cast<int>(c + 1));
         }
         if (t.empty()) continue;
         gardes += t.size() + sizeof(std::string);

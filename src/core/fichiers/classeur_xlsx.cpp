@@ -332,6 +332,8 @@ bool ClasseurXlsx::charger_feuille(int index, FeuilleCellules& feuille, std::str
       bool illisible = false;
       std::string t = texte_cellule(genre, valeur, en_ligne, formule, style, illisible);
       if (illisible) feuille.illisibles.emplace_back(ligne, colonne);
+      if (formule) feuille.formules.emplace_back(ligne, colonne);
+      if (!illisible && (genre.empty() || genre == "n") && !valeur.empty()) feuille.nombres.emplace_back(ligne, colonne);
       if (t.empty()) return;
       gardes += t.size() + sizeof(std::string);
       if (gardes + octets_gardes_ > limites_.octets_cellules) {

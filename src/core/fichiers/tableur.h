@@ -170,6 +170,24 @@ class LienTableur {
   void choix_fermer();
   void choix_quitter();
 
+  // --- workbooks for the person ---
+  // Copies the template home/nom + ".xl0" to home/nom + ".xlsx" (the template is
+  // an .xlsx workbook); the copy's path, the template's when the copy failed,
+  // nothing when there is no template.
+  std::optional<std::string> copier_modele(const std::string& nom);
+  // "Fichier Excel normé ": the normalised empty workbook, opened for the person.
+  void fichier_excel_norme();
+  // "Voir Excel ": the current workbook in the desktop's spreadsheet program.
+  void voir_excel();
+  // "Répertoire d'OpenOffice/LibreOffice"
+  void repertoire_office();
+  // "Terminer les processus EXCEL": the running soffice processes, after a
+  // confirmation; the number stopped.
+  int terminer_processus_tableur(const std::filesystem::path& racine_proc = "/proc");
+  // "DIONEX remplacer n.a. et ./,  ": cleans sheet `feuille` of a workbook and
+  // writes it as a new .xlsx beside it; that file's path when written.
+  std::optional<std::string> dionex(const std::string& fichier, int feuille);
+
   // Column found beyond "n_col_lointaine" by the last read ("" when none).
   std::string colonne_lointaine;
   int numero_colonne_lointaine = 0;
@@ -196,5 +214,17 @@ bool garder_nom(const std::string& nom_majuscules, const std::string& filtre);
 long score_lettres(const std::string& texte);
 // The table column names from "Ca" to "TAC", and which of them are computed.
 bool colonne_calculee(const std::string& nom);
+
+// The chromatograph sheet cleaning on the cells of a sheet: "n.a..." becomes
+// "<", a number written with the other decimal mark gets SEP.
+struct ResultatDionex {
+  int remplacements = 0;
+  int numerisations = 0;
+  int derniere_ligne = 0;
+};
+ResultatDionex nettoyer_feuille_dionex(FeuilleCellules& feuille, char sep,
+                                       Interaction* progression = nullptr);
+// The name of the cleaned copy beside the workbook.
+std::filesystem::path chemin_dionex(const std::filesystem::path& classeur);
 
 }  // namespace ionaris
