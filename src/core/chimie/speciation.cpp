@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/chimie/lecture_cellule.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/cellules.h"
 
@@ -15,6 +16,10 @@ constexpr const char* constantes_usuelles[] = {"K0", "K1", "K2", "Kc",   "Kr",
                                                "Kd", "Kg", "Ka", "Ki13", "Ki14"};
 
 double puissance10(double x) { return std::pow(10.0, x); }
+
+// 10^x for the activity coefficients, thirty a pass: exp is twice as fast as
+// pow and as exact as five significant digits need.
+double gamma_de(double log_gamma) { return std::exp(log_gamma * 2.302585092994045684); }
 
 }  // namespace
 
@@ -127,6 +132,7 @@ void Speciation::lier_colonnes(const AnalysisTable& table) {
     if (slot == 0 || nom == "SiO2") continue;
     activites_.push_back({c, slot, 1.0});
   }
+  lectures_.assign(sommes_.size(), LectureGardee{});
 }
 
 void Speciation::nouvelle_ligne() {
@@ -140,12 +146,22 @@ void Speciation::vider_sommes() {
   cations = anions = tds = force_ionique = somme_conductivite = conductivite_mesuree = 0;
 }
 
+double Speciation::lecture(size_t k, const std::string& texte, int ligne) {
+  LectureGardee& g = lectures_[k];
+  if (g.ligne == ligne && g.texte == texte) return g.valeur;
+  g.ligne = ligne;
+  g.texte = texte;
+  g.valeur = lire_nombre_cellule(texte, sep_);
+  return g.valeur;
+}
+
 void Speciation::cumuler_ions(const AnalysisTable& table, int ligne) {
-  for (const ColonneIon& ci : sommes_) {
+  for (size_t k = 0; k < sommes_.size(); ++k) {
+    const ColonneIon& ci = sommes_[k];
     if (reglages.tds_sans_sio2 && ci.colonne == col_sio2_) continue;
     const ConstantesIon& ion = ions_.ion(ci.emplacement);
     ValeursEspece& v = v_[static_cast<size_t>(ci.emplacement)];
-    double mg = lire_nombre(table.cellule(ci.colonne, ligne), sep_);
+    double mg = lecture(k, table.cellule(ci.colonne, ligne), ligne);
     if (mg < 0) mg = 0;
     if (reglages.facteurs_correctifs) mg *= ci.facteur;
     v.mg = mg;
@@ -181,7 +197,7 @@ void Speciation::activites_conductivite() {
     const ConstantesIon& ion = ions_.ion(ci.emplacement);
     ValeursEspece& v = v_[static_cast<size_t>(ci.emplacement)];
     v.log_gamma = log_gamma(ci.emplacement);
-    v.gamma = puissance10(v.log_gamma);
+    v.gamma = gamma_de(v.log_gamma);
     v.activite = v.gamma * v.mmol;
     somme_conductivite += std::abs(ion.charge) * v.activite * ion.conductivite_molaire * 1.109;
     noter(v.activite);

@@ -160,6 +160,7 @@ class Speciation {
     ExpressionLogK expression;
   };
   const ConstanteNommee* constante(std::string_view nom) const;
+  double lecture(size_t k, const std::string& texte, int ligne);
   void noter(double x) { if (!fini(x)) anomalies |= anomalie_non_fini; }
 
   const IonTable& ions_;
@@ -167,6 +168,14 @@ class Speciation {
   char sep_;
   std::array<ValeursEspece, IonTable::nb_emplacements + 1> v_{};
   std::vector<ColonneIon> sommes_;
+  // The sums read the same cells several times a row: the last reading of
+  // each cell is kept with its text and reused while the text is unchanged.
+  struct LectureGardee {
+    int ligne = -1;
+    std::string texte;
+    double valeur = 0;
+  };
+  std::vector<LectureGardee> lectures_;
   std::vector<ColonneIon> activites_;
   std::vector<ConstanteNommee> constantes_;
   int col_sio2_ = -1, col_h4sio4_ = -1, col_h3sio4_ = -1, col_h2sio4_ = -1;
