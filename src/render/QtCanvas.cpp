@@ -67,47 +67,130 @@ QtCanvas::QtCanvas(QPainter& painter, bool vectoriel) : p_(painter), vectoriel_(
   p_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-void QtCanvas::appliquer_mode(ModePlume mode) {
+void QtCanvas::appliquer_mode(QPainter& p, ModePlume mode) const {
   if (mode == ModePlume::masque)
-    p_.setCompositionMode(vectoriel_ ? QPainter::CompositionMode_Multiply
-                                     : QPainter::RasterOp_SourceAndDestination);
+    p.setCompositionMode(vectoriel_ ? QPainter::CompositionMode_Multiply
+                                    : QPainter::RasterOp_SourceAndDestination);
   else
-    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void QtCanvas::appliquer_plume(bool avec_brosse) {
+void QtCanvas::appliquer_plume(QPainter& p, bool avec_brosse) const {
   QPen pen(qcouleur(plume_.couleur));
   pen.setWidth(std::max(plume_.epaisseur, 1));
   pen.setStyle(style_qt(plume_.style));
   pen.setCapStyle(plume_.epaisseur > 1 ? Qt::RoundCap : Qt::SquareCap);
   pen.setJoinStyle(Qt::RoundJoin);
-  p_.setPen(pen);
-  if (avec_brosse && brosse_.style == StyleBrosse::plein) p_.setBrush(qcouleur(brosse_.couleur));
-  else p_.setBrush(Qt::NoBrush);
-  appliquer_mode(plume_.mode);
+  p.setPen(pen);
+  if (avec_brosse && brosse_.style == StyleBrosse::plein) p.setBrush(qcouleur(brosse_.couleur));
+  else p.setBrush(Qt::NoBrush);
+  appliquer_mode(p, plume_.mode);
+}
+
+// The toolkit rectangles and ellipse boxes leave out their right and bottom line.
+void QtCanvas::tracer(QPainter& p, Forme f, std::span<const Point> pts) const {
+  appliquer_plume(p, true);
+  switch (f) {
+    case Forme::polygone: p.drawPolygon(polygone_qt(pts)); break;
+    case Forme::rectangle:
+      p.drawRect(QRect(pts[0].x, pts[0].y, pts[1].x - pts[0].x - 1, pts[1].y - pts[0].y - 1));
+      break;
+    case Forme::ellipse:
+      p.drawEllipse(QRect(pts[0].x, pts[0].y, pts[1].x - pts[0].x - 1, pts[1].y - pts[0].y - 1));
+      break;
+  }
+}
+
+// Straight into the pixels of a 32-bit image when nothing transforms or clips the
+// painting: the pictures hold only opaque and empty pixels (no smoothing), so a
+// copy of the opaque ones, or an AND in mask mode, is exactly what drawing gives.
+bool QtCanvas::estamper(int x, int y, const QImage& motif, bool masque) {
+  QPaintDevice* appareil = p_.device();
+  if (!appareil || appareil->devType() != QInternal::Image || p_.hasClipping() || !p_.transform().isIdentity())
+    return false;
+  auto* cible = static_cast<QImage*>(appareil);
+  if (cible->format() != QImage::Format_RGB32 && cible->format() != QImage::Format_ARGB32_Premultiplied) return false;
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + motif.width(), cible->width()), y1 = std::min(y + motif.height(), cible->height());
+  if (x1 <= x0 || y1 <= y0) return true;
+  uchar* base = cible->bits();  // once: scanLine would check for sharing on every row
+  const qsizetype pas = cible->bytesPerLine();
+  const uchar* source = motif.constBits();
+  const qsizetype pas_motif = motif.bytesPerLine();
+  const int n = x1 - x0;
+  for (int j = y0; j < y1; ++j) {
+    auto* d = reinterpret_cast<QRgb*>(base + j * pas) + x0;
+    const auto* m = reinterpret_cast<const QRgb*>(source + (j - y) * pas_motif) + (x0 - x);
+    if (masque) {
+      for (int i = 0; i < n; ++i) d[i] &= m[i];
+    } else {
+      // Only opaque pixels are written: the rest of the page stays untouched in memory.
+      for (int i = 0; i < n; ++i)
+        if (m[i] >> 24 == 0xFF) d[i] = m[i];
+    }
+  }
+  return true;
+}
+
+bool QtCanvas::tamponner(Forme f, std::span<const Point> pts) {
+  if (vectoriel_ || pts.empty()) return false;
+  int g = pts[0].x, h = pts[0].y, d = g, b = h;
+  for (const auto& q : pts) g = std::min(g, q.x), h = std::min(h, q.y), d = std::max(d, q.x), b = std::max(b, q.y);
+  const int marge = plume_.epaisseur / 2 + 2;
+  if (d - g > 96 || b - h > 96) return false;
+  // The key: the shape relative to its first point, and everything that colours it.
+  std::string cle;
+  cle.reserve(16 + 8 * pts.size());
+  auto ajouter = [&cle](int v) { cle.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  ajouter(static_cast<int>(f));
+  for (const auto& q : pts) ajouter(q.x - pts[0].x), ajouter(q.y - pts[0].y);
+  ajouter(plume_.couleur.en_entier()), ajouter(plume_.epaisseur), ajouter(static_cast<int>(plume_.style));
+  ajouter(static_cast<int>(plume_.mode));
+  ajouter(brosse_.style == StyleBrosse::plein ? brosse_.couleur.en_entier() : -1);
+  auto it = motifs_.find(cle);
+  if (it == motifs_.end()) {
+    if (motifs_.size() > 512) motifs_.clear();
+    const bool masque = plume_.mode == ModePlume::masque;
+    Motif m;
+    m.origine = QPoint(g - marge - pts[0].x, h - marge - pts[0].y);
+    m.image = QImage(d - g + 2 * marge + 1, b - h + 2 * marge + 1,
+                     masque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    m.image.fill(masque ? Qt::white : Qt::transparent);
+    QPainter p(&m.image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(-(g - marge), -(h - marge));
+    tracer(p, f, pts);
+    p.end();
+    it = motifs_.emplace(std::move(cle), std::move(m)).first;
+  }
+  const int x = pts[0].x + it->second.origine.x(), y = pts[0].y + it->second.origine.y();
+  const bool masque = plume_.mode == ModePlume::masque;
+  if (!estamper(x, y, it->second.image, masque)) {
+    p_.setCompositionMode(masque ? QPainter::RasterOp_SourceAndDestination : QPainter::CompositionMode_SourceOver);
+    p_.drawImage(x, y, it->second.image);
+  }
+  return true;
 }
 
 void QtCanvas::ligne(Point a, Point b) {
-  appliquer_plume(false);
+  appliquer_plume(p_, false);
   p_.drawLine(a.x, a.y, b.x, b.y);
 }
 
 void QtCanvas::polyligne(std::span<const Point> pts) {
   if (pts.size() < 2) return;
-  appliquer_plume(false);
+  appliquer_plume(p_, false);
   p_.drawPolyline(polygone_qt(pts));
 }
 
 void QtCanvas::polygone(std::span<const Point> pts) {
   if (pts.size() < 2) return;
-  appliquer_plume(true);
-  p_.drawPolygon(polygone_qt(pts));
+  if (!tamponner(Forme::polygone, pts)) tracer(p_, Forme::polygone, pts);
 }
 
-// The toolkit rectangles leave out their right and bottom line.
 void QtCanvas::rectangle(const Rect& r) {
-  appliquer_plume(true);
-  p_.drawRect(QRect(r.gauche, r.haut, r.largeur() - 1, r.hauteur() - 1));
+  const Point coins[2] = {{r.gauche, r.haut}, {r.droite, r.bas}};
+  if (!tamponner(Forme::rectangle, coins)) tracer(p_, Forme::rectangle, coins);
 }
 
 void QtCanvas::remplir_rectangle(const Rect& r) {
@@ -117,8 +200,8 @@ void QtCanvas::remplir_rectangle(const Rect& r) {
 }
 
 void QtCanvas::ellipse(const Rect& b) {
-  appliquer_plume(true);
-  p_.drawEllipse(QRect(b.gauche, b.haut, b.largeur() - 1, b.hauteur() - 1));
+  const Point coins[2] = {{b.gauche, b.haut}, {b.droite, b.bas}};
+  if (!tamponner(Forme::ellipse, coins)) tracer(p_, Forme::ellipse, coins);
 }
 
 void QtCanvas::dessiner_texte(Point pt, std::string_view texte, const Alignement& a) {

@@ -5,7 +5,10 @@
 // devices, so that lines drawn over fills darken them in both.
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
+#include <string>
+#include <unordered_map>
 
 #include "diagrams/DiagramCanvas.h"
 
@@ -40,8 +43,22 @@ class QtCanvas : public DiagramCanvas {
   int hauteur_texte(std::string_view texte) override;
 
  private:
-  void appliquer_plume(bool avec_brosse);
-  void appliquer_mode(ModePlume mode);
+  enum class Forme { polygone, rectangle, ellipse };
+  struct Motif {
+    QImage image;
+    QPoint origine;  // of the image, relative to the shape's first point
+  };
+  void appliquer_plume(QPainter& p, bool avec_brosse) const;
+  void appliquer_mode(QPainter& p, ModePlume mode) const;
+  void tracer(QPainter& p, Forme f, std::span<const Point> points) const;
+  // Small filled shapes on an image are drawn once into a little picture and then
+  // stamped: the symbols of a group are all alike, and stamping them is much
+  // faster than outlining each one with a wide pen. The pixels are the same: the
+  // shape is moved by whole pixels, and in mask mode the picture stands on white,
+  // which the raster operation leaves unchanged.
+  bool tamponner(Forme f, std::span<const Point> points);
+  bool estamper(int x, int y, const QImage& motif, bool masque);
+  std::unordered_map<std::string, Motif> motifs_;
   void dessiner_texte(Point p, std::string_view texte, const Alignement& a);
   QPainter& p_;
   bool vectoriel_;
