@@ -62,7 +62,8 @@ int MetriqueQt::hauteur(const Fonte& fonte, std::string_view) const {
   return static_cast<int>(std::lround(m.ascent() + m.descent()));
 }
 
-QtCanvas::QtCanvas(QPainter& painter, bool vectoriel) : p_(painter), vectoriel_(vectoriel) {
+QtCanvas::QtCanvas(QPainter& painter, bool vectoriel, bool tampons)
+    : p_(painter), vectoriel_(vectoriel), tampons_(tampons) {
   p_.setRenderHint(QPainter::Antialiasing, vectoriel_);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -133,7 +134,7 @@ bool QtCanvas::estamper(int x, int y, const QImage& motif, bool masque) {
 }
 
 bool QtCanvas::tamponner(Forme f, std::span<const Point> pts) {
-  if (vectoriel_ || pts.empty()) return false;
+  if (vectoriel_ || !tampons_ || pts.empty()) return false;
   int g = pts[0].x, h = pts[0].y, d = g, b = h;
   for (const auto& q : pts) g = std::min(g, q.x), h = std::min(h, q.y), d = std::max(d, q.x), b = std::max(b, q.y);
   const int marge = plume_.epaisseur / 2 + 2;

@@ -29,7 +29,8 @@ class QtCanvas : public DiagramCanvas {
  public:
   // `vectoriel`: the device keeps shapes (SVG, PDF, printer): the mask mode is
   // then a multiply composition and edges are smoothed.
-  QtCanvas(QPainter& painter, bool vectoriel);
+  // `tampons` false draws every shape itself (to check that stamping changes nothing).
+  QtCanvas(QPainter& painter, bool vectoriel, bool tampons = true);
 
   void ligne(Point a, Point b) override;
   void polyligne(std::span<const Point> points) override;
@@ -62,6 +63,7 @@ class QtCanvas : public DiagramCanvas {
   void dessiner_texte(Point p, std::string_view texte, const Alignement& a);
   QPainter& p_;
   bool vectoriel_;
+  bool tampons_;
 };
 
 }  // namespace ionaris

@@ -149,3 +149,46 @@ TEST(QtCanvas, FontHeightIsTheCellHeight) {
 
 }  // namespace
 }  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+// Overlapping symbols of every kind, in copy and mask mode, over a coloured band.
+void symboles_melanges(QtCanvas& c) {
+  c.brosse() = Brosse{Couleur(120, 200, 90), StyleBrosse::plein};
+  c.remplir_rectangle({0, 80, 300, 160});
+  for (int i = 0; i < 60; ++i) {
+    c.brosse() = Brosse{Couleur((i * 37) % 256, (i * 91) % 256, (i * 53) % 256), StyleBrosse::plein};
+    c.plume() = Plume{Couleur((i * 13) % 256, 40, 200), 1 + i % 4, StylePlume::plein,
+                      i % 3 == 0 ? ModePlume::masque : ModePlume::copie};
+    const int x = (i * 47) % 280 + 10, y = (i * 29) % 220 + 10, r = 4 + i % 9;
+    if (i % 4 == 0) c.ellipse({x - r, y - r, x + r, y + r});
+    else if (i % 4 == 1) c.rectangle({x - r, y - r, x + r, y + r});
+    else {
+      const Point tri[3] = {{x, y - r}, {x + r, y + r}, {x - r, y + r - i % 3}};
+      c.polygone(tri);
+    }
+  }
+}
+
+TEST(QtCanvas, StampedShapesArePixelForPixelTheDrawnOnes) {
+  QImage a = image_blanche(300, 240), b = image_blanche(300, 240);
+  {
+    QPainter p(&a);
+    QtCanvas c(p, false, true);
+    symboles_melanges(c);
+  }
+  {
+    QPainter p(&b);
+    QtCanvas c(p, false, false);
+    symboles_melanges(c);
+  }
+  int differents = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differents += a.pixel(x, y) != b.pixel(x, y);
+  EXPECT_EQ(differents, 0);
+  EXPECT_NE(a.pixel(150, 120), qRgb(255, 255, 255));  // something was drawn
+}
+
+}  // namespace
+}  // namespace ionaris
