@@ -15,7 +15,8 @@ struct Verbe {
 
 const Verbe verbes[] = {
     {"info", verbe_info, "info IN"},
-    {"convert", verbe_convert, "convert IN -o OUT.dia [--no-calc] [--unit mg/L|meq/L|mmol/L]"},
+    {"convert", verbe_convert,
+     "convert IN -o OUT.dia [--no-calc] [--unit mg/L|meq/L|mmol/L] [--sheet N] [--filtre TEXT] [--du A] [--au B]"},
     {"logk", verbe_logk, "logk [--temperature T] [--database FILE]"},
     {"calc", verbe_calc, "calc IN [-o OUT.dia] [--sans-h] [--approximation NAME] [--tc T]"},
 };

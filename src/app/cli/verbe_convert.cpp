@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "app/cli/cli.h"
+#include "app/cli/convert_classeur.h"
 #include "app/cli/session_cli.h"
 
 namespace ionaris::cli {
@@ -12,7 +13,7 @@ struct OptionsConvert {
   std::string entree;
   std::string sortie;
   bool calcul = true;
-  std::optional<std::string> unite;   // text tables: mg/L, meq/L or mmol/L
+  std::optional<std::string> unite;    // text tables: mg/L, meq/L or mmol/L
   std::optional<std::string> feuille;  // workbooks: the sheet number
 };
 
@@ -36,6 +37,8 @@ int verbe_convert(Contexte& c) {
   o.calcul = !opt.drapeau("--no-calc");
   o.unite = opt.valeur("--unit");
   o.feuille = opt.valeur("--sheet");
+  OptionsClasseur oc{o.feuille, o.unite, opt.valeur("--filtre"), opt.valeur("--du"),
+                     opt.valeur("--au")};
   if (opt.erreur) {
     c.erreurs << "ionaris-cli convert: " << opt.message_erreur << '\n';
     return usage_incorrect;
@@ -51,8 +54,16 @@ int verbe_convert(Contexte& c) {
   o.entree = opt.restants()[0];
   o.sortie = *sortie;
 
+  std::string erreur_classeur;
+  if (est_classeur_cli(o.entree) && !verifier_options_classeur(oc, erreur_classeur)) {
+    c.erreurs << "ionaris-cli convert: " << erreur_classeur << '\n';
+    return usage_incorrect;
+  }
+
   SessionCli s(c, o.calcul);
-  if (!lecture_reussie(lecteur_pour(o.entree)(s, o))) return entree_inutilisable;
+  const ResultatDia lu = est_classeur_cli(o.entree) ? lire_classeur_cli(s, c, o.entree, oc)
+                                                    : lecteur_pour(o.entree)(s, o);
+  if (!lecture_reussie(lu)) return entree_inutilisable;
   if (s.dia.ecrire_dia(s.doc, o.sortie) != ResultatDia::ecrit) return entree_inutilisable;
   return succes;
 }

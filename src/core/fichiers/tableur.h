@@ -142,6 +142,8 @@ class LienTableur {
   double facteur_conductivite = 1;
   // Set when the person stops a read (or says No to a header confirmation).
   bool arret = false;
+  // The error log as a file of the home (the batch front prints it instead).
+  bool journal_fichier = true;
 
   // --- the workbook ---
   // False with `erreur` set; the link is then closed.
