@@ -79,25 +79,27 @@ std::string normaliser_entete(std::string_view ligne, const Correspondances& cor
 TableauNormalise normaliser_lignes(std::vector<std::string> lignes, char sep,
                                    const Correspondances& correspondances) {
   TableauNormalise t;
-  for (auto& l : lignes)
-    for (char& c : l)
-      if (c == ';') c = '\t';
   for (size_t i = 0; i < lignes.size(); ++i)
     if (est_ligne_entete(lignes[i])) {
       t.entete = i;
       break;
     }
   // A spreadsheet's CSV: commas separate the fields, "." is the decimal mark.
-  if (t.entete && lignes[*t.entete].find('\t') == std::string::npos &&
-      lignes[*t.entete].find(',') != std::string::npos) {
-    t.separateur_virgule = true;
-    for (auto& l : lignes) l = virgules_en_tabulations(l);
+  if (t.entete) {
+    const std::string& e = lignes[*t.entete];
+    t.separateur_virgule = e.find_first_of("\t;") == std::string::npos && e.find(',') != std::string::npos;
   }
-  // Only the header line is rewritten: a data line that happens to hold "Nom" or
-  // "Sample" keeps its values (signs, case, brackets).
-  if (t.entete) lignes[*t.entete] = normaliser_entete(lignes[*t.entete], correspondances);
-  for (auto& l : lignes)
-    for (char& c : l) c = vers_sep(c, sep);
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    std::string& l = lignes[i];
+    if (t.separateur_virgule) l = virgules_en_tabulations(l);
+    for (char& c : l)
+      if (c == ';') c = '\t';
+    // Only the header line is rewritten: a data line that happens to hold "Nom"
+    // or "Sample" keeps its values (signs, case, brackets).
+    if (t.entete && i == *t.entete) l = normaliser_entete(l, correspondances);
+    for (char& c : l)
+      if (c == '.' || c == ',') c = sep;
+  }
   t.lignes = std::move(lignes);
   return t;
 }

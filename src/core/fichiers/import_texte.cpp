@@ -1,6 +1,9 @@
 #include "core/fichiers/import_texte.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -38,18 +41,35 @@ namespace {
 // A header that long in a message box says nothing more.
 constexpr size_t longueur_max_message = 300;
 
-std::vector<std::string_view> decouper_tabulations(std::string_view ligne) {
-  std::vector<std::string_view> champs;
+void ajouter_champs(std::string_view ligne, std::vector<std::string_view>& champs) {
   size_t debut = 0;
   while (true) {
     size_t fin = ligne.find('\t', debut);
     if (fin == std::string_view::npos) {
       champs.push_back(ligne.substr(debut));
-      return champs;
+      return;
     }
     champs.push_back(ligne.substr(debut, fin - debut));
     debut = fin + 1;
   }
+}
+
+std::vector<std::string_view> decouper_tabulations(std::string_view ligne) {
+  std::vector<std::string_view> champs;
+  ajouter_champs(ligne, champs);
+  return champs;
+}
+
+// The field `n` (from 0) of a line, empty fields counted.
+std::string_view champ_numero(std::string_view ligne, size_t n) {
+  size_t debut = 0;
+  for (size_t i = 0; i < n; ++i) {
+    debut = ligne.find('\t', debut);
+    if (debut == std::string_view::npos) return {};
+    ++debut;
+  }
+  size_t fin = ligne.find('\t', debut);
+  return ligne.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
 }
 
 bool meme_fichier(const fs::path& a, const fs::path& b) {
@@ -86,6 +106,38 @@ std::string joindre_lignes(const std::vector<std::string>& lignes) {
   return r;
 }
 
+// The normalised copy is a scratch file, made again from the source at every
+// read: written in place, without the temporary-and-rename of the files that
+// hold the user's work. It keeps the encoding of the source.
+bool ecrire_copie_normalisee(const fs::path& chemin, const std::vector<std::string>& lignes,
+                             Encodage encodage, std::string& erreur) {
+  std::error_code ec;
+  if (fs::exists(chemin, ec) && !fs::is_directory(chemin, ec)) {
+    fs::permissions(chemin, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::remove(chemin, ec);
+  }
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  if (!f) {
+    erreur = std::strerror(errno);
+    return false;
+  }
+  if (encodage == Encodage::utf8) {
+    for (const auto& l : lignes) {
+      f.write(l.data(), static_cast<std::streamsize>(l.size()));
+      f.write("\r\n", 2);
+    }
+  } else {
+    std::string octets = encoder_texte(joindre_lignes(lignes));
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  }
+  f.close();
+  if (!f) {
+    erreur = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 std::string resume(std::string_view s) {
   if (s.size() <= longueur_max_message) return std::string(s);
   size_t n = longueur_max_message;
@@ -116,7 +168,15 @@ struct Lecture {
   ResultatImport res;
   TableauNormalise tableau;
   std::vector<std::string> entete;  // cached header fields, trimmed and upper-cased
-  std::vector<std::vector<std::string_view>> donnees;  // fields of each analysis line
+  // The fields of every analysis line one after the other; analysis a (from 0)
+  // has its fields from debuts[a] to debuts[a + 1].
+  std::vector<std::string_view> champs;
+  std::vector<size_t> debuts;
+
+  std::string_view champ(int a, size_t pos) const {
+    size_t i = debuts[static_cast<size_t>(a)] + pos;
+    return i < debuts[static_cast<size_t>(a) + 1] ? champs[i] : std::string_view();
+  }
 
   std::string msg(int n) const { return ctx.messages.message(n); }
   void signaler(const std::string& texte) { ctx.ui.information(texte); }
@@ -124,8 +184,17 @@ struct Lecture {
   bool copier_et_normaliser();
   bool verifier_entete();
   bool lire_noms();
+  // One column of the table to fill, and from where.
+  struct Plan {
+    enum Genre { copier, convertir, numeroter, groupe_1 } genre = copier;
+    int col = -1;
+    size_t pos = 0;  // field of the data lines
+    int largeur = 4;
+    ConversionUnite::Colonne vers_mg{};
+  };
   void lire_colonnes();
-  void lire_colonne(int k, const std::string& nom);
+  std::optional<Plan> placer_colonne(int k, const std::string& nom);
+  void remplir(const std::vector<Plan>& plans);
 };
 
 bool Lecture::copier_et_normaliser() {
@@ -144,7 +213,8 @@ bool Lecture::copier_et_normaliser() {
   res.copie = *copie;
   res.normalise = dossier / nom_tableau_normalise;
 
-  auto texte = lire_texte(*copie);
+  Encodage encodage = Encodage::cp1252;
+  auto texte = lire_texte(*copie, &encodage);
   if (!texte) {
     signaler(" IOResult = " + copie->string() + "\n\n" + msg(981));
     return false;
@@ -153,7 +223,7 @@ bool Lecture::copier_et_normaliser() {
       ctx.correspondances ? *ctx.correspondances : Correspondances::charger(ctx.env);
   tableau = normaliser_lignes(decouper_lignes(*texte), env.sep, corr);
   std::string erreur;
-  if (!ecrire_atomique(res.normalise, encoder_texte(joindre_lignes(tableau.lignes)), &erreur)) {
+  if (!ecrire_copie_normalisee(res.normalise, tableau.lignes, encodage, erreur)) {
     signaler(" IOResult = " + erreur + "\n\n" + msg(981));
     return false;
   }
@@ -206,17 +276,21 @@ bool Lecture::lire_noms() {
 
   AnalysisTable& table = ctx.table;
   std::vector<std::string> noms;
+  const size_t n_lignes = tableau.lignes.size() - *tableau.entete - 1;
+  champs.reserve(n_lignes * (entete.size() + 1));
+  debuts.reserve(n_lignes + 1);
   for (size_t i = *tableau.entete + 1; i < tableau.lignes.size(); ++i) {
     std::string_view ligne = tableau.lignes[i];
     // The unit line may stand after the header: it is no analysis.
     if (ligne.substr(0, 6) == "#unit=") continue;
-    auto champs = decouper_tabulations(ligne);
-    std::string nom = col_fichier < champs.size() ? rogner(champs[col_fichier]) : std::string();
+    std::string nom = rogner(champ_numero(ligne, col_fichier));
     if (nom.empty()) continue;
     if (static_cast<int>(noms.size()) >= AnalysisTable::capacite) break;
     noms.push_back(std::move(nom));
-    donnees.push_back(std::move(champs));
+    debuts.push_back(champs.size());
+    ajouter_champs(ligne, champs);
   }
+  debuts.push_back(champs.size());
   table.recherche_tolerante = true;
   int n = static_cast<int>(noms.size());
   if (table.nb_lignes() < n + 1) table.fixer_nb_lignes(n + 1);
@@ -227,36 +301,59 @@ bool Lecture::lire_noms() {
   return true;
 }
 
-void Lecture::lire_colonne(int k, const std::string& nom) {
+// Where one name of the list lands, found in the order of the list.
+std::optional<Lecture::Plan> Lecture::placer_colonne(int k, const std::string& nom) {
   AnalysisTable& table = ctx.table;
   const char sep = ctx.env.sep;
   ctx.ui.progression(k, 48, std::to_string(k) + "/48 " + nom + "          ");
   const std::string cherche = sep_partout(majuscules(nom), sep);
   auto trouve = std::find(entete.begin(), entete.end(), cherche);
-  const int n = table.nb_analyses;
+  Plan plan;
   if (trouve == entete.end()) {
-    if (nom == "n") {
-      int col = table.indice_colonne(nom, ctx.ui);
-      for (int a = 1; a <= n; ++a) table.ecrire(col, a, format_fixe(4, 0, a, sep));
-    } else if (nom == "Groupe") {
-      int col = table.indice_colonne(nom, ctx.ui);
-      for (int a = 1; a <= n; ++a) table.ecrire(col, a, "1");
-    }
-    return;
+    if (nom != "n" && nom != "Groupe") return std::nullopt;
+    plan.genre = nom == "n" ? Plan::numeroter : Plan::groupe_1;
+    plan.col = table.indice_colonne(nom, ctx.ui);
+    return plan.col < 0 ? std::nullopt : std::optional<Plan>(plan);
   }
+  // This header field is taken: a later name never finds it again.
   std::fill(trouve->begin(), trouve->end(), '_');
-  const size_t pos = static_cast<size_t>(trouve - entete.begin());
-  int col = table.indice_colonne(nom, ctx.ui);
-  if (col < 0) return;
+  plan.pos = static_cast<size_t>(trouve - entete.begin());
+  plan.col = table.indice_colonne(nom, ctx.ui);
+  if (plan.col < 0) return std::nullopt;
   ConversionUnite conversion(ctx.unite, table, ctx.ions, sep);
-  const bool convertir = conversion.convertit(col, nom);
-  const int largeur = nom == "TAC" ? 2 : 4;
+  plan.genre = conversion.convertit(plan.col, nom) ? Plan::convertir : Plan::copier;
+  plan.vers_mg = conversion.colonne(nom);
+  plan.largeur = nom == "TAC" ? 2 : 4;
+  return plan;
+}
+
+// The cells are written analysis by analysis: a row of the table lies in one
+// piece of memory, a column does not.
+void Lecture::remplir(const std::vector<Plan>& plans) {
+  AnalysisTable& table = ctx.table;
+  const char sep = ctx.env.sep;
+  const int n = table.nb_analyses;
   for (int a = 1; a <= n; ++a) {
-    const auto& champs = donnees[static_cast<size_t>(a - 1)];
-    std::string_view brut = pos < champs.size() ? champs[pos] : std::string_view();
-    std::string v = aligner_virgule(rogner_vue(brut), largeur, sep);
-    if (convertir) v = conversion.convertir_valeur(v, nom);
-    table.ecrire(col, a, std::move(v));
+    std::vector<std::string>& rangee = table.grille.ligne(a);
+    for (const Plan& p : plans) {
+      if (p.col >= static_cast<int>(rangee.size())) continue;
+      std::string& cellule = rangee[static_cast<size_t>(p.col)];
+      switch (p.genre) {
+        case Plan::numeroter:
+          cellule = format_fixe(4, 0, a, sep);
+          break;
+        case Plan::groupe_1:
+          cellule = "1";
+          break;
+        case Plan::convertir:
+          // A converted value is written anew: its alignment would be lost anyway.
+          cellule = p.vers_mg(champ(a - 1, p.pos));
+          break;
+        case Plan::copier:
+          cellule = aligner_virgule(rogner_vue(champ(a - 1, p.pos)), p.largeur, sep);
+          break;
+      }
+    }
   }
 }
 
@@ -268,19 +365,21 @@ void Lecture::lire_colonnes() {
     auto sup = lire_colonnes_supplementaires(ctx.env.chemin("colonnes_supplementaires.txt"));
     noms.insert(noms.end(), sup.begin(), sup.end());
   }
+  std::vector<Plan> plans;
   for (size_t k = 0; k < noms.size(); ++k) {
     if (ctx.ui.arret_demande()) {
       res.interrompu = true;
-      return;
+      break;
     }
-    lire_colonne(static_cast<int>(k) + 1, noms[k]);
+    if (auto p = placer_colonne(static_cast<int>(k) + 1, noms[k])) plans.push_back(*p);
   }
+  remplir(plans);
 }
 
 }  // namespace
 
 ResultatImport importer_texte(const fs::path& chemin, ContexteImport& ctx) {
-  Lecture l{chemin, ctx, {}, {}, {}, {}};
+  Lecture l{chemin, ctx, {}, {}, {}, {}, {}};
   l.res.titre_lieu = "Lieu :";
   ctx.ui.progression_debut({}, 48);
   ctx.ui.progression(0, 48, "-/-");

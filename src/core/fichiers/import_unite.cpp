@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/chimie/IonTable.h"
+#include "core/fichiers/format_rapide.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/cellules.h"
 
@@ -43,13 +44,21 @@ bool ConversionUnite::convertit(int col, std::string_view nom) const {
   return i > 0 && ions_.ion(i).present();
 }
 
-std::string ConversionUnite::convertir_valeur(std::string_view cellule, std::string_view nom) const {
+ConversionUnite::Colonne ConversionUnite::colonne(std::string_view nom) const {
   const ConstantesIon& ion = ions_.ion(ions_.indice_ion(nom));
-  double x = lire_nombre(cellule, sep_);
-  if (unite_ == UniteImport::meq_L && ion.charge != 0) x /= std::abs(ion.charge);
-  x *= ion.masse_molaire;
+  return {unite_, ion.masse_molaire, ion.charge, sep_};
+}
+
+std::string ConversionUnite::Colonne::operator()(std::string_view cellule) const {
+  double x = lire_nombre(cellule, sep);
+  if (unite == UniteImport::meq_L && charge != 0) x /= std::abs(charge);
+  x *= masse_molaire;
   if (x == 0) return {};
-  return format_fixe(4, 3, x, sep_);
+  return format_fixe_rapide(4, 3, x, sep);
+}
+
+std::string ConversionUnite::convertir_valeur(std::string_view cellule, std::string_view nom) const {
+  return colonne(nom)(cellule);
 }
 
 std::string ConversionUnite::convertir_unite(std::string_view cellule, int col,

@@ -34,6 +34,16 @@ class ConversionUnite {
   // The same for a column already known to be converted (see convertit).
   std::string convertir_valeur(std::string_view cellule, std::string_view nom) const;
 
+  // The conversion of one converted column, its constants looked up once.
+  struct Colonne {
+    UniteImport unite;
+    double masse_molaire;
+    int charge;
+    char sep;
+    std::string operator()(std::string_view cellule) const;
+  };
+  Colonne colonne(std::string_view nom) const;
+
  private:
   UniteImport unite_;
   const IonTable& ions_;
