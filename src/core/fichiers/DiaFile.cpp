@@ -65,7 +65,8 @@ ResultatDia DiaFile::fichier_secours(Document& doc, std::string_view mode) {
   }
   if (mode == "entrée") {
     if (!fs::exists(chemin, ec)) return ResultatDia::absent;
-    if (ui_.confirmation(messages_.message(864) + "  " + chemin.string() + "\n" + messages_.message(865))) {
+    if (ui_.confirmation(messages_.message(864) + "  " + chemin.string() + "\n" +
+                         messages_.message(865))) {
       ResultatDia r = lire_dia(doc, chemin.string(), true);
       // Not saved under any name of the person's: quitting offers to save it.
       if (lecture_reussie(r)) doc.modifie = true;
@@ -78,7 +79,8 @@ ResultatDia DiaFile::fichier_secours(Document& doc, std::string_view mode) {
     if (!fs::exists(chemin, ec)) return ResultatDia::ignore;
     bool supprime = fs::remove(chemin, ec) && !ec;
     if (fs::exists(chemin, ec))
-      ui_.information(messages_.message(866) + " (" + chemin.string() + ") res=" + (supprime ? "1" : "0"));
+      ui_.information(messages_.message(866) + " (" + chemin.string() +
+                      ") res=" + (supprime ? "1" : "0"));
     return ResultatDia::ignore;
   }
   return ResultatDia::ignore;

@@ -121,7 +121,8 @@ ResultatDia Lecteur::reglages() {
     sections_etiquettes();
   if (hors_limites_ > 0)
     ui_.information("Le fichier " + chemin_ + " : " + std::to_string(hors_limites_) +
-                    " étiquette(s) d'indice hors de 1 à " + std::to_string(TableEtiquettes::indice_max) +
+                    " étiquette(s) d'indice hors de 1 à " +
+                    std::to_string(TableEtiquettes::indice_max) +
                     " ignorée(s) (premier indice : " + std::to_string(premier_hors_limites_) + ")");
   return resultat_;
 }
@@ -154,10 +155,12 @@ std::vector<std::string_view> Lecteur::bloc(bool sauter_vides) {
 
 // The grid takes as many rows as lines were read; rows before `premiere` keep
 // the program's own text (the headers). Nothing read leaves the grid as it was.
-void Lecteur::remplir(GrilleTexte& g, const std::vector<std::string_view>& lignes, size_t premiere) {
+void Lecteur::remplir(GrilleTexte& g, const std::vector<std::string_view>& lignes,
+                      size_t premiere) {
   if (lignes.empty()) return;
   g.fixer_nb_lignes(static_cast<int>(lignes.size()));
-  for (size_t r = premiere; r < lignes.size(); ++r) g.lire_ligne_virgules(static_cast<int>(r), lignes[r]);
+  for (size_t r = premiere; r < lignes.size(); ++r)
+    g.lire_ligne_virgules(static_cast<int>(r), lignes[r]);
 }
 
 bool Lecteur::section_groupes() {
@@ -176,7 +179,8 @@ bool Lecteur::section_groupes() {
 
 bool Lecteur::section_piper() {
   if (cur_.fin()) return false;
-  for (std::string* v : {&doc_.piper_titre, &doc_.piper_titre2, &doc_.piper_cations, &doc_.piper_anions})
+  for (std::string* v :
+       {&doc_.piper_titre, &doc_.piper_titre2, &doc_.piper_cations, &doc_.piper_anions})
     if (!cur_.fin()) *v = std::string(cur_.suivante());
   remplir(doc_.piper_styles, bloc(false), 0);
   return true;

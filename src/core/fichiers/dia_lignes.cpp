@@ -74,10 +74,15 @@ std::optional<int> entier_en_tete(std::string_view ligne) {
 std::string premier_caractere(std::string_view texte) {
   if (texte.empty()) return {};
   unsigned char c = static_cast<unsigned char>(texte[0]);
-  size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+  size_t n = c < 0x80             ? 1
+             : (c & 0xE0) == 0xC0 ? 2
+             : (c & 0xF0) == 0xE0 ? 3
+             : (c & 0xF8) == 0xF0 ? 4
+                                  : 1;
   if (n > texte.size()) n = 1;
   for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(texte[k]) & 0xC0) != 0x80) return std::string(texte.substr(0, 1));
+    if ((static_cast<unsigned char>(texte[k]) & 0xC0) != 0x80)
+      return std::string(texte.substr(0, 1));
   return std::string(texte.substr(0, n));
 }
 

@@ -19,8 +19,8 @@ const std::vector<std::string>& entetes_groupes() {
 }
 
 const std::vector<std::string>& entetes_styles() {
-  static const std::vector<std::string> e = {"Gr.",    "Bord",  "Légende", "Affiche", "Taille",
-                                             "Polyg.", "Penché", "Plein",  "épais.",  "Croix"};
+  static const std::vector<std::string> e = {"Gr.",    "Bord",   "Légende", "Affiche", "Taille",
+                                             "Polyg.", "Penché", "Plein",   "épais.",  "Croix"};
   return e;
 }
 
@@ -49,10 +49,10 @@ GrilleTexte grille_styles_initiale() {
 }
 
 int couleur_schoeller_initiale(int emplacement) {
-  static const int rgb[14][3] = {{152, 60, 3},   {5, 88, 30},   {120, 125, 13}, {5, 61, 190},
-                                 {136, 6, 151},  {139, 12, 44}, {0, 145, 137},  {252, 130, 53},
-                                 {105, 48, 30},  {180, 85, 43}, {105, 31, 190}, {236, 6, 151},
-                                 {239, 6, 44},   {100, 75, 137}};
+  static const int rgb[14][3] = {{152, 60, 3},  {5, 88, 30},   {120, 125, 13}, {5, 61, 190},
+                                 {136, 6, 151}, {139, 12, 44}, {0, 145, 137},  {252, 130, 53},
+                                 {105, 48, 30}, {180, 85, 43}, {105, 31, 190}, {236, 6, 151},
+                                 {239, 6, 44},  {100, 75, 137}};
   if (emplacement < 1 || emplacement > 14) return 0;
   const int* c = rgb[emplacement - 1];
   return couleur_rgb(c[0], c[1], c[2]);
@@ -85,12 +85,10 @@ GrilleTexte grille_droites_initiale() {
     int r, v, b;
     const char *x1, *y1, *x2, *y2;
   };
-  static const Droite d[6] = {{15, 100, 153, "2", "-7", "1070", "108"},
-                              {5, 88, 30, "1", "-7", "535.27", "108"},
-                              {120, 125, 13, "1", "-7", "1070", "58"},
-                              {5, 61, 190, "1", "7.52", "1070", "68"},
-                              {136, 6, 151, "1", "57", "1070", "108"},
-                              {39, 12, 194, "1", "108", "1070", "98"}};
+  static const Droite d[6] = {
+      {15, 100, 153, "2", "-7", "1070", "108"}, {5, 88, 30, "1", "-7", "535.27", "108"},
+      {120, 125, 13, "1", "-7", "1070", "58"},  {5, 61, 190, "1", "7.52", "1070", "68"},
+      {136, 6, 151, "1", "57", "1070", "108"},  {39, 12, 194, "1", "108", "1070", "98"}};
   for (int k = 1; k <= 6; ++k) {
     const Droite& x = d[k - 1];
     g.remplacer_ligne(k, {std::to_string(k), std::to_string(couleur_rgb(x.r, x.v, x.b)), "2", "",

@@ -37,7 +37,9 @@ class TableEtiquettes {
   TableEtiquettes() : enregistrements_(indice_max + 1) {}
   static bool indice_valide(int i) { return i >= 1 && i <= indice_max; }
   EtiquetteAnalyse& operator[](int i) { return enregistrements_.at(static_cast<size_t>(i)); }
-  const EtiquetteAnalyse& operator[](int i) const { return enregistrements_.at(static_cast<size_t>(i)); }
+  const EtiquetteAnalyse& operator[](int i) const {
+    return enregistrements_.at(static_cast<size_t>(i));
+  }
   // Every moved flag cleared (the label-reset of the windows).
   void reinitialiser();
   int nb_deplacees() const;

@@ -89,7 +89,8 @@ TEST(DiaSecours, EntreeOuiRelitEtMarqueModifie) {
   ASSERT_FALSE(b.ui.questions.empty());
   EXPECT_EQ(b.ui.questions[0].genre, "confirmation");
   EXPECT_EQ(b.ui.questions[0].texte, "Reprendre le fichier de secours  " +
-                                         b.dia.chemin_secours().string() + "\nde la dernière session ?");
+                                         b.dia.chemin_secours().string() +
+                                         "\nde la dernière session ?");
   EXPECT_EQ(neuf.table.nb_analyses, 3);
   EXPECT_EQ(neuf.piper_titre, "Nappe alluviale");
   EXPECT_TRUE(neuf.modifie);
@@ -129,7 +130,8 @@ TEST(DiaSecours, SortieSupprimeEtSignaleUnEchec) {
 TEST(DiaEcriture, UnEchecDEcritureEstSignaleEtNeTouchePasAuFichier) {
   BancDia b;
   Document d = document_exemple();
-  EXPECT_EQ(b.dia.ecrire_dia(d, b.dossier / "pas de dossier" / "x.dia"), ResultatDia::echec_ecriture);
+  EXPECT_EQ(b.dia.ecrire_dia(d, b.dossier / "pas de dossier" / "x.dia"),
+            ResultatDia::echec_ecriture);
   ASSERT_EQ(b.ui.informations.size(), 1u);
   EXPECT_NE(b.ui.informations[0].find("n'a pas pu être enregistré"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(b.dossier.chemin()));

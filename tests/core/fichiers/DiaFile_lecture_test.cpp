@@ -18,15 +18,26 @@ TEST(DiaLecture, FichierAbsent) {
   EXPECT_EQ(b.dia.lire_dia(d, chemin, true), ResultatDia::absent);
   ASSERT_EQ(b.ui.informations.size(), 1u);
   EXPECT_EQ(b.ui.informations[0],
-            "Le fichier <" + chemin + "> \n n'existe pas ( problème de plusieurs caractères espace "
-            "consécutifs ? )\n  ->  Tentez l'ouverture par le menu ou les boutons");
+            "Le fichier <" + chemin +
+                "> \n n'existe pas ( problème de plusieurs caractères espace "
+                "consécutifs ? )\n  ->  Tentez l'ouverture par le menu ou les boutons");
+  EXPECT_EQ(d.table.nb_analyses, 3);
+
+  // a folder of that name exists but is no file
+  b.ui.informations.clear();
+  std::filesystem::create_directory(b.dossier / "dossier.dia");
+  EXPECT_EQ(b.dia.lire_dia(d, (b.dossier / "dossier.dia").string(), true), ResultatDia::absent);
+  ASSERT_EQ(b.ui.informations.size(), 1u);
+  EXPECT_NE(b.ui.informations[0].find("ne peut pas être lu"), std::string::npos);
   EXPECT_EQ(d.table.nb_analyses, 3);
 }
 
 TEST(DiaLecture, PremiereLigneEtrangere) {
   struct Cas {
     std::string octets;
-  } cas[] = {{"Nom;Ca;Mg\r\n1;2;3\r\n"}, {""}, {std::string("\0\xFF\xFE\x01garbage\n~\n", 14)},
+  } cas[] = {{"Nom;Ca;Mg\r\n1;2;3\r\n"},
+             {""},
+             {std::string("\0\xFF\xFE\x01garbage\n~\n", 14)},
              {"n,Nom,Libelle\r\n"}};
   for (const auto& c : cas) {
     for (bool complet : {true, false}) {
@@ -105,18 +116,19 @@ TEST(DiaLecture, SectionsInterrompues) {
   struct Cas {
     int ligne;  // replaced by "~"
     const char* code;
-  } cas[] = {{s4, "1-"},      {s4 + 4, "1-"},  {s4 + 3, "1-"}, {s5 + 5, "2-"},
-             {s5 + 27, "3-"}, {s5 + 77, "3-"}, {s6 + 1, "4-"}, {s6 + 3, "4-"},
-             {s6 + 5, "5-"},  {s6 + 83, "5-"}};
+  } cas[] = {{s4, "1-"},      {s4 + 4, "1-"}, {s4 + 3, "1-"}, {s5 + 5, "2-"}, {s5 + 27, "3-"},
+             {s5 + 77, "3-"}, {s6 + 1, "4-"}, {s6 + 3, "4-"}, {s6 + 5, "5-"}, {s6 + 83, "5-"}};
   for (const auto& c : cas) {
     BancDia b;
     auto l = modele;
     l[static_cast<size_t>(c.ligne)] = "~";
     Document d;
     d.stiff_titre = "avant";
-    EXPECT_EQ(b.dia.lire_dia(d, b.fichier("t.dia", joindre(l)), true), ResultatDia::tronque) << c.ligne;
+    EXPECT_EQ(b.dia.lire_dia(d, b.fichier("t.dia", joindre(l)), true), ResultatDia::tronque)
+        << c.ligne;
     ASSERT_EQ(b.ui.informations.size(), 1u) << c.ligne;
-    EXPECT_EQ(b.ui.informations[0], std::string(c.code) + "fichier incomplet\n\rversion ancienne ?");
+    EXPECT_EQ(b.ui.informations[0],
+              std::string(c.code) + "fichier incomplet\n\rversion ancienne ?");
     EXPECT_EQ(d.table.nb_analyses, 3);
     EXPECT_EQ(d.groupes.cellule(1, 2), "Gypse");
     EXPECT_EQ(d.piper_titre, "Nappe alluviale");
@@ -159,15 +171,16 @@ TEST(DiaLecture, IndicesDEtiquetteHorsLimites) {
   Document source = document_exemple();
   auto l = lignes_dia(source);
   int xy = position_ligne(l, DiaFile::entete_xy);
-  std::vector<std::string> enregistrements = {"0",     "1", "1", "1", "1", "10501", "2", "2", "2", "2",
-                                              "-3",    "3", "3", "3", "3", "5",     "9", "9", "9", "9",
-                                              "10500", "4", "4", "4", "4"};
+  std::vector<std::string> enregistrements = {"0", "1",  "1",     "1", "1", "10501", "2", "2", "2",
+                                              "2", "-3", "3",     "3", "3", "3",     "5", "9", "9",
+                                              "9", "9",  "10500", "4", "4", "4",     "4"};
   l.insert(l.begin() + xy + 1, enregistrements.begin(), enregistrements.end());
   BancDia b;
   Document d;
   EXPECT_EQ(b.dia.lire_dia(d, b.fichier("e.dia", joindre(l)), true), ResultatDia::lu);
   ASSERT_EQ(b.ui.informations.size(), 1u);
-  EXPECT_NE(b.ui.informations[0].find("3 étiquette(s) d'indice hors de 1 à 10500"), std::string::npos);
+  EXPECT_NE(b.ui.informations[0].find("3 étiquette(s) d'indice hors de 1 à 10500"),
+            std::string::npos);
   EXPECT_NE(b.ui.informations[0].find("premier indice : 0"), std::string::npos);
   EXPECT_EQ(d.xy_etiquettes.nb_deplacees(), 3);
   EXPECT_EQ(d.xy_etiquettes[5].etiquette_y, 9);
@@ -189,7 +202,8 @@ TEST(DiaLecture, UnEntierIlliseableArreteLaLectureEtGardeCeQuiEstLu) {
     auto l = modele;
     l[static_cast<size_t>(c.ligne)] = c.texte;
     Document d;
-    EXPECT_EQ(b.dia.lire_dia(d, b.fichier("i.dia", joindre(l)), true), ResultatDia::interrompu) << c.texte;
+    EXPECT_EQ(b.dia.lire_dia(d, b.fichier("i.dia", joindre(l)), true), ResultatDia::interrompu)
+        << c.texte;
     ASSERT_EQ(b.ui.informations.size(), 1u);
     EXPECT_NE(b.ui.informations[0].find("n'est pas un entier valide"), std::string::npos);
     EXPECT_NE(b.ui.informations[0].find("ligne " + std::to_string(c.ligne + 1)), std::string::npos)
@@ -304,7 +318,8 @@ TEST(DiaLecture, LesTableauxTexteVontALImport) {
 
 TEST(DiaLecture, PlusDAnalysesQueLaTableNeEnTient) {
   std::string texte = "n,Nom,Libellé\r\n";
-  for (int i = 1; i <= AnalysisTable::capacite + 5; ++i) texte += std::to_string(i) + ",N" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= AnalysisTable::capacite + 5; ++i)
+    texte += std::to_string(i) + ",N" + std::to_string(i) + "\r\n";
   texte += "~\r\nGroupe,Légende,Fond,Bord\r\n1,apres,,\r\n~\r\n";
   BancDia b;
   Document d;

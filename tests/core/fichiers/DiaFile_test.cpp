@@ -136,7 +136,9 @@ TEST(DiaFile, EcritEnCP1252QuandToutYTientSinonEnUTF8) {
   ASSERT_EQ(b.dia.ecrire_dia(d, f), ResultatDia::ecrit);
   std::string o = lire_octets(f);
   EXPECT_NE(o.find("n,Nom,Libell\xE9,"), std::string::npos);
-  EXPECT_NE(o.find("T\xB0" "C"), std::string::npos);
+  EXPECT_NE(o.find("T\xB0"
+                   "C"),
+            std::string::npos);
   EXPECT_FALSE(est_utf8_valide(o));
 
   ecrire_cellule(d, "Nom", 2, "δ18O ‰");  // a Greek letter has no CP1252 byte
@@ -236,8 +238,9 @@ TEST(DiaFile, UnEnteteCourtLaisseDesColonnesVidesQueLaRechercheTolerantRemplit) 
 
   Document etroit;
   etroit.init_stringGrid1_n_analyse();  // 13 columns only
-  std::string large = "n,Nom,Libellé,Date,Groupe,Piper,Schoeller,Stiff,XY,Korjinski,Phreeq,Stat,TDS,Ca,Mg\r\n"
-                      "1,A,B,C,2,,,,,,,,,40,12\r\n~\r\n";
+  std::string large =
+      "n,Nom,Libellé,Date,Groupe,Piper,Schoeller,Stiff,XY,Korjinski,Phreeq,Stat,TDS,Ca,Mg\r\n"
+      "1,A,B,C,2,,,,,,,,,40,12\r\n~\r\n";
   ASSERT_EQ(b.dia.lire_dia(etroit, b.fichier("large.dia", large), false), ResultatDia::lu);
   EXPECT_EQ(etroit.table.cellule(12, 1), " ");
   EXPECT_EQ(etroit.table.indice_colonne_silencieux("Ca"), -1);  // dropped with its values
@@ -259,8 +262,10 @@ TEST(DiaFile, LExempleFourniSeLitEnEntierEtSeReecritALIdentique) {
   EXPECT_EQ(d.table.nb_colonnes(), 113);
   EXPECT_EQ(d.table.entete(112), "FI");
   EXPECT_EQ(d.groupes.cellule(1, 3), "Eaux salées (intrusion marine)");
-  for (const char* nom : {"pH", "T°C", "c25°C", "Ca", "Mg", "Na", "K", "HCO3", "Cl", "SO4", "NO3", "SiO2"})
-    for (int r = 1; r <= 25; ++r) EXPECT_GT(lire_nombre(d.table.cellule(colonne(d, nom), r), '.'), 0) << nom << r;
+  for (const char* nom :
+       {"pH", "T°C", "c25°C", "Ca", "Mg", "Na", "K", "HCO3", "Cl", "SO4", "NO3", "SiO2"})
+    for (int r = 1; r <= 25; ++r)
+      EXPECT_GT(lire_nombre(d.table.cellule(colonne(d, nom), r), '.'), 0) << nom << r;
   auto copie = b.dossier / "copie.dia";
   ASSERT_EQ(b.dia.ecrire_dia(d, copie), ResultatDia::ecrit);
   EXPECT_EQ(lire_octets(copie), lire_octets(chemin));

@@ -9,9 +9,9 @@
 #include "core/Environnement.h"
 #include "core/fichiers/DiaFile.h"
 #include "core/fichiers/MessageCatalogue.h"
+#include "core/fichiers/texte_fichier.h"
 #include "core/table/Document.h"
 #include "core/table/texte_virgules.h"
-#include "core/fichiers/texte_fichier.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 
@@ -85,7 +85,9 @@ inline Document document_exemple() {
 }
 
 // The lines of a document's file, without their CR LF.
-inline std::vector<std::string> lignes_dia(const Document& d) { return decouper_lignes(texte_dia(d)); }
+inline std::vector<std::string> lignes_dia(const Document& d) {
+  return decouper_lignes(texte_dia(d));
+}
 
 inline std::string joindre(const std::vector<std::string>& lignes) {
   std::string t;
@@ -94,7 +96,8 @@ inline std::string joindre(const std::vector<std::string>& lignes) {
 }
 
 // Position of the k-th (from 1) line equal to `texte`, -1 when absent.
-inline int position_ligne(const std::vector<std::string>& lignes, const std::string& texte, int k = 1) {
+inline int position_ligne(const std::vector<std::string>& lignes, const std::string& texte,
+                          int k = 1) {
   for (size_t i = 0; i < lignes.size(); ++i)
     if (lignes[i] == texte && --k == 0) return static_cast<int>(i);
   return -1;

@@ -44,7 +44,8 @@ TEST(Document, GrilleSchoeller) {
 TEST(Document, GrillesXY) {
   Document d;
   ASSERT_EQ(d.xy_echelles.nb_lignes(), 3);
-  EXPECT_EQ(d.xy_echelles.ligne(1), (std::vector<std::string>{"X", "1", "1070", "100", "0", "", "", "22", "1"}));
+  EXPECT_EQ(d.xy_echelles.ligne(1),
+            (std::vector<std::string>{"X", "1", "1070", "100", "0", "", "", "22", "1"}));
   EXPECT_EQ(d.xy_echelles.cellule(2, 2), "108");
   ASSERT_EQ(d.xy_droites.nb_lignes(), 7);
   ASSERT_EQ(d.xy_droites.nb_colonnes(), 12);
