@@ -23,7 +23,7 @@ class TexteCellule {
       valide_ = false;
       return *this;
     }
-    texte_ += format_fixe(p, d, x, sep_);
+    ajouter_format_fixe(texte_, p, d, x, sep_);
     return *this;
   }
   TexteCellule& lit(std::string_view s) {

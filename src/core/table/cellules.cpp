@@ -231,6 +231,126 @@ std::string format_fixe(int p, int d, double x, char sep) {
   return fixe(p, -d - 1, x, sep);
 }
 
+namespace {
+
+// The fixed text with d decimals of the decimal number 0.g1g2...gn x 10^(e+1)
+// (g the digits, e the exponent of the first one), rounded half away from zero
+// at the last decimal kept. False when the rounding meets an exact tie (the
+// binary value then decides, which only the slow path knows).
+bool fixe_depuis_chiffres(std::string_view g, int e, int d, bool negatif, std::string& dest) {
+  const int n = static_cast<int>(g.size());
+  const int entiers = std::max(1, e + 1);
+  const int total = entiers + d;  // digits written, before any carry
+  char chiffres[64];
+  if (total + 1 > static_cast<int>(sizeof chiffres)) return false;
+  std::fill(chiffres, chiffres + total + 1, '0');
+  // Position in `chiffres` (shifted by one for a carry) of the digit of power 10^q.
+  auto position = [&](int q) { return 1 + entiers - 1 - q; };
+  bool garder_tout = true;
+  for (int j = 0; j < n; ++j) {
+    const int q = e - j;
+    if (q < -d) {
+      garder_tout = false;
+      break;
+    }
+    chiffres[position(q)] = g[static_cast<size_t>(j)];
+  }
+  if (!garder_tout) {
+    const int premier_perdu = e + d + 1;  // index in g of the first digit dropped
+    if (premier_perdu < 0) {
+      // Every digit is below the last decimal: the value rounds to 0 (its first
+      // digit sits two places or more below).
+    } else {
+      const std::string_view queue = g.substr(static_cast<size_t>(premier_perdu));
+      const bool egalite = queue[0] == '5' && queue.find_first_not_of('0', 1) == std::string_view::npos;
+      if (egalite) return false;
+      if (queue[0] >= '5') {
+        int i = total;  // last kept digit
+        while (true) {
+          if (chiffres[i] == '9') {
+            chiffres[i] = '0';
+            --i;
+          } else {
+            ++chiffres[i];
+            break;
+          }
+        }
+      }
+    }
+  }
+  const int debut = chiffres[0] == '0' ? 1 : 0;
+  bool nul = true;
+  for (int i = debut; i <= total; ++i)
+    if (chiffres[i] != '0') nul = false;
+  if (negatif && !nul) dest += '-';
+  dest.append(chiffres + debut, chiffres + 1 + entiers);
+  if (d > 0) {
+    dest += '.';
+    dest.append(chiffres + 1 + entiers, chiffres + 1 + total);
+  }
+  return true;
+}
+
+// The form of fixe() without the C library: false when it must be left to fixe().
+bool fixe_rapide(int p, int d, double x, std::string& dest) {
+  if (p < 1) p = 1;
+  if (p > 15) return false;  // the last digits would be the binary noise
+  if (d > 18) d = 18;
+  if (x == 0.0) {
+    dest += '0';
+    if (d > 0) {
+      dest += '.';
+      dest.append(static_cast<size_t>(d), '0');
+    }
+    return true;
+  }
+  char tampon[64];
+  auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, p - 1);
+  if (ec != std::errc()) return false;
+  std::string_view t(tampon, static_cast<size_t>(fin - tampon));
+  const bool negatif = t[0] == '-';
+  if (negatif) t.remove_prefix(1);
+  const size_t pos_e = t.find('e');
+  int e = 0;
+  std::from_chars(t.data() + pos_e + 1 + (t[pos_e + 1] == '+'), t.data() + t.size(), e);
+  char g[24];
+  size_t n = 0;
+  for (size_t i = 0; i < pos_e; ++i)
+    if (t[i] != '.') g[n++] = t[i];
+  const std::string_view chiffres(g, n);
+  // A power of ten far from 1 may be read back as a double whose log10 lands
+  // on the other side of the integer: fixe() decides those.
+  if (chiffres.find_first_not_of('0', 1) == std::string_view::npos && (e < 0 || e > 22)) return false;
+  if (e + 1 > p) return false;  // the exponent form
+  // Beyond 15 digits the binary value shows through the decimal one.
+  if (e + 1 + d > 15) return false;
+  return fixe_depuis_chiffres(chiffres, e, d, negatif, dest);
+}
+
+}  // namespace
+
+void ajouter_format_fixe(std::string& dest, int p, int d, double x, char sep) {
+  if (x < 0) ++p;
+  const bool remplir = d >= 0;
+  const int largeur = p;
+  const int decimales = remplir ? d : -d - 1;
+  if (!std::isfinite(x)) {
+    if (remplir) dest.append(static_cast<size_t>(2 * std::max(largeur, 0)), ' ');
+    return;
+  }
+  char tampon[80];
+  std::string t;
+  t.reserve(sizeof tampon);
+  if (!fixe_rapide(p, decimales, x, t)) t = fixe(p, decimales, x, sep);
+  const int manque = remplir ? largeur - static_cast<int>(t.size()) : 0;
+  if (manque > 0) dest.append(static_cast<size_t>(2 * manque), ' ');
+  const size_t debut = dest.size();
+  dest += t;
+  if (sep != '.')
+    for (size_t i = debut; i < dest.size(); ++i)
+      if (dest[i] == '.') dest[i] = sep;
+}
+
 std::string FormatFloat(std::string_view motif, double x, char sep) {
   size_t premier = motif.find_first_of("0#");
   if (premier == std::string_view::npos) return std::string(motif);

@@ -27,6 +27,9 @@ double lire_nombre(std::string_view s, char sep, Interaction* signaler = nullptr
 bool est_nombre(std::string_view s, char sep);
 long long lire_entier(std::string_view s);
 std::string format_fixe(int p, int d, double x, char sep);
+// format_fixe appended to `dest`: the same text, built without temporary strings
+// or the C library's printf (the calculation writes some hundred numbers a row).
+void ajouter_format_fixe(std::string& dest, int p, int d, double x, char sep);
 std::string FormatFloat(std::string_view motif, double x, char sep);
 std::string texte_point(double x);
 
