@@ -1,0 +1,88 @@
+// The Piper diagram's drawing routine: the order in which titles, names, grids,
+// points, legend and example are laid down.
+#include <algorithm>
+
+#include "diagrams/Diag_piper.h"
+#include "diagrams/Diag_piper_points.h"
+#include "diagrams/dessin_commun.h"
+
+namespace ionaris {
+
+namespace {
+
+void points_figure(EtatDessinPiper& e, const ColonnesPiper& ions, const ColonnesDessinPiper& col, char figure,
+                   const Figure& f, int& dessines) {
+  Document& doc = *e.ctx.doc;
+  TableEtiquettes& table = figure == 'C' ? doc.piper_etiquettes_C
+                           : figure == 'A' ? doc.piper_etiquettes_A
+                                           : doc.piper_etiquettes_L;
+  const char lettre_cellule = figure == 'B' ? 'L' : figure;
+  const int n = std::min(doc.table.nb_analyses, TableEtiquettes::indice_max);
+  for (int r = 1; r <= n; ++r) {
+    const MeqPiper m = meq_piper(doc.table, ions, r, e.ctx.sep, e.r.sans_no3);
+    const PourcentagesPiper pc = pourcentages_piper(m, e.r.choix_cations, e.r.choix_anions);
+    Point p;
+    if (figure == 'C')
+      p = point_triangle(f, pc.pc, pc.qc);
+    else if (figure == 'A')
+      p = point_triangle(f, pc.pa, pc.qa);
+    else
+      p = point_losange(f, pc.pd, pc.qd);
+    EtiquetteAnalyse& rec = table[r];
+    rec.lettre = std::string(1, figure);
+    if (dessiner_analyse(e, col, r, p, rec, lettre_cellule)) ++dessines;
+  }
+}
+
+}  // namespace
+
+ResultatPiper DiagPiper::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+  ResultatPiper res;
+  const ReglagesPiper& r = reglages;
+  debut_traite_canvas(canvas, page_, mode, largeur, hauteur, r.couleur != ModeCouleur::transparent, r.fonte);
+  if (!ctx_.doc) return res;
+  Document& doc = *ctx_.doc;
+  const Palette palette = ctx_.palette ? *ctx_.palette : palette_defaut();
+  EtatDessinPiper e{canvas, page_, r, ctx_, decalage_impression(mode),
+                    ContexteGroupes{&doc.groupes, &palette, r.couleur}, &res.erreur};
+
+  dessiner_titres(e);
+  dessiner_noms_ions(e);
+  canvas.fonte().nom = r.fonte.empty() ? "ARIAL" : r.fonte;
+  canvas.fonte().couleur = noir;
+  if (r.exemple_avant) res.exemple_absent = dessiner_exemple(e) || res.exemple_absent;
+
+  IonTable ions_defaut;
+  const IonTable& ions = ctx_.ions ? *ctx_.ions : ions_defaut;
+  const ColonnesPiper col_ions = colonnes_piper(doc.table, ions);
+  const ColonnesDessinPiper col = colonnes_dessin(doc.table, r.sigle);
+  if (r.mode != ModePiper::anions) {
+    const Figure f = figure_cations(page_, r.mode, e.d);
+    dessiner_grille_triangle(e, f, true);
+    points_figure(e, col_ions, col, 'C', f, res.points_dessines);
+  }
+  if (r.mode == ModePiper::global || r.mode == ModePiper::anions) {
+    const Figure f = figure_anions(page_, r.mode, e.d);
+    dessiner_grille_triangle(e, f, false);
+    points_figure(e, col_ions, col, 'A', f, res.points_dessines);
+  }
+  if (r.mode == ModePiper::global) {
+    const Figure f = figure_losange(page_, e.d);
+    dessiner_grille_losange(e, f);
+    points_figure(e, col_ions, col, 'B', f, res.points_dessines);
+  }
+  if (r.legende) {
+    ParametresLegende p;
+    p.x0 = r.legende_x;
+    p.y0 = r.legende_y + e.d;
+    p.taille = r.taille_legende;
+    if (r.couleur_ecriture) p.couleur_ecriture = r.couleur_police;
+    std::string erreur;
+    dessiner_legende(canvas, page_, doc.piper_styles, e.groupes, p, &erreur);
+    if (res.erreur.empty()) res.erreur = erreur;
+  }
+  if (r.exemple_apres && r.mode == ModePiper::global) res.exemple_absent = dessiner_exemple(e) || res.exemple_absent;
+  return res;
+}
+
+}  // namespace ionaris

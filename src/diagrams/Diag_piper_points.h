@@ -1,0 +1,20 @@
+#pragma once
+// Drawing one analysis in one figure of the Piper diagram.
+
+#include "diagrams/Diag_piper.h"
+
+namespace ionaris {
+
+// The columns the drawing reads, looked up once per drawing.
+struct ColonnesDessinPiper {
+  int groupe = -1, piper = -1, tds = -1, sigle = -1;
+};
+ColonnesDessinPiper colonnes_dessin(const AnalysisTable& t, SiglePiper sigle);
+
+// Stores the point in `rec` (and the label position while unmoved), then draws the
+// symbol, the TDS circle and the label when the analysis's group is shown.
+// `lettre_cellule` is the figure's letter in the "Piper" cell ('C', 'A' or 'L').
+bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, int ligne, Point p,
+                      EtiquetteAnalyse& rec, char lettre_cellule);
+
+}  // namespace ionaris
