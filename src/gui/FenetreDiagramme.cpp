@@ -1,0 +1,261 @@
+#include "gui/FenetreDiagramme.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "core/Interaction.h"
+#include "core/fichiers/MessageCatalogue.h"
+#include "gui/presse_papier.h"
+#include "render/QtCanvas.h"
+
+namespace ionaris {
+
+ImageDiagramme::ImageDiagramme(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void ImageDiagramme::fixer_image(QImage image) {
+  image_ = std::move(image);
+  setFixedSize(image_.size());
+  update();
+}
+
+void ImageDiagramme::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, image_);
+}
+
+void ImageDiagramme::mouseMoveEvent(QMouseEvent* e) {
+  emit souris_deplacee(e->position().toPoint(), e->buttons(), e->modifiers());
+}
+void ImageDiagramme::mousePressEvent(QMouseEvent* e) {
+  emit souris_enfoncee(e->position().toPoint(), e->button(), e->modifiers());
+}
+void ImageDiagramme::mouseReleaseEvent(QMouseEvent* e) {
+  emit souris_relachee(e->position().toPoint(), e->button(), e->modifiers());
+}
+
+FenetreDiagramme::FenetreDiagramme(const std::string& nom, ServicesDiagramme services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), nom_(nom) {
+  setFocusPolicy(Qt::StrongFocus);
+  auto* disposition = new QHBoxLayout(this);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  commandes_ = new QWidget(this);
+  commandes_->setObjectName("panneau_commandes");
+  auto* colonne = new QVBoxLayout(commandes_);
+  auto* plus = new QPushButton("+", commandes_);
+  plus->setObjectName("zoom_plus");
+  plus->setToolTip("[PageDown]");
+  auto* moins = new QPushButton("-", commandes_);
+  moins->setObjectName("zoom_moins");
+  moins->setToolTip("[PageUp]");
+  auto* imprimer_b = new QPushButton("Imprimer", commandes_);
+  imprimer_b->setObjectName("Imprimer");
+  auto* copier = new QPushButton("Presse papier", commandes_);
+  copier->setObjectName("Presse_papier");
+  auto* enregistrer = new QPushButton("Enregistrer l'image", commandes_);
+  enregistrer->setObjectName("Enregistrer_image");
+  for (auto* b : {plus, moins, imprimer_b, copier, enregistrer}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    colonne->addWidget(b);
+  }
+  colonne->addStretch();
+  connect(plus, &QPushButton::clicked, this, [this] { memoriser_defilement(), zoom_avant(); });
+  connect(moins, &QPushButton::clicked, this, [this] { memoriser_defilement(), zoom_arriere(); });
+  connect(imprimer_b, &QPushButton::clicked, this, [this] { imprimer(); });
+  connect(copier, &QPushButton::clicked, this, [this] { presse_papier(); });
+  connect(enregistrer, &QPushButton::clicked, this, [this] { enregistrer_image(); });
+
+  defilement_ = new QScrollArea(this);
+  defilement_->setAlignment(Qt::AlignCenter);  // a page smaller than the box stands in its middle
+  defilement_->setFocusPolicy(Qt::NoFocus);
+  image_ = new ImageDiagramme;
+  defilement_->setWidget(image_);
+  info_ = new QLabel(image_);
+  info_->setObjectName("panneau_info");
+  info_->setAutoFillBackground(true);
+  info_->hide();
+  disposition->addWidget(defilement_, 1);
+  disposition->addWidget(commandes_);
+  connect(image_, &ImageDiagramme::souris_enfoncee, this, &FenetreDiagramme::souris_enfoncee);
+  connect(image_, &ImageDiagramme::souris_deplacee, this, &FenetreDiagramme::souris_deplacee);
+  connect(image_, &ImageDiagramme::souris_relachee, this, &FenetreDiagramme::souris_relachee);
+}
+
+void FenetreDiagramme::init_fenetre_graphe() {
+  QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect r = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+  init_page(page(), r.height());
+  positions_ = QPoint(0, 0);
+  QPalette couleurs = palette();
+  couleurs.setColor(QPalette::Window, QColor(186, 184, 135));
+  setPalette(couleurs);
+  setAutoFillBackground(true);
+  commandes_->setPalette(couleurs);
+  commandes_->setAutoFillBackground(true);
+  setGeometry(0, 0, r.width(), r.height() - 20);
+}
+
+void FenetreDiagramme::memoriser_defilement() {
+  positions_ = QPoint(defilement_->horizontalScrollBar()->value(), defilement_->verticalScrollBar()->value());
+}
+
+void FenetreDiagramme::creer_image_ecran(char mode) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QImage image(std::max(page().PageWidth, 1), std::max(page().PageHeight, 1), QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    QtCanvas c(p, false);
+    traite_canvas(mode, c, image.width(), image.height());
+  }
+  image_->fixer_image(std::move(image));
+  defilement_->horizontalScrollBar()->setValue(positions_.x());
+  defilement_->verticalScrollBar()->setValue(positions_.y());
+  info_->hide();
+  info_->raise();
+  QApplication::restoreOverrideCursor();
+}
+
+std::optional<Couleur> FenetreDiagramme::pixel_ecran(Point p) const {
+  const QImage& i = image_->image();
+  if (!i.valid(p.x, p.y)) return std::nullopt;
+  const QRgb v = i.pixel(p.x, p.y);
+  return Couleur(qRed(v), qGreen(v), qBlue(v));
+}
+
+void FenetreDiagramme::graphe(char mode) {
+  if (mode == mode_imprimante) imprimer();
+  else creer_image_ecran(mode_ecran);
+}
+
+bool FenetreDiagramme::zoom_avant() {
+  if (!zoom_plus(page().PageWidth, page().PageHeight, services_.ui)) return false;
+  graphe(mode_ecran);
+  return true;
+}
+
+bool FenetreDiagramme::zoom_arriere() {
+  if (!zoom_moins(page().PageWidth, page().PageHeight, services_.ui)) return false;
+  graphe(mode_ecran);
+  return true;
+}
+
+void FenetreDiagramme::imprimer() {
+  if (imprimante_choisie) {
+    if (QPrinter* i = imprimante_choisie()) imprimer_sur(*i);
+    return;
+  }
+  const auto imprimantes = QPrinterInfo::availablePrinters();
+  if (imprimantes.isEmpty()) return;
+  QPrinter imprimante(QPrinter::HighResolution);
+  if (imprimantes.size() > 1) {
+    QPrintDialog dialogue(&imprimante, this);
+    if (dialogue.exec() != QDialog::Accepted) return;
+  } else {
+    imprimante.setPrinterName(imprimantes.front().printerName());
+  }
+  imprimer_sur(imprimante);
+}
+
+void FenetreDiagramme::imprimer_sur(QPrinter& imprimante) {
+  // A small portrait preview of the page to be printed, then the question.
+  page().mettre_de_cote();
+  page().fixer_page(largeur_apercu_impression, hauteur_apercu_impression);
+  creer_image_ecran(mode_ecran);
+  page().restaurer();
+  const std::string texte = (services_.messages ? services_.messages->message(350) : std::string()) + "\n\n" +
+                            imprimante.printerName().toStdString();
+  const char reponse = services_.ui ? services_.ui->message_choix("", "ON", texte) : 'N';
+  if (reponse == 'O') {
+    QPainter p;
+    if (p.begin(&imprimante)) {
+      QtCanvas c(p, true);
+      const QRect r = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+      c.fonte().resolution = imprimante.resolution();
+      traite_canvas(mode_imprimante, c, r.width(), r.height());
+      p.end();
+    }
+  }
+  page().restaurer();
+  creer_image_ecran(mode_ecran);
+}
+
+void FenetreDiagramme::presse_papier() {
+  if (!services_.export_dialogue) return;
+  page().mettre_de_cote();
+  services_.export_dialogue->ouvrir(nom_, mode_presse_papier);
+}
+
+void FenetreDiagramme::enregistrer_image() {
+  if (!services_.export_dialogue) return;
+  page().mettre_de_cote();
+  services_.export_dialogue->ouvrir(nom_, mode_fichier);
+}
+
+void FenetreDiagramme::keyPressEvent(QKeyEvent* e) {
+  const bool alt = e->modifiers() & Qt::AltModifier;
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      if (services_.retour_tableau) services_.retour_tableau();
+      return;
+    case Qt::Key_F4: graphe(mode_ecran); return;
+    case Qt::Key_PageDown: memoriser_defilement(), zoom_avant(); return;
+    case Qt::Key_PageUp: memoriser_defilement(), zoom_arriere(); return;
+    default: break;
+  }
+  if (alt) {
+    QScrollBar* h = defilement_->horizontalScrollBar();
+    QScrollBar* v = defilement_->verticalScrollBar();
+    switch (e->key()) {
+      case Qt::Key_Left: h->setValue(h->value() - 10); return;
+      case Qt::Key_Right: h->setValue(h->value() + 10); return;
+      case Qt::Key_Up: v->setValue(v->value() - 10); return;
+      case Qt::Key_Down: v->setValue(v->value() + 10); return;
+      default: break;
+    }
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void FenetreDiagramme::wheelEvent(QWheelEvent* e) {
+  if (!services_.zoom_par_molette || !services_.zoom_par_molette()) {
+    QWidget::wheelEvent(e);
+    return;
+  }
+  memoriser_defilement();
+  if (e->angleDelta().y() < 0) zoom_avant();
+  else if (e->angleDelta().y() > 0) zoom_arriere();
+  e->accept();
+}
+
+void FenetreDiagramme::souris_enfoncee(QPoint, Qt::MouseButton bouton, Qt::KeyboardModifiers) {
+  if (bouton == Qt::LeftButton) prise_ = defilement_->viewport()->mapFromGlobal(QCursor::pos());
+}
+
+void FenetreDiagramme::souris_deplacee(QPoint, Qt::MouseButtons boutons, Qt::KeyboardModifiers) {
+  if (!prise_ || !(boutons & Qt::LeftButton)) return;
+  // Panning: the page follows the hand.
+  const QPoint ici = defilement_->viewport()->mapFromGlobal(QCursor::pos());
+  const QPoint d = ici - *prise_;
+  defilement_->horizontalScrollBar()->setValue(defilement_->horizontalScrollBar()->value() - d.x());
+  defilement_->verticalScrollBar()->setValue(defilement_->verticalScrollBar()->value() - d.y());
+  prise_ = ici;
+}
+
+void FenetreDiagramme::souris_relachee(QPoint, Qt::MouseButton, Qt::KeyboardModifiers) {
+  prise_.reset();
+  memoriser_defilement();
+}
+
+}  // namespace ionaris

@@ -1,0 +1,123 @@
+#pragma once
+// The base of every diagram window: the scroll box with the on-screen image, the
+// keys every diagram window shares (Escape, F4, zoom, Alt + arrows), zoom buttons,
+// panning, printing, and the "Presse papier" and "Enregistrer l'image" buttons.
+// A window derives from it, gives its traite_canvas and routes the mouse.
+
+#include <QImage>
+#include <QLabel>
+#include <QPoint>
+#include <QScrollArea>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "diagrams/DiagramCanvas.h"
+#include "diagrams/DiagramPage.h"
+
+class QPrinter;
+
+namespace ionaris {
+
+class Interaction;
+class MessageCatalogue;
+class TForm6;
+
+// The image inside the scroll box: paints the page and hands the mouse on in image
+// coordinates.
+class ImageDiagramme : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ImageDiagramme(QWidget* parent = nullptr);
+  void fixer_image(QImage image);
+  const QImage& image() const { return image_; }
+
+ signals:
+  void souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches);
+  void souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+  void souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QImage image_;
+};
+
+// What a diagram window needs from the rest of the program.
+struct ServicesDiagramme {
+  DiagramPage* page = nullptr;  // the page record shared by the diagram windows
+  Interaction* ui = nullptr;
+  const MessageCatalogue* messages = nullptr;
+  TForm6* export_dialogue = nullptr;
+  // The main window's "Zoom par molette" option.
+  std::function<bool()> zoom_par_molette;
+  // Escape: back to the table window.
+  std::function<void()> retour_tableau;
+};
+
+class FenetreDiagramme : public QWidget {
+  Q_OBJECT
+ public:
+  FenetreDiagramme(const std::string& nom, ServicesDiagramme services, QWidget* parent = nullptr);
+
+  // The window's drawing: every mode, every surface.
+  virtual void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) = 0;
+
+  const std::string& nom_fiche() const { return nom_; }
+  DiagramPage& page() { return *services_.page; }
+
+  // Window creation: page sizes from the screen, scroll positions 0, colour, size.
+  void init_fenetre_graphe();
+  // Rebuilds the on-screen image of PageWidth × PageHeight and draws it.
+  void creer_image_ecran(char mode = mode_ecran);
+  // The drawing entry in mode 'E' (redraw) or 'P' (print).
+  virtual void graphe(char mode);
+
+  bool zoom_avant();
+  bool zoom_arriere();
+  void imprimer();
+  void presse_papier();
+  void enregistrer_image();
+
+  // The screen image and one of its pixels (for the zones drawn in the marker colour).
+  const QImage& image_ecran() const { return image_->image(); }
+  std::optional<Couleur> pixel_ecran(Point p) const;
+  QScrollArea* defilement() { return defilement_; }
+  QLabel* panneau_info() { return info_; }
+  QWidget* panneau_commandes() { return commandes_; }
+  QPoint positions_defilement() const { return positions_; }
+
+  // Printing asks this printer when set (tests; a print dialog otherwise decides).
+  std::function<QPrinter*()> imprimante_choisie;
+  // The printing preview size, 420 × 594.
+  static constexpr int largeur_apercu_impression = 420;
+  static constexpr int hauteur_apercu_impression = 594;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  // Mouse on the image, in image coordinates; panning with the left button by default.
+  virtual void souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+  virtual void souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches);
+  virtual void souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+
+  void memoriser_defilement();
+  ServicesDiagramme services_;
+
+ private:
+  void imprimer_sur(QPrinter& imprimante);
+  std::string nom_;
+  QScrollArea* defilement_ = nullptr;
+  ImageDiagramme* image_ = nullptr;
+  QLabel* info_ = nullptr;
+  QWidget* commandes_ = nullptr;
+  QPoint positions_;
+  std::optional<QPoint> prise_;  // panning: where the drag started, in viewport coordinates
+};
+
+}  // namespace ionaris
