@@ -273,6 +273,10 @@ void TForm1::progression_debut(const std::string& titre, int total) {
 }
 
 void TForm1::progression(int fait, int total, const std::string& remarque) {
+  // The labels follow ten times a second: more would only cost repaints.
+  const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+  if (fait < total && maintenant - progression_affichee_ < 100) return;
+  progression_affichee_ = maintenant;
   const double secondes = (QDateTime::currentMSecsSinceEpoch() - progression_depart_) / 1000.0;
   progression_texte_->setText(QString("%1/%2   %3 s").arg(fait).arg(total).arg(secondes, 0, 'f', 1));
   if (!remarque.empty()) progression_remarque_->setText(qs(remarque));

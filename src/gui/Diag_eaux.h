@@ -152,6 +152,7 @@ class TForm1 : public QMainWindow {
   QLabel* progression_remarque_ = nullptr;
   QPushButton* esc_ = nullptr;
   qint64 progression_depart_ = 0;
+  qint64 progression_affichee_ = 0;
   bool curseur_attente_ = false;
   QWidget* unite_ = nullptr;
   QLabel* unite_titre_ = nullptr;

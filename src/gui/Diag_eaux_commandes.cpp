@@ -25,7 +25,7 @@ void TForm1::brancher_lectures() {
   CrochetsDia& c = dia_->crochets();
   c.calculer = [this](Document&) { calculer(session_->avec_h); };
   c.import_texte = [this](Document& d, const std::string& chemin, bool) {
-    ContexteImport ctx{d.table, prg_.ions, prg_.env, prg_.catalogue, *interaction_, UniteImport::mg_L, {}, {}, {}};
+    ContexteImport ctx(d.table, prg_.ions, prg_.env, prg_.catalogue, *interaction_);
     ctx.calculer = [this] { calculer(session_->avec_h); };
     ResultatImport r = lire_tableau_texte(chemin, ctx, std::nullopt);
     if (r.unite_a_choisir) {
@@ -72,7 +72,8 @@ void TForm1::traiter_unite() {
   unite_->hide();
   const std::string chemin = unite_chemin_;
   montrer_chargement(true, chemin);
-  ContexteImport ctx{prg_.doc.table, prg_.ions, prg_.env, prg_.catalogue, *interaction_, unite, {}, {}, {}};
+  ContexteImport ctx(prg_.doc.table, prg_.ions, prg_.env, prg_.catalogue, *interaction_);
+  ctx.unite = unite;
   ctx.calculer = [this] { calculer(session_->avec_h); };
   ResultatImport r = lire_tableau_texte(chemin, ctx, unite);
   montrer_chargement(false, chemin);

@@ -22,8 +22,13 @@ void InteractionFenetre::progression_fin() {
 }
 
 bool InteractionFenetre::arret_demande() {
-  // Once per row: the window repaints and the ESC button can be pressed.
-  QApplication::processEvents();
+  // Polled once per row; letting the events through every few milliseconds is
+  // enough for the window to repaint and for the ESC button to be pressed, and
+  // keeps a 10,500-row run from spending its time on repaints.
+  if (!depuis_evenements_.isValid() || depuis_evenements_.elapsed() >= intervalle_evenements_ms) {
+    QApplication::processEvents();
+    depuis_evenements_.restart();
+  }
   return fenetre_.session().arret || q_.arret_demande();
 }
 

@@ -3,6 +3,8 @@
 // the interaction the window was given; the progress panel, its ESC button and
 // the stop flag are the window's own.
 
+#include <QElapsedTimer>
+
 #include "core/Interaction.h"
 
 namespace ionaris {
@@ -11,6 +13,8 @@ class TForm1;
 
 class InteractionFenetre : public Interaction {
  public:
+  static constexpr int intervalle_evenements_ms = 15;
+
   InteractionFenetre(Interaction& questions, TForm1& fenetre) : q_(questions), fenetre_(fenetre) {}
 
   char message_choix(const std::string& entete, const std::string& boutons, const std::string& texte,
@@ -35,6 +39,7 @@ class InteractionFenetre : public Interaction {
  private:
   Interaction& q_;
   TForm1& fenetre_;
+  QElapsedTimer depuis_evenements_;
 };
 
 }  // namespace ionaris

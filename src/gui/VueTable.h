@@ -14,11 +14,12 @@ class VueTable : public QTableView {
   // Column widths from the core table's widths.
   void appliquer_largeurs(const std::vector<int>& largeurs);
   QTableView* colonnes_figees() const { return figees_; }
+  // The frozen columns never need the view to scroll sideways.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  private:
   void placer_figees();

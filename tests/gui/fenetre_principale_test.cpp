@@ -210,11 +210,10 @@ TEST(FenetrePrincipale, ArretPendantUnLongCalcul) {
   ASSERT_FALSE(est_vide(l.prg->doc.table.cellule(col_balance, 10500)));
   for (int r = 1; r <= 10500; ++r) l.prg->doc.table.ecrire(col_balance, r, "");
   bool panneau_vu = false;
-  int tours = 0;
-  // A while after the calculation began, press ESC on its panel and confirm.
+  // Once the calculation has passed the first row, press ESC on its panel and confirm.
   QTimer minuterie;
   QObject::connect(&minuterie, &QTimer::timeout, [&] {
-    if (l.w().panneau_progression()->isVisible() && ++tours == 200) {
+    if (l.w().panneau_progression()->isVisible() && !est_vide(l.prg->doc.table.cellule(col_balance, 1))) {
       panneau_vu = true;
       minuterie.stop();
       l.w().bouton_esc()->click();
