@@ -1,0 +1,126 @@
+#include "gui/_choix_feuille_xls.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/fichiers/tableur.h"
+
+namespace ionaris {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+}  // namespace
+
+TForm_choix_xls::TForm_choix_xls(LienTableur& lien, QWidget* parent) : QDialog(parent), lien_(lien) {
+  setObjectName("Form_choix_xls");
+  note_ = new QLabel(this);
+  note_->setWordWrap(true);
+  fichier_ = new QLabel(this);
+  liste_ = new QListWidget(this);
+  nom_feuille_ = new QLabel(this);
+  filtre_ = new QLineEdit(this);
+  du_ = new QLineEdit(this);
+  au_ = new QLineEdit(this);
+  unite_ = new QComboBox(this);
+  unite_->addItems({"mg/L", "meq/L", "mmol/L"});
+  traiter_ = new QPushButton("Traiter ", this);
+  quitter_ = new QPushButton("Quitter", this);
+  traiter_->setDefault(true);
+
+  auto* champs = new QFormLayout;
+  champs->addRow("Filtrer les Noms ( -FV exclu FV)", filtre_);
+  auto* plage = new QHBoxLayout;
+  plage->addWidget(new QLabel("du n°", this));
+  plage->addWidget(du_);
+  plage->addWidget(new QLabel("au n°", this));
+  plage->addWidget(au_);
+  champs->addRow(plage);
+  champs->addRow(unite_);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch();
+  boutons->addWidget(traiter_);
+  boutons->addWidget(quitter_);
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(note_);
+  l->addWidget(fichier_);
+  l->addWidget(liste_, 1);
+  l->addWidget(nom_feuille_);
+  l->addLayout(champs);
+  l->addLayout(boutons);
+
+  connect(liste_, &QListWidget::currentRowChanged, this, [this](int r) { cliquer(r); });
+  connect(traiter_, &QPushButton::clicked, this, [this] { traiter(); });
+  connect(au_, &QLineEdit::returnPressed, this, [this] { traiter(); });
+  connect(quitter_, &QPushButton::clicked, this, [this] { quitter(); });
+  resize(420, 460);
+}
+
+void TForm_choix_xls::afficher_choix() {
+  const ChoixFeuille& c = lien_.choix;
+  setWindowTitle(q(c.fichier));
+  note_->setText(q(c.note));
+  fichier_->setText(QFileInfo(q(c.fichier)).fileName());
+  fichier_->setToolTip(q(c.fichier));
+  {
+    const QSignalBlocker bloque(liste_);
+    liste_->clear();
+    for (const auto& f : c.feuilles) liste_->addItem(q(f));
+    liste_->setCurrentRow(c.selection);
+  }
+  nom_feuille_->setText(q(c.nom_feuille));
+  filtre_->setText(q(c.filtre));
+  du_->setText(q(c.du));
+  au_->setText(q(c.au));
+  unite_->setCurrentIndex(c.unite == UniteImport::meq_L ? 1 : c.unite == UniteImport::mmol_L ? 2 : 0);
+  // Centred on the screen, as it was created.
+  if (const QScreen* e = QGuiApplication::primaryScreen()) move(e->availableGeometry().center() - rect().center());
+}
+
+void TForm_choix_xls::relever_choix() {
+  ChoixFeuille& c = lien_.choix;
+  c.filtre = s(filtre_->text());
+  c.du = s(du_->text());
+  c.au = s(au_->text());
+  const int u = unite_->currentIndex();
+  c.unite = u == 1 ? UniteImport::meq_L : u == 2 ? UniteImport::mmol_L : UniteImport::mg_L;
+}
+
+void TForm_choix_xls::cliquer(int ligne) {
+  lien_.choix_cliquer(ligne);
+  nom_feuille_->setText(q(lien_.choix.nom_feuille));
+}
+
+void TForm_choix_xls::traiter() {
+  relever_choix();
+  traitement_ = true;
+  hide();
+  traitement_ = false;
+  lien_.choix_traiter();
+  // A read that finds no header row shows the window again, with its note.
+  note_->setText(q(lien_.choix.note));
+}
+
+void TForm_choix_xls::quitter() {
+  relever_choix();
+  hide();
+  lien_.choix_quitter();
+}
+
+void TForm_choix_xls::closeEvent(QCloseEvent* e) {
+  relever_choix();
+  if (!traitement_) lien_.choix_fermer();
+  QDialog::closeEvent(e);
+}
+
+}  // namespace ionaris
