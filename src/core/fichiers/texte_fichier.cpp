@@ -82,13 +82,15 @@ bool commence_par_bom(std::string_view s) { return s.size() >= 3 && s.substr(0, 
 std::string cp1252_vers_utf8(std::string_view octets) {
   std::string r;
   r.reserve(octets.size() + octets.size() / 8);
-  for (unsigned char c : octets) {
-    if (c < 0x80)
-      r += static_cast<char>(c);
-    else if (c < 0xA0)
-      ajouter_utf8(r, cp1252_haut[c - 0x80]);
-    else
-      ajouter_utf8(r, c);
+  size_t i = 0, n = octets.size();
+  while (i < n) {
+    // Plain ASCII runs are copied whole: most of a table is digits.
+    size_t debut = i;
+    while (i < n && static_cast<unsigned char>(octets[i]) < 0x80) ++i;
+    r.append(octets.data() + debut, i - debut);
+    if (i == n) break;
+    unsigned char c = static_cast<unsigned char>(octets[i++]);
+    ajouter_utf8(r, c < 0xA0 ? cp1252_haut[c - 0x80] : c);
   }
   return r;
 }
@@ -96,23 +98,21 @@ std::string cp1252_vers_utf8(std::string_view octets) {
 std::string utf8_vers_cp1252(std::string_view texte, bool* tout_converti) {
   std::string r;
   r.reserve(texte.size());
-  size_t i = 0;
-  while (i < texte.size()) {
-    unsigned char c = static_cast<unsigned char>(texte[i]);
-    if (c < 0x80) {
-      r += static_cast<char>(c);
-      ++i;
-      continue;
-    }
+  size_t i = 0, n = texte.size();
+  while (i < n) {
+    size_t debut = i;
+    while (i < n && static_cast<unsigned char>(texte[i]) < 0x80) ++i;
+    r.append(texte.data() + debut, i - debut);
+    if (i == n) break;
     char32_t cp = 0;
-    size_t n = lire_sequence(texte, i, cp);
-    int b = n ? octet_cp1252(cp) : -1;
+    size_t longueur = lire_sequence(texte, i, cp);
+    int b = longueur ? octet_cp1252(cp) : -1;
     if (b < 0) {
       if (tout_converti) *tout_converti = false;
       return std::string();
     }
     r += static_cast<char>(b);
-    i += n;
+    i += longueur;
   }
   if (tout_converti) *tout_converti = true;
   return r;
