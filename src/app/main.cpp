@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   auto fenetres = creer_fenetres(programme, questions, options.reste, &questions);
 
   // 5. The main window, the splash gone, the command-line file; then the loop.
-  fenetres->principale->showMaximized();
+  montrer_maximisee(*fenetres->principale);
   splash.close();
   fenetres->principale->Traite_parametre();
   return app.exec();

@@ -83,9 +83,17 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   return f;
 }
 
+void montrer_maximisee(QWidget& fenetre) {
+  // Without a window manager (a bare X server) maximising does nothing: the
+  // screen's free area is taken first.
+  if (QScreen* e = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen())
+    fenetre.setGeometry(e->availableGeometry());
+  fenetre.showMaximized();
+}
+
 void montrer_et_traiter(Fenetres& f, bool maximiser) {
   if (maximiser)
-    f.principale->showMaximized();
+    montrer_maximisee(*f.principale);
   else
     f.principale->show();
   f.principale->Traite_parametre();

@@ -50,6 +50,8 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
                                          const std::vector<std::string>& arguments,
                                          InteractionQt* interaction_qt = nullptr);
 
+void montrer_maximisee(QWidget& fenetre);
+
 // Step 5 without the event loop: shows the main window and handles the file.
 void montrer_et_traiter(Fenetres& fenetres, bool maximiser = true);
 

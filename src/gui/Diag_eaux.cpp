@@ -98,9 +98,12 @@ void TForm1::creer_interface() {
   auto* defilement = new QScrollArea(fond);
   defilement->setWidgetResizable(true);
   defilement->setFrameStyle(QFrame::NoFrame);
-  defilement->setStyleSheet("QScrollArea { background: transparent; }");
   QWidget* panneau = creer_panneau_commandes();
   defilement->setWidget(panneau);
+  // The gradient shows through the command panel.
+  defilement->viewport()->setAutoFillBackground(false);
+  panneau->setAutoFillBackground(false);
+  defilement->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
   defilement->setFixedWidth(panneau->sizeHint().width() + 18);
   principal->addWidget(defilement);
 

@@ -62,8 +62,8 @@ void VueTable::appliquer_largeurs(const std::vector<int>& largeurs) {
   const int n = model() ? model()->columnCount() : 0;
   for (int c = 0; c < n && c < static_cast<int>(largeurs.size()); ++c) {
     // The stored widths were made for a tighter font: a little more room.
-    setColumnWidth(c, largeurs[static_cast<size_t>(c)] + 14);
-    if (c < nb_figees) figees_->setColumnWidth(c, largeurs[static_cast<size_t>(c)] + 14);
+    setColumnWidth(c, largeurs[static_cast<size_t>(c)] + 28);
+    if (c < nb_figees) figees_->setColumnWidth(c, largeurs[static_cast<size_t>(c)] + 28);
   }
   placer_figees();
 }
