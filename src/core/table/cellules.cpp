@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -291,10 +292,49 @@ bool fixe_depuis_chiffres(std::string_view g, int e, int d, bool negatif, std::s
   return true;
 }
 
+// The p significant digits of |x| correctly rounded, and the exponent of the
+// first one, by scaling with an exact power of ten (one rounding). False near a
+// tie, where that rounding could decide: the exact decimal conversion does those.
+bool chiffres_significatifs(double ax, int p, char* g, int& e) {
+  static constexpr double puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  int e2 = 0;
+  std::frexp(ax, &e2);
+  e = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  double y = 0;
+  for (int essai = 0; essai < 3; ++essai) {
+    const int k = p - 1 - e;
+    if (k > 22 || k < -22) return false;
+    y = k >= 0 ? ax * puissances[k] : ax / puissances[-k];
+    if (y < puissances[p - 1])
+      --e;
+    else if (y >= puissances[p])
+      ++e;
+    else
+      break;
+  }
+  if (y < puissances[p - 1] || y >= puissances[p]) return false;
+  const double entier = std::floor(y);
+  const double reste = y - entier;
+  // y carries at most half an ulp of error: 10^p x 2^-53 < 10^p x 1.2e-16.
+  if (std::fabs(reste - 0.5) < puissances[p] * 1e-15) return false;
+  auto m = static_cast<std::uint64_t>(entier) + (reste > 0.5 ? 1 : 0);
+  if (m == static_cast<std::uint64_t>(puissances[p])) {
+    m /= 10;
+    ++e;
+  }
+  for (int i = p - 1; i >= 0; --i) {
+    g[i] = static_cast<char>('0' + m % 10);
+    m /= 10;
+  }
+  return true;
+}
+
 // The form of fixe() without the C library: false when it must be left to fixe().
 bool fixe_rapide(int p, int d, double x, std::string& dest) {
   if (p < 1) p = 1;
-  if (p > 15) return false;  // the last digits would be the binary noise
+  if (p > 12) return false;  // beyond, the scaled value is too close to its ulp
   if (d > 18) d = 18;
   if (x == 0.0) {
     dest += '0';
@@ -304,27 +344,13 @@ bool fixe_rapide(int p, int d, double x, std::string& dest) {
     }
     return true;
   }
-  char tampon[64];
-  auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, p - 1);
-  if (ec != std::errc()) return false;
-  std::string_view t(tampon, static_cast<size_t>(fin - tampon));
-  const bool negatif = t[0] == '-';
-  if (negatif) t.remove_prefix(1);
-  const size_t pos_e = t.find('e');
-  int e = 0;
-  std::from_chars(t.data() + pos_e + 1 + (t[pos_e + 1] == '+'), t.data() + t.size(), e);
   char g[24];
-  size_t n = 0;
-  for (size_t i = 0; i < pos_e; ++i)
-    if (t[i] != '.') g[n++] = t[i];
-  const std::string_view chiffres(g, n);
-  // A power of ten far from 1 may be read back as a double whose log10 lands
-  // on the other side of the integer: fixe() decides those.
-  if (chiffres.find_first_not_of('0', 1) == std::string_view::npos && (e < 0 || e > 22)) return false;
+  int e = 0;
+  if (!chiffres_significatifs(std::fabs(x), p, g, e)) return false;
   if (e + 1 > p) return false;  // the exponent form
   // Beyond 15 digits the binary value shows through the decimal one.
   if (e + 1 + d > 15) return false;
-  return fixe_depuis_chiffres(chiffres, e, d, negatif, dest);
+  return fixe_depuis_chiffres(std::string_view(g, static_cast<size_t>(p)), e, d, x < 0, dest);
 }
 
 }  // namespace
@@ -338,14 +364,15 @@ void ajouter_format_fixe(std::string& dest, int p, int d, double x, char sep) {
     if (remplir) dest.append(static_cast<size_t>(2 * std::max(largeur, 0)), ' ');
     return;
   }
-  char tampon[80];
-  std::string t;
-  t.reserve(sizeof tampon);
-  if (!fixe_rapide(p, decimales, x, t)) t = fixe(p, decimales, x, sep);
-  const int manque = remplir ? largeur - static_cast<int>(t.size()) : 0;
-  if (manque > 0) dest.append(static_cast<size_t>(2 * manque), ' ');
+  // Written at the end of `dest`, then moved right when padding is due.
   const size_t debut = dest.size();
-  dest += t;
+  if (!fixe_rapide(p, decimales, x, dest)) {
+    dest.resize(debut);
+    dest += fixe(p, decimales, x, sep);
+  }
+  const int longueur = static_cast<int>(dest.size() - debut);
+  const int manque = remplir ? largeur - longueur : 0;
+  if (manque > 0) dest.insert(debut, static_cast<size_t>(2 * manque), ' ');
   if (sep != '.')
     for (size_t i = debut; i < dest.size(); ++i)
       if (dest[i] == '.') dest[i] = sep;

@@ -47,6 +47,17 @@ TEST(AjouterFormatFixe, SameTextOnManyValuesOfEveryMagnitude) {
   }
 }
 
+TEST(AjouterFormatFixe, SameTextOnShortDecimalsAndTies) {
+  // Cell values are short decimals: their halves are where two roundings part.
+  for (int n = -20000; n <= 20000; n += 7)
+    for (int k = 0; k <= 6; ++k) {
+      const double x = n / std::pow(10.0, k);
+      for (int p : {2, 3, 4, 5, 6, 9, 12})
+        for (int d : {-3, 0, 1, 2, 3, 5})
+          ASSERT_EQ(rapide(p, d, x, '.'), format_fixe(p, d, x, '.')) << p << " " << d << " " << x;
+    }
+}
+
 TEST(AjouterFormatFixe, NotFiniteIsTheBlankPaddingOfAnEmptyText) {
   EXPECT_EQ(rapide(5, 2, NAN, '.'), format_fixe(5, 2, NAN, '.'));
   EXPECT_EQ(rapide(5, 2, -INFINITY, '.'), format_fixe(5, 2, -INFINITY, '.'));
