@@ -96,6 +96,11 @@ Speciation::Speciation(const IonTable& ions, const TableEquilibre& equilibres, c
     }
     constantes_.push_back(std::move(c));
   }
+  for (int i = 1; i <= IonTable::nb_emplacements; ++i) {
+    const ConstantesIon& ion = ions.ion(i);
+    c_[static_cast<size_t>(i)] = {ion.masse_molaire, ion.taille, ion.coef_b,
+                                  ion.conductivite_molaire, ion.charge};
+  }
   slot_h3o_ = ions.indice_ion("H3O+");
   slot_oh_ = ions.indice_ion("OH-");
   slot_sio2_ = ions.indice_ion("SiO2");
@@ -159,19 +164,19 @@ void Speciation::cumuler_ions(const AnalysisTable& table, int ligne) {
   for (size_t k = 0; k < sommes_.size(); ++k) {
     const ColonneIon& ci = sommes_[k];
     if (reglages.tds_sans_sio2 && ci.colonne == col_sio2_) continue;
-    const ConstantesIon& ion = ions_.ion(ci.emplacement);
+    const Constantes& ion = c_[static_cast<size_t>(ci.emplacement)];
     ValeursEspece& v = v_[static_cast<size_t>(ci.emplacement)];
     double mg = lecture(k, table.cellule(ci.colonne, ligne), ligne);
     if (mg < 0) mg = 0;
     if (reglages.facteurs_correctifs) mg *= ci.facteur;
     v.mg = mg;
-    if (!ion.present()) {
+    if (ion.masse == 0) {  // no molar mass: the species is absent
       v.mmol = v.meq = v.cz2 = 0;
       continue;
     }
     tds += mg;
     const int z = ion.charge;
-    v.mmol = mg / ion.masse_molaire;
+    v.mmol = mg / ion.masse;
     v.meq = std::abs(z) * v.mmol;
     v.cz2 = v.mmol / 1000 * (static_cast<double>(z) * z);
     force_ionique += v.cz2 / 2;
@@ -186,7 +191,8 @@ void Speciation::cumuler_ions(const AnalysisTable& table, int ligne) {
 }
 
 double Speciation::log_gamma(int emplacement) const {
-  const ConstantesIon& ion = ions_.ion(emplacement);
+  if (emplacement < 0 || emplacement > IonTable::nb_emplacements) return 0;
+  const Constantes& ion = c_[static_cast<size_t>(emplacement)];
   return log_gamma_loi(reglages.approximation, a_, b_, ion.charge, ion.taille, ion.coef_b,
                        force_ionique, racine_i);
 }
@@ -194,12 +200,12 @@ double Speciation::log_gamma(int emplacement) const {
 void Speciation::activites_conductivite() {
   fixer_temperature_et_constantes(temperature_reference_k);
   for (const ColonneIon& ci : activites_) {
-    const ConstantesIon& ion = ions_.ion(ci.emplacement);
+    const Constantes& ion = c_[static_cast<size_t>(ci.emplacement)];
     ValeursEspece& v = v_[static_cast<size_t>(ci.emplacement)];
     v.log_gamma = log_gamma(ci.emplacement);
     v.gamma = gamma_de(v.log_gamma);
     v.activite = v.gamma * v.mmol;
-    somme_conductivite += std::abs(ion.charge) * v.activite * ion.conductivite_molaire * 1.109;
+    somme_conductivite += std::abs(ion.charge) * v.activite * ion.conductivite * 1.109;
     noter(v.activite);
   }
   noter(somme_conductivite);
@@ -221,29 +227,37 @@ void Speciation::ions_h3o_oh(double ph) {
 
 void Speciation::speciation_silice(AnalysisTable& table, int ligne, double ph) {
   if (col_sio2_ < 0) return;
-  const std::string& cellule = table.cellule(col_sio2_, ligne);
-  const std::string premier = champ1(cellule, 1);
+  std::string* cellule_sio2 = table.grille.cellule_modifiable(col_sio2_, ligne);
+  if (!cellule_sio2) return;
+  const std::string premier = champ1(*cellule_sio2, 1);
   if (premier.empty()) return;
   const double lk13 = log_k_t("Ki13");
   const double lk14 = log_k_t("Ki14");
   const Fractions f = fractions(puissance10(lk13), puissance10(lk14 - lk13), puissance10(-ph));
   const double m_sio2 = ions_.ion(slot_sio2_).masse_molaire;
-  const double s = m_sio2 != 0 ? lire_nombre(cellule, sep_) / m_sio2 : 0;
+  const double s = m_sio2 != 0 ? lire_nombre(*cellule_sio2, sep_) / m_sio2 : 0;
   // A value that overflowed leaves its place empty rather than "inf" or "nan".
-  auto texte = [&](int p, int d, double x) {
+  auto ajouter = [&](std::string& dest, int p, int d, double x) {
     noter(x);
-    return fini(x) ? format_fixe(p, d, x, sep_) : std::string();
+    if (fini(x)) ajouter_format_fixe(dest, p, d, x, sep_);
   };
-  auto masse = [&](int slot) { return ions_.ion(slot).masse_molaire; };
-  if (col_h4sio4_ >= 0)
-    table.ecrire(col_h4sio4_, ligne, texte(5, 5, masse(slot_h4sio4_) * f.alpha0 * s));
-  if (col_h3sio4_ >= 0)
-    table.ecrire(col_h3sio4_, ligne, texte(5, 5, masse(slot_h3sio4_) * f.alpha1 * s));
-  if (col_h2sio4_ >= 0)
-    table.ecrire(col_h2sio4_, ligne, texte(5, 10, masse(slot_h2sio4_) * f.alpha2 * s));
-  table.ecrire(col_sio2_, ligne,
-               premier + " | " + texte(5, 4, s) + " | " + texte(5, 3, lk13) + " | " +
-                   texte(5, 3, lk14 - lk13));
+  auto ecrire_espece = [&](int col, int slot, int d, double alpha) {
+    std::string* c = col >= 0 ? table.grille.cellule_modifiable(col, ligne) : nullptr;
+    if (!c) return;
+    c->clear();
+    ajouter(*c, 5, d, ions_.ion(slot).masse_molaire * alpha * s);
+  };
+  ecrire_espece(col_h4sio4_, slot_h4sio4_, 5, f.alpha0);
+  ecrire_espece(col_h3sio4_, slot_h3sio4_, 5, f.alpha1);
+  ecrire_espece(col_h2sio4_, slot_h2sio4_, 10, f.alpha2);
+  std::string& c = *cellule_sio2;
+  c = premier;
+  c += " | ";
+  ajouter(c, 5, 4, s);
+  c += " | ";
+  ajouter(c, 5, 3, lk13);
+  c += " | ";
+  ajouter(c, 5, 3, lk14 - lk13);
 }
 
 void Speciation::fixer_temperature(double t) {

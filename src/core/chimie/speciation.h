@@ -163,6 +163,13 @@ class Speciation {
   double lecture(size_t k, const std::string& texte, int ligne);
   void noter(double x) { if (!fini(x)) anomalies |= anomalie_non_fini; }
 
+  // The constants the row loops use, copied from the ion table at construction.
+  struct Constantes {
+    double masse = 0, taille = 0, coef_b = 0, conductivite = 0;
+    int charge = 0;
+  };
+  std::array<Constantes, IonTable::nb_emplacements + 1> c_{};
+
   const IonTable& ions_;
   const TableEquilibre& equilibres_;
   char sep_;
