@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "core/Environnement.h"
 #include "core/fichiers/classeur_nombres.h"
 #include "core/fichiers/classeurs_essai.h"
 #include "support/dossiers.h"
@@ -283,6 +284,64 @@ TEST(ClasseurNombres, TextesAffiches) {
       {2.5, classer_format(164, "0.00E+00"), false, "2.5"},
   };
   for (const auto& c : cas) EXPECT_EQ(texte_affiche(c.x, c.f, c.base_1904), c.attendu) << c.x;
+}
+
+}  // namespace
+}  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+// A stand-in for the office suite: it records its arguments and "converts" by
+// copying a prepared workbook to --outdir/<stem>.xlsx.
+std::filesystem::path faux_soffice(const test::DossierTemporaire& d, const std::filesystem::path& resultat) {
+  const auto script = d / "soffice";
+  test::ecrire_octets(script,
+                      "#!/bin/sh\n"
+                      "printf '%s\\n' \"$@\" > '" + (d / "arguments.txt").string() + "'\n"
+                      "sortie=''; prec=''; dernier=''\n"
+                      "for a in \"$@\"; do if [ \"$prec\" = --outdir ]; then sortie=\"$a\"; fi; prec=\"$a\"; dernier=\"$a\"; done\n"
+                      "nom=$(basename \"$dernier\"); nom=${nom%.*}\n"
+                      "cp '" + resultat.string() + "' \"$sortie/$nom.xlsx\"\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return script;
+}
+
+TEST(ClasseurConversion, XlsIllisibleConvertiParSoffice) {
+  test::DossierTemporaire d;
+  fabriquer_xlsx(d / "converti.xlsx", FeuilleEssai{"Feuil1", {{"Nom", "Ca"}, {"A; rm -rf x", "7"}}});
+  Environnement env;
+  env.repertoire_temporaire = d.chemin();
+  env.programmes["soffice"] = faux_soffice(d, d / "converti.xlsx").string();
+  // an OLE container FreeXL cannot read
+  const auto xls = d / "ancien format.xls";
+  test::ecrire_octets(xls, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1000, '\x01'));
+  std::string e;
+  auto c = ouvrir_fichier_classeur(xls, &env, e);
+  ASSERT_TRUE(c) << e;
+  ASSERT_TRUE(c->choisir_feuille(1, &e));
+  EXPECT_EQ(c->lire_cellule(2, 1), "A; rm -rf x");
+  EXPECT_EQ(c->chemin(), xls);
+  const std::string args = test::lire_octets(d / "arguments.txt");
+  EXPECT_NE(args.find("--headless\n"), std::string::npos);
+  EXPECT_NE(args.find("-env:UserInstallation=file://" + d.chemin().string() + "/ionaris-conversion-"),
+            std::string::npos);
+  EXPECT_NE(args.find("--convert-to\nxlsx\n"), std::string::npos);
+  EXPECT_NE(args.find("\n" + xls.string() + "\n"), std::string::npos);  // the spaced name is one argument
+  // the conversion folder (and its profile) goes away
+  for (const auto& f : std::filesystem::directory_iterator(d.chemin()))
+    EXPECT_EQ(f.path().filename().string().find("ionaris-conversion-"), std::string::npos);
+}
+
+TEST(ClasseurConversion, SansSofficeUnMessageClair) {
+  test::DossierTemporaire d;
+  Environnement env;
+  env.programmes["soffice"] = (d / "absent" / "soffice").string();
+  const auto xls = d / "ancien.xls";
+  test::ecrire_octets(xls, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1000, '\x01'));
+  std::string e;
+  EXPECT_FALSE(ouvrir_fichier_classeur(xls, &env, e));
+  EXPECT_NE(e.find("LibreOffice (soffice) n'est pas installé"), std::string::npos) << e;
 }
 
 }  // namespace
