@@ -3,6 +3,7 @@
 
 #include "app/cli/cli.h"
 #include "app/cli/convert_classeur.h"
+#include "app/cli/convert_texte.h"
 #include "app/cli/session_cli.h"
 
 namespace ionaris::cli {
@@ -60,9 +61,17 @@ int verbe_convert(Contexte& c) {
     return usage_incorrect;
   }
 
+  std::optional<UniteImport> unite_texte;
+  std::string erreur_unite;
+  if (est_tableau_texte(o.entree) && !verifier_unite_texte(o.unite, unite_texte, erreur_unite)) {
+    c.erreurs << "ionaris-cli convert: " << erreur_unite << '\n';
+    return usage_incorrect;
+  }
+
   SessionCli s(c, o.calcul);
-  const ResultatDia lu = est_classeur_cli(o.entree) ? lire_classeur_cli(s, c, o.entree, oc)
-                                                    : lecteur_pour(o.entree)(s, o);
+  const ResultatDia lu = est_classeur_cli(o.entree)    ? lire_classeur_cli(s, c, o.entree, oc)
+                         : est_tableau_texte(o.entree) ? lire_tableau_cli(s, c, o.entree, unite_texte)
+                                                       : lecteur_pour(o.entree)(s, o);
   if (!lecture_reussie(lu)) return entree_inutilisable;
   if (s.dia.ecrire_dia(s.doc, o.sortie) != ResultatDia::ecrit) return entree_inutilisable;
   return succes;
