@@ -1,6 +1,8 @@
 // The start, the file commands, the quit questions, the stop request and the
 // language menu of the main window, driven through a scripted interaction.
 #include <QAction>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QLockFile>
@@ -281,6 +283,54 @@ TEST(FenetrePrincipale, UneSeuleInstanceParVerrou) {
   EXPECT_FALSE(verrou_instance(QString::fromStdString(rep.chemin().string())));
   premier.reset();
   EXPECT_TRUE(verrou_instance(QString::fromStdString(rep.chemin().string())));
+}
+
+}  // namespace
+}  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+// A text table without a unit line: the unit panel waits for its choice.
+TEST(FenetrePrincipale, PanneauDesUnitesDeLImportTexte) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  const fs::path txt = l.home / "labo.txt";
+  test::ecrire_octets(txt, "Nom\tCa\tMg\r\nP1\t2\t1\r\nP2\t3\t1\r\n");
+  l.ui.fichiers = {{txt.string()}};
+  l.w().bouton("Button_lire")->click();
+  QWidget* panneau = l.w().findChild<QWidget*>("Panel_unite");
+  ASSERT_TRUE(panneau);
+  EXPECT_TRUE(panneau->isVisible());
+  EXPECT_EQ(l.prg->doc.table.nb_analyses, 0);
+  auto* choix = l.w().findChild<QComboBox*>("ComboBox_unite");
+  ASSERT_TRUE(choix);
+  EXPECT_EQ(choix->itemText(1), "meq/L");
+  choix->setCurrentIndex(1);
+  l.w().findChild<QPushButton*>("Button_traiter")->click();
+  EXPECT_FALSE(panneau->isVisible());
+  ASSERT_EQ(l.prg->doc.table.nb_analyses, 2);
+  const int ca = l.prg->doc.table.indice_colonne_silencieux("Ca");
+  // 2 meq/L of Ca++ (40.08 g/mol) is 40.08 mg/L.
+  EXPECT_NEAR(lire_nombre(l.prg->doc.table.cellule(ca, 1), '.'), 40.08, 1e-6);
+  EXPECT_TRUE(l.w().windowTitle().contains("labo.txt"));
+}
+
+// A click on the file label reads its file again, after asking.
+TEST(FenetrePrincipale, RelireParLEtiquetteDuFichier) {
+  Lancement l;
+  const fs::path dia = l.home / "a.dia";
+  ecrire_dia(dia, 3, l.home.chemin());
+  l.demarrer({"ionaris", dia.string()});
+  ASSERT_EQ(l.prg->doc.table.nb_analyses, 3);
+  l.ui.reponses = {'N'};  // No: append the file's analyses
+  QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(l.w().etiquette_fichier(), &clic);
+  ASSERT_EQ(l.ui.questions.size(), 1u);
+  EXPECT_EQ(l.ui.questions[0].entete, l.prg->catalogue.message(178));
+  EXPECT_EQ(l.ui.questions[0].boutons, "ONE");
+  EXPECT_EQ(l.prg->doc.table.nb_analyses, 6);
 }
 
 }  // namespace
