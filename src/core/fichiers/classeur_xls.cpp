@@ -3,8 +3,10 @@
 #include <freexl.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "core/fichiers/classeur.h"
+#include "core/fichiers/classeur_biff.h"
 #include "core/fichiers/classeur_lecture.h"
 #include "core/fichiers/classeur_nombres.h"
 
@@ -100,10 +102,33 @@ class ClasseurXls : public Classeur {
         feuille.ecrire(static_cast<int>(l + 1), static_cast<int>(c + 1), std::move(t));
       }
     }
+    ajouter_formules(index, feuille);
     return true;
   }
 
  private:
+  // FreeXL leaves formula cells empty: their saved results come from the stream.
+  void ajouter_formules(int index, FeuilleCellules& feuille) {
+    if (!formules_lues_) {
+      formules_lues_ = true;
+      std::string octets, e;
+      std::error_code ec;
+      const auto taille = std::filesystem::file_size(chemin_, ec);
+      if (ec || taille > limites_.octets_fichier) return;
+      std::ifstream f(chemin_, std::ios::binary);
+      octets.resize(static_cast<size_t>(taille));
+      if (!f.read(octets.data(), static_cast<std::streamsize>(taille))) return;
+      formules_ = lire_formules_biff(octets);
+    }
+    if (index < 0 || index >= static_cast<int>(formules_.size())) return;
+    for (const auto& fo : formules_[static_cast<size_t>(index)]) {
+      if (fo.ligne > limites_.lignes || fo.colonne > limites_.colonnes) continue;
+      feuille.formules.emplace_back(fo.ligne, fo.colonne);
+      if (fo.nombre) feuille.nombres.emplace_back(fo.ligne, fo.colonne);
+      if (feuille.cellule(fo.ligne, fo.colonne).empty()) feuille.ecrire(fo.ligne, fo.colonne, fo.texte);
+    }
+  }
+
   std::string texte(const FreeXL_CellValue& v) const {
     switch (v.type) {
       case FREEXL_CELL_INT: return std::to_string(v.value.int_value);
@@ -118,6 +143,8 @@ class ClasseurXls : public Classeur {
   }
 
   const void* poignee_ = nullptr;
+  bool formules_lues_ = false;
+  std::vector<std::vector<FormuleBiff>> formules_;
 };
 
 }  // namespace

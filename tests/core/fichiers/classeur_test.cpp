@@ -121,6 +121,19 @@ TEST(Classeur, OdsEtXlsDesFixtures) {
   }
 }
 
+TEST(Classeur, XlsResultatsDesFormules) {
+  // FreeXL leaves formula cells out: their saved results are read from the stream.
+  std::string e;
+  auto c = ouvrir(test::fixtures_locales() / "classeurs" / "analyses.xls", e);
+  ASSERT_TRUE(c) << e;
+  ASSERT_TRUE(c->choisir_feuille(2, &e)) << e;
+  EXPECT_EQ(c->lire_cellule(8, 6), "1.2");
+  EXPECT_EQ(c->lire_cellule(8, 7), "calculé");
+  EXPECT_EQ(c->lire_cellule(8, 8), "VRAI");
+  EXPECT_TRUE(c->feuille()->est_formule(8, 6));
+  EXPECT_FALSE(c->feuille()->est_formule(5, 6));
+}
+
 TEST(Classeur, OdsRepetitionsEspacesEtNotes) {
   std::string e;
   auto c = ouvrir(test::fixtures_locales() / "classeurs" / "analyses.ods", e);
