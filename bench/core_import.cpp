@@ -78,7 +78,8 @@ void BM_importer_texte(benchmark::State& state) {
     AnalysisTable table;
     table.complement_initialisation({});
     ContexteImport ctx(table, ions, env, messages, ui);
-    ctx.unite = UniteImport::meq_L;
+    // 0: mg/L as written; 1: meq/L, every ion column converted.
+    ctx.unite = state.range(0) == 1 ? UniteImport::meq_L : UniteImport::mg_L;
     ctx.correspondances = Correspondances();
     ctx.colonnes_supplementaires = std::vector<std::string>{};
     state.ResumeTiming();
@@ -96,5 +97,5 @@ void BM_importer_texte(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_importer_texte)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_importer_texte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
