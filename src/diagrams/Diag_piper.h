@@ -189,3 +189,17 @@ namespace ionaris {
 // the defaults; the defaults alone while the document holds no palette yet.
 Palette palette_piper(const Document& doc);
 }  // namespace ionaris
+
+namespace ionaris {
+inline constexpr const char* titre_piper_defaut = "Diagramme de Piper";
+// What the window sets at its creation, before any file is read: the style grid
+// and the title box.
+void init_piper(Document& doc);
+}  // namespace ionaris
+
+namespace ionaris {
+// A style row whose style cells ("Affiche" to "Croix") are all blank never had a
+// style (files that keep only the legends): it gets the initial style of its row,
+// instead of failing on its blank "Taille". Returns the rows completed.
+int completer_styles_vides(GrilleTexte& styles);
+}  // namespace ionaris

@@ -164,3 +164,33 @@ Palette palette_piper(const Document& doc) {
 }
 
 }  // namespace ionaris
+
+namespace ionaris {
+
+void init_piper(Document& doc) {
+  init_grille_styles(doc.piper_styles);
+  if (doc.piper_titre.empty()) doc.piper_titre = titre_piper_defaut;
+}
+
+}  // namespace ionaris
+
+#include "core/table/cellules.h"
+
+namespace ionaris {
+
+int completer_styles_vides(GrilleTexte& styles) {
+  GrilleTexte initiale;
+  init_grille_styles(initiale);
+  int n = 0;
+  const int lignes = std::min(styles.nb_lignes(), initiale.nb_lignes());
+  for (int r = 1; r < lignes; ++r) {
+    bool vide = true;
+    for (int c = col_affiche; c < nb_colonnes_style && vide; ++c) vide = est_vide(styles.cellule(c, r));
+    if (!vide) continue;
+    for (int c = col_affiche; c < nb_colonnes_style; ++c) styles.ecrire(c, r, initiale.cellule(c, r));
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace ionaris

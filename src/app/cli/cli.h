@@ -47,5 +47,6 @@ int verbe_info(Contexte& c);
 int verbe_convert(Contexte& c);
 int verbe_logk(Contexte& c);
 int verbe_calc(Contexte& c);
+int verbe_draw(Contexte& c);
 
 }  // namespace ionaris::cli

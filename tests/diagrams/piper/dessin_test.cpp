@@ -276,3 +276,24 @@ TEST(StylesPiper, ABadSizeCellIsReportedAndTheGroupLeftOut) {
 
 }  // namespace
 }  // namespace ionaris::test
+
+namespace ionaris::test {
+namespace {
+
+TEST(StylesPiper, RowsWithoutAnyStyleGetTheInitialOnesHiddenGroupsStay) {
+  GrilleTexte g;
+  init_grille_styles(g);
+  for (int c = col_affiche; c < nb_colonnes_style; ++c) g.ecrire(c, 4, c == col_affiche ? " " : "");
+  g.ecrire(col_affiche, 2, "");  // a group the user hid: its other cells stay
+  g.ecrire(col_legende, 4, "Karst");
+  EXPECT_EQ(completer_styles_vides(g), 1);
+  GrilleTexte initiale;
+  init_grille_styles(initiale);
+  EXPECT_EQ(g.cellule(col_taille, 4), "9");
+  EXPECT_EQ(g.cellule(col_polyg, 4), initiale.cellule(col_polyg, 4));
+  EXPECT_EQ(g.cellule(col_legende, 4), "Karst");
+  EXPECT_EQ(g.cellule(col_affiche, 2), "");
+}
+
+}  // namespace
+}  // namespace ionaris::test

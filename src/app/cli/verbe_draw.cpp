@@ -1,0 +1,116 @@
+// draw: the picture a diagram window shows with its default settings and the
+// settings saved in the .dia file, written in the type its extension names.
+
+#include <QGuiApplication>
+#include <memory>
+#include <ostream>
+
+#include "app/cli/cli.h"
+#include "app/cli/session_cli.h"
+#include "diagrams/Diag_piper.h"
+#include "render/exporter_image.h"
+
+namespace ionaris::cli {
+
+namespace {
+
+constexpr const char* usage_draw =
+    "usage: ionaris-cli draw piper|cations|anions IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
+    "[--size PCT] [--colour couleur|nb|gris|transparent]\n";
+
+std::optional<ModeCouleur> couleur_depuis_nom(const std::string& n) {
+  if (n == "couleur") return ModeCouleur::couleur;
+  if (n == "nb") return ModeCouleur::noir_blanc;
+  if (n == "gris") return ModeCouleur::gris;
+  if (n == "transparent") return ModeCouleur::transparent;
+  return std::nullopt;
+}
+
+std::optional<ModePiper> mode_piper(const std::string& n) {
+  if (n == "piper") return ModePiper::global;
+  if (n == "cations") return ModePiper::cations;
+  if (n == "anions") return ModePiper::anions;
+  return std::nullopt;
+}
+
+// Fonts need a GUI application; a batch run has no display, so it gets the
+// offscreen platform unless one is asked for.
+std::unique_ptr<QGuiApplication> application_pour_les_fontes() {
+  if (QGuiApplication::instance()) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char nom[] = "ionaris-cli";
+  static char* argv[] = {nom, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int verbe_draw(Contexte& c) {
+  Options opt(c.arguments);
+  const auto sortie = opt.valeur("-o");
+  const auto taille = opt.valeur("--size");
+  const auto couleur = opt.valeur("--colour");
+  if (opt.erreur) {
+    c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n';
+    return usage_incorrect;
+  }
+  if (auto inconnue = opt.inconnue()) {
+    c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage_draw;
+    return usage_incorrect;
+  }
+  if (opt.restants().size() != 2 || !sortie) {
+    c.erreurs << usage_draw;
+    return usage_incorrect;
+  }
+  const auto mode = mode_piper(opt.restants()[0]);
+  if (!mode) {
+    c.erreurs << "ionaris-cli draw: unknown diagram " << opt.restants()[0] << '\n' << usage_draw;
+    return usage_incorrect;
+  }
+  const auto type = type_depuis_nom(*sortie);
+  if (!type) {
+    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n" << usage_draw;
+    return usage_incorrect;
+  }
+  std::optional<ModeCouleur> mc = ModeCouleur::couleur;
+  if (couleur) mc = couleur_depuis_nom(*couleur);
+  if (!mc) {
+    c.erreurs << "ionaris-cli draw: --colour takes couleur, nb, gris or transparent\n";
+    return usage_incorrect;
+  }
+  std::string erreur;
+  const auto pourcentage = lire_pourcentage(taille ? *taille : "100", &erreur);
+  if (!pourcentage) {
+    c.erreurs << "ionaris-cli draw: --size: " << erreur << '\n';
+    return usage_incorrect;
+  }
+
+  const auto application = application_pour_les_fontes();
+  SessionCli s(c, true);
+  init_piper(s.doc);
+  if (!lecture_reussie(s.dia.lire_dia(s.doc, opt.restants()[1], true))) return entree_inutilisable;
+  completer_styles_vides(s.doc.piper_styles);
+
+  DiagramPage page;
+  const IonTable ions(c.env.sep);
+  const Palette palette = palette_piper(s.doc);
+  DiagPiper piper(ContextePiper{&s.doc, &ions, &palette, &s.messages, c.env.sep}, page);
+  piper.reglages.mode = *mode;
+  piper.reglages.couleur = *mc;
+  std::string message;
+  const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
+    const ResultatPiper r = piper.traite_canvas(m, canvas, l, h);
+    if (message.empty()) message = r.erreur;
+  };
+  const TailleExport t = taille_export("Piper", *pourcentage, page);
+  if (!enregistrer_image(*sortie, *type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
+    c.erreurs << "ionaris-cli draw: " << *sortie << ": " << erreur << '\n';
+    return entree_inutilisable;
+  }
+  if (!message.empty()) c.erreurs << message << '\n';
+  c.sortie << *sortie << '\t' << t.largeur << " x " << t.hauteur << '\n';
+  return succes;
+}
+
+}  // namespace ionaris::cli

@@ -1,0 +1,89 @@
+// ionaris-cli draw: the Piper diagrams of a .dia file in every image type.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <sstream>
+
+#include "app/cli/cli.h"
+#include "support/dossiers.h"
+
+namespace ionaris::test {
+namespace {
+
+struct Execution {
+  int code;
+  std::string sortie;
+  std::string erreurs;
+};
+
+Execution lancer(const DossierTemporaire& home, std::vector<std::string> args) {
+  args.insert(args.begin(), {"--home", home.chemin().string()});
+  std::ostringstream out, err;
+  int code = cli::executer(args, std::string(IONARIS_BINARY_DIR) + "/src/app", out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string exemple() { return (donnees_source() / "exemples" / "exemple.dia").string(); }
+
+// Pixels of exactly this colour in the image.
+int compter(const QImage& image, QRgb couleur) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF);
+  return n;
+}
+
+TEST(CliDraw, EveryTypeIsWrittenWithItsSignature) {
+  DossierTemporaire home;
+  struct Cas {
+    const char* nom;
+    std::string debut;
+  };
+  const Cas cas[] = {{"p.png", "\x89PNG"}, {"p.bmp", "BM"},    {"p.jpg", "\xFF\xD8\xFF"},
+                     {"p.pdf", "%PDF"},    {"p.svg", "<?xml"}, {"p.emf", std::string("\x01\0\0\0", 4)},
+                     {"p.wmf", "\xD7\xCD\xC6\x9A"}};
+  for (const Cas& c : cas) {
+    const auto sortie = home / c.nom;
+    const Execution e = lancer(home, {"draw", "piper", exemple(), "-o", sortie.string(), "--size", "40"});
+    ASSERT_EQ(e.code, 0) << c.nom << e.erreurs;
+    EXPECT_EQ(lire_octets(sortie).substr(0, c.debut.size()), c.debut) << c.nom;
+  }
+}
+
+TEST(CliDraw, SizeAndColourModeShowInThePicture) {
+  DossierTemporaire home;
+  const auto couleur = home / "c.png";
+  const auto nb = home / "nb.png";
+  ASSERT_EQ(lancer(home, {"draw", "piper", exemple(), "-o", couleur.string(), "--size", "50"}).code, 0);
+  ASSERT_EQ(lancer(home, {"draw", "cations", exemple(), "-o", nb.string(), "--colour", "nb"}).code, 0);
+  const QImage a(QString::fromStdString(couleur.string()));
+  const QImage b(QString::fromStdString(nb.string()));
+  EXPECT_EQ(a.width(), 751);
+  EXPECT_EQ(b.width(), 1502);
+  // Group 1 of the example (fill 255, 115, 50) is drawn in colour, never in black and white.
+  EXPECT_GT(compter(a, qRgb(255, 115, 50)), 50);
+  EXPECT_EQ(compter(b, qRgb(255, 115, 50)), 0);
+}
+
+TEST(CliDraw, WrongArgumentsAndUnreadableFiles) {
+  DossierTemporaire home;
+  const std::string png = (home / "x.png").string();
+  struct Cas {
+    std::vector<std::string> args;
+    int code;
+  };
+  const Cas cas[] = {
+      {{"draw", "stiff", exemple(), "-o", png}, 2},
+      {{"draw", "piper", exemple(), "-o", (home / "x.txt").string()}, 2},
+      {{"draw", "piper", exemple()}, 2},
+      {{"draw", "piper", exemple(), "-o", png, "--colour", "rouge"}, 2},
+      {{"draw", "piper", exemple(), "-o", png, "--size", "grand"}, 2},
+      {{"draw", "piper", (home / "absent.dia").string(), "-o", png}, 1},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(lancer(home, c.args).code, c.code) << c.args[1] << " " << c.args.back();
+  EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+}  // namespace
+}  // namespace ionaris::test
