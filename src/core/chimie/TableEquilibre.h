@@ -108,6 +108,18 @@ class TableEquilibre {
   bool enregistrer(const std::filesystem::path& chemin, std::string* erreur = nullptr) const;
 };
 
+// The search of the constants window: the first row below the current one
+// (`suivant`) or above it whose "minéral_ions" or "équilibre" cell contains the
+// text, both upper-cased; -1 when there is none (the selection then stays).
+int chercher_reaction(const TableEquilibre& table, std::string_view texte, int ligne_courante,
+                      bool suivant);
+
+// "presse-papier": the header row, then the rows premiere..derniere, each
+// restricted to the columns col_debut..col_fin, every cell followed by a tab,
+// one line per row.
+std::string texte_presse_papier(const GrilleTexte& grille, int premiere, int derniere,
+                                int col_debut, int col_fin);
+
 inline constexpr const char* nom_wateq4f = "wateq4f.dat";
 inline constexpr const char* nom_wateq4f_comma = "wateq4f_comma.dat";
 

@@ -375,3 +375,43 @@ TEST(CreationEquilibre, CheminsDeRecherche) {
 
 }  // namespace
 }  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+TEST(RechercheEquilibre, SuivantEtPrecedent) {
+  TableEquilibre t;
+  t.ajouter_lignes_integrees();
+  struct Cas {
+    const char* texte;
+    int depuis;
+    bool suivant;
+    int trouvee;
+  };
+  const Cas cas[] = {
+      {"ca", 0, true, 1},         // "Carbone", any case
+      {"ca", 3, true, 4},         // from the row below the current one: calcite
+      {"ca", 4, true, 5},
+      {"ca", 10, true, -1},       // from the last row: nothing, the selection stays
+      {"CALCITE", 10, false, 4},  // upward
+      {"carbone", 1, false, -1},  // the header is never searched
+      {"H4SiO4", 0, true, 9},
+      {"SiO4-2", 9, true, 10},
+      {"zinc", 0, true, -1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    EXPECT_EQ(chercher_reaction(t, c.texte, c.depuis, c.suivant), c.trouvee);
+  }
+}
+
+TEST(RechercheEquilibre, TexteDuPressePapier) {
+  TableEquilibre t;
+  EXPECT_EQ(texte_presse_papier(t.grille, 2, 3, 3, 5),
+            "cste\tLog(K(T))\tLog(K(25))\t\nK1\tx\t-6.35\t\nK2\tx\t-10.33\t\n");
+  // A selection beyond the table is cut to it.
+  EXPECT_EQ(texte_presse_papier(t.grille, 3, 99, 12, 40), "E\t\n-563713.9\t\n");
+}
+
+}  // namespace
+}  // namespace ionaris
