@@ -1,0 +1,83 @@
+// The Piper diagram of 10,500 analyses: on a 1,500 × 1,500 screen image, and as
+// the enhanced metafile of the export.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "analyses_generees.h"
+#include "diagrams/Diag_piper.h"
+#include "render/QtCanvas.h"
+#include "render/exporter_image.h"
+
+namespace ionaris {
+namespace {
+
+struct Donnees {
+  Document doc;
+  IonTable ions;
+  Palette palette = palette_defaut();
+  Donnees() {
+    doc.nouveau_tableau({});
+    bench::remplir_analyses(doc.table, 10500);
+    init_piper(doc);
+    AnalysisTable& t = doc.table;
+    const int g = t.indice_colonne_silencieux("Groupe"), tds = t.indice_colonne_silencieux("TDS");
+    for (int r = 1; r <= t.nb_analyses; ++r) {
+      t.ecrire(g, r, std::to_string(1 + r % 12));
+      t.ecrire(tds, r, std::to_string(300 + r % 700));
+      // Spread the waters over the figures: some sodium-chloride, some sulphate.
+      if (r % 3 == 0) t.ecrire(t.indice_colonne_silencieux("Na"), r, std::to_string(10 + r % 400));
+      if (r % 5 == 0) t.ecrire(t.indice_colonne_silencieux("SO4"), r, std::to_string(20 + r % 900));
+    }
+    for (int r = 1; r <= 12; ++r) doc.piper_styles.ecrire(col_legende, r, "Groupe " + std::to_string(r));
+  }
+};
+
+struct Application {
+  int argc = 1;
+  char nom[6] = "bench";
+  char* argv[2] = {nom, nullptr};
+  std::unique_ptr<QGuiApplication> app;
+  Application() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  }
+};
+
+void BM_piper_image(benchmark::State& state) {
+  Application a;
+  Donnees d;
+  DiagramPage page;
+  DiagPiper piper(ContextePiper{&d.doc, &d.ions, &d.palette, nullptr, '.'}, page);
+  QImage image(1500, 1500, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter p(&image);
+    QtCanvas c(p, false);
+    const ResultatPiper r = piper.traite_canvas('E', c, 1500, 1500);
+    p.end();
+    benchmark::DoNotOptimize(r.points_dessines);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_piper_image)->Unit(benchmark::kMillisecond);
+
+void BM_piper_emf(benchmark::State& state) {
+  Application a;
+  Donnees d;
+  DiagramPage page;
+  DiagPiper piper(ContextePiper{&d.doc, &d.ions, &d.palette, nullptr, '.'}, page);
+  const TraiteCanvas traite = [&](char m, DiagramCanvas& c, int l, int h) { piper.traite_canvas(m, c, l, h); };
+  for (auto _ : state) {
+    const std::string emf = rendre(TypeImage::emf, traite, 'F', 1502, 1502);
+    benchmark::DoNotOptimize(emf.data());
+  }
+}
+BENCHMARK(BM_piper_emf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ionaris
+
+BENCHMARK_MAIN();
