@@ -179,6 +179,44 @@ TEST_F(SpeciationTest, MasseMolaireNulleCommeAbsente) {
   EXPECT_EQ(s.anomalies, anomalie_aucune);
 }
 
+TEST_F(SpeciationTest, ForceIoniqueNegativeGardeLaRacinePrecedente) {
+  GrilleTexte g = IonTable::grille_initiale();
+  g.ecrire(1, ions.indice_ion("Ca"), "-40.08");  // only an edited mass can do this
+  ions.lire_cond_specifique(g, '.');
+  ecrire(table, "Mg", 1, "24.305");
+  ecrire(table, "Ca", 2, "80.16");
+  Speciation s(ions, equilibres, '.');
+  s.lier_colonnes(table);
+  s.vider_sommes();
+  s.cumuler_ions(table, 1);
+  const double racine = s.racine_i;
+  EXPECT_NEAR(racine, std::sqrt(0.002), 1e-12);
+  s.vider_sommes();
+  s.cumuler_ions(table, 2);
+  EXPECT_NEAR(s.force_ionique, -0.004, 1e-12);
+  EXPECT_EQ(s.racine_i, racine);
+  s.activites_conductivite();
+  EXPECT_TRUE(fini(s.somme_conductivite));
+  EXPECT_EQ(s.anomalies, anomalie_aucune);
+}
+
+TEST_F(SpeciationTest, DeuxColonnesCaLaPlusADroite) {
+  // A second "Ca" after "Mg": the walk starts at the rightmost one.
+  const int mg = table.indice_colonne_silencieux("Mg");
+  table.grille.inserer_colonne(mg + 1);
+  table.grille.ecrire(mg + 1, 0, "Ca");
+  table.ecrire(mg + 1, 1, "40.08");
+  ecrire(table, "Mg", 1, "24.305");
+  table.ecrire(table.indice_colonne_silencieux("Na"), 1, "22.98977");
+  Speciation s(ions, equilibres, '.');
+  s.lier_colonnes(table);
+  s.vider_sommes();
+  s.cumuler_ions(table, 1);
+  EXPECT_NEAR(s.mmol("Ca"), 1, 1e-12);
+  EXPECT_EQ(s.mmol("Mg"), 0);  // left of the walk's start
+  EXPECT_NEAR(s.cations, 3, 1e-12);
+}
+
 TEST_F(SpeciationTest, ParcoursVideQuandCaEstApresSiO2) {
   AnalysisTable t;
   t.grille.redimensionner(3, 2);
