@@ -2,6 +2,8 @@
 // workbook, the office processes and the chromatograph sheet cleaning.
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "core/fichiers/classeur_ecriture.h"
 #include "core/fichiers/processus.h"
 #include "core/fichiers/tableur.h"
+#include "core/fichiers/texte_fichier.h"
 #include "core/table/cellules.h"
 
 namespace ionaris {
@@ -31,8 +34,15 @@ std::optional<std::string> LienTableur::copier_modele(const std::string& nom) {
   }
   std::error_code e;
   auto copier = [&]() -> bool {
-    fs::copy_file(modele, copie, fs::copy_options::overwrite_existing, e);
-    if (e) return false;
+    // Written over through a temporary file: a failed copy never leaves half a workbook.
+    std::ifstream f(modele, std::ios::binary);
+    std::ostringstream octets;
+    octets << f.rdbuf();
+    std::string raison;
+    if (!f || !ecrire_atomique(copie, octets.str(), &raison)) {
+      e = std::make_error_code(std::errc::io_error);
+      return false;
+    }
     fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                fs::perms::others_read, e);
     // The same date as the template marks a copy the person never changed.

@@ -126,6 +126,19 @@ TEST(Tableur, LignesSautéesEtFinDuTableauApres91LignesVides) {
   EXPECT_EQ(b.cellule("Ca", 2), "2");
 }
 
+TEST(Tableur, DemandeDArretEntreDeuxLignes) {
+  FeuilleEssai f{"S", {{"Nom", "Ca"}}};
+  for (int i = 1; i <= 6; ++i) f.lignes.push_back({"E" + std::to_string(i), "1"});
+  BancTableur b;
+  b.ui.arret_au_sondage = 3;
+  b.lire(b.classeur("s.xlsx", f));
+  // the analyses already read stay; the columns are not read any more
+  EXPECT_EQ(b.noms(), (std::vector<std::string>{"E1", "E2"}));
+  EXPECT_TRUE(b.lien.arret);
+  EXPECT_EQ(b.calculs, 0);
+  EXPECT_FALSE(b.lien.ouvert());
+}
+
 TEST(Tableur, FiltreDesNoms) {
   const FeuilleEssai f{"S", {{"Nom", "Ca"}, {"FV1", "1"}, {"Source", "2"}, {"fv2", "3"}, {"AFV", "4"}}};
   struct Cas {
