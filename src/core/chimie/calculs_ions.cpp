@@ -99,12 +99,13 @@ void CalculAnalyses::cellules_ions(EcritureLigne& l) {
     v.activite = v.gamma * v.mmol;
     const std::string& cellule = table_.cellule(ci.colonne, r);
     const bool composee = cellule.find('|') != std::string::npos;
-    std::string valeur =
-        composee ? aligner_virgule(champ1(cellule, 1), 4, sep_) : std::string(cellule);
     const int charge = contexte_.ions.ion(ci.emplacement).charge;
     TexteCellule t = l.texte();
-    t.lit(completer_droite(valeur, 10))
-        .lit(" | ")
+    if (composee)
+      t.completee(aligner_virgule(champ1(cellule, 1), 4, sep_), 10);
+    else
+      t.completee(cellule, 10);
+    t.lit(" | ")
         .fixe(5, 5, charge != 0 ? v.meq : v.mmol)
         .lit("  | ")
         .fixe(5, 5, v.gamma)

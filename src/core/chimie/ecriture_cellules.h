@@ -30,6 +30,13 @@ class TexteCellule {
     texte_ += s;
     return *this;
   }
+  // completer_droite (s, n) appended: two spaces for each character s lacks.
+  TexteCellule& completee(std::string_view s, int n) {
+    texte_ += s;
+    const int manque = n - nombre_caracteres(s);
+    if (manque > 0) texte_.append(static_cast<size_t>(2 * manque), ' ');
+    return *this;
+  }
   bool valide() const { return valide_; }
   const std::string& texte() const { return texte_; }
   std::string prendre() { return std::move(texte_); }

@@ -2,6 +2,7 @@
 
 #include "core/chimie/indices.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/Interaction.h"
@@ -10,7 +11,21 @@ namespace ionaris {
 
 std::string texte_general(double x, char sep) {
   if (!fini(x)) return std::string();
-  std::string t = texte_point(x);
+  // printf's "%.15G" (what texte_point writes), without printf: the H3O+ and
+  // OH- cells are rewritten three times a row.
+  char tampon[48];
+  auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 15);
+  if (ec != std::errc()) return texte_point(x);
+  std::string t(tampon, fin);
+  const size_t e = t.find('e');
+  if (e != std::string::npos) {
+    // 1e-07 -> 1E-7 and 1e+20 -> 1E20, as the general format writes its exponent.
+    std::string exposant = t.substr(e + 1);
+    const bool negatif = exposant[0] == '-';
+    size_t debut = 1;
+    while (debut + 1 < exposant.size() && exposant[debut] == '0') ++debut;
+    t = t.substr(0, e) + "E" + (negatif ? "-" : "") + exposant.substr(debut);
+  }
   if (sep != '.')
     for (char& c : t)
       if (c == '.') c = sep;

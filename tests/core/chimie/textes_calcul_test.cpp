@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/chimie/calculs.h"
+#include "core/chimie/ecriture_cellules.h"
 #include "core/chimie/indices.h"
 
 namespace ionaris {
@@ -94,6 +95,21 @@ TEST(ClasseRyznar, BoundariesBelongToTheUpperClass) {
   for (const auto& c : cas) EXPECT_EQ(classe_ryznar(c.ri), c.classe) << c.ri;
   EXPECT_EQ(tendance_langelier(0), "eau incrustante");
   EXPECT_EQ(tendance_langelier(-0.01), "eau agressive");
+}
+
+TEST(TexteGeneral, TheGeneralTextWithTheSystemSeparator) {
+  const double valeurs[] = {0,    1,     -1,    0.000757328028901669, 1e-7,  1.5e20, 123456789012345678.0,
+                            1e15, 1e16,  1e-5,  0.0001,               -2.5e-300, 19.02322, 1.0 / 3};
+  for (double x : valeurs) {
+    EXPECT_EQ(texte_general(x, '.'), texte_point(x)) << x;
+    std::string virgule = texte_point(x);
+    for (char& c : virgule)
+      if (c == '.') c = ',';
+    EXPECT_EQ(texte_general(x, ','), virgule) << x;
+  }
+  EXPECT_EQ(texte_general(1e-7, '.'), "1E-7");
+  EXPECT_EQ(texte_general(NAN, '.'), "");
+  EXPECT_EQ(texte_general(INFINITY, ','), "");
 }
 
 TEST(GenerateurNormal, SameSeedSameSequenceAndPlausibleMoments) {
