@@ -12,19 +12,14 @@
 #include "core/fichiers/MessageCatalogue.h"
 #include "diagrams/dessin_commun.h"
 #include "gui/FenetreDiagramme.h"
+#include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 
 namespace ionaris {
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char nom[] = "test";
-  static char* argv[] = {nom, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+using test::application;
 
 struct Appel {
   char mode;

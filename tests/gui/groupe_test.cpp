@@ -10,18 +10,13 @@
 #include "core/table/AnalysisTable.h"
 #include "gui/GrilleStyles.h"
 #include "gui/groupe.h"
+#include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 
 namespace ionaris {
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char nom[] = "test";
-  static char* argv[] = {nom, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+using test::application;
 
 struct Banc {
   AnalysisTable table;

@@ -13,19 +13,14 @@
 #include "core/fichiers/ParameterFile.h"
 #include "diagrams/dessin_commun.h"
 #include "gui/presse_papier.h"
+#include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 
 namespace ionaris {
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char nom[] = "test";
-  static char* argv[] = {nom, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+using test::application;
 
 void dessin(char mode, DiagramCanvas& c, int w, int h) {
   DiagramPage p;
