@@ -121,5 +121,46 @@ TEST(Wateq4fReel, LogKAuxTemperaturesDesSourcesChaudes) {
   EXPECT_EQ(minerals_du_calcul["Ka"], 5);
 }
 
+
+// The same database written with tabs (every run of blanks a tab, the
+// keyword "-analytical" that the tab layout expects) reads to the same
+// constants under the tab rules. Header lines lose their trailing comments
+// first: the two layouts test the number after the name differently.
+TEST(Wateq4fReel, VarianteTabulationsDuMemeFichier) {
+  IONARIS_EXIGER_FIXTURES_PARTAGEES();
+  auto lignes = lire_lignes(dossier_phreeqc() / "wateq4f.dat");
+  ASSERT_TRUE(lignes);
+  std::vector<std::string> espaces, tabs;
+  for (std::string l : *lignes) {
+    const size_t commentaire = l.find(" #");
+    if (!l.empty() && l[0] != ' ' && commentaire != std::string::npos) l.erase(commentaire);
+    espaces.push_back(l);
+    std::string t;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (l[i] != ' ') {
+        t += l[i];
+        continue;
+      }
+      t += '\t';
+      while (i + 1 < l.size() && l[i + 1] == ' ') ++i;
+    }
+    const size_t a = t.find("-analytic\t");
+    if (a != std::string::npos) t.replace(a, 10, "-analytical\t");
+    tabs.push_back(t);
+  }
+  TableEquilibre espace, tab;
+  espace.lire_wateq4f(espaces);
+  tab.lire_wateq4f(tabs);
+  ASSERT_EQ(tab.nb_lignes(), espace.nb_lignes());
+  EXPECT_EQ(tab.debut_phases, espace.debut_phases);
+  for (int l = 4; l < espace.nb_lignes(); ++l) {
+    SCOPED_TRACE(espace.grille.cellule(col_eq::mineral, l));
+    EXPECT_EQ(tab.grille.cellule(col_eq::cste, l), espace.grille.cellule(col_eq::cste, l));
+    EXPECT_EQ(tab.grille.cellule(col_eq::numero, l), std::to_string(l + 1));
+    for (double t : {283.15, 298.15, 350.15})
+      EXPECT_EQ(tab.calcul_log_K(l, t), espace.calcul_log_K(l, t));
+  }
+}
+
 }  // namespace
 }  // namespace ionaris
