@@ -1,0 +1,111 @@
+// ionaris-cli calc, and the calculation after convert's read, run in-process.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/cli/cli.h"
+#include "core/table/cellules.h"
+#include "support/dossiers.h"
+
+namespace ionaris::test {
+namespace {
+
+struct Execution {
+  int code;
+  std::string sortie;
+  std::string erreurs;
+};
+
+Execution lancer(const DossierTemporaire& home, std::vector<std::string> args) {
+  args.insert(args.begin(), {"--home", home.chemin().string()});
+  std::ostringstream out, err;
+  int code = cli::executer(args, std::string(IONARIS_BINARY_DIR) + "/src/app", out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string fixture() { return (fixtures_locales() / "dia" / "ancien_cp1252.dia").string(); }
+
+// The tab-separated table of standard output, as rows of cells.
+std::vector<std::vector<std::string>> lignes_tab(const std::string& texte) {
+  std::vector<std::vector<std::string>> lignes;
+  std::istringstream in(texte);
+  for (std::string l; std::getline(in, l);) {
+    std::vector<std::string> cellules;
+    size_t debut = 0;
+    for (size_t p; (p = l.find('\t', debut)) != std::string::npos; debut = p + 1)
+      cellules.push_back(l.substr(debut, p - debut));
+    cellules.push_back(l.substr(debut));
+    lignes.push_back(std::move(cellules));
+  }
+  return lignes;
+}
+
+std::string cellule(const std::vector<std::vector<std::string>>& t, int ligne, const std::string& nom) {
+  for (size_t c = 0; c < t[0].size(); ++c)
+    if (t[0][c] == nom) return t[static_cast<size_t>(ligne)][c];
+  return "<absent>";
+}
+
+TEST(CliCalc, WritesTheComputedTableToStandardOutput) {
+  DossierTemporaire home;
+  Execution e = lancer(home, {"calc", fixture()});
+  ASSERT_EQ(e.code, 0) << e.erreurs;
+  const auto t = lignes_tab(e.sortie);
+  ASSERT_EQ(t.size(), 3u);  // header and two analyses
+  EXPECT_EQ(cellule(t, 1, "Balance"), "+4%");
+  EXPECT_EQ(lire_nombre(champ1(cellule(t, 1, "Ca"), 1), '.'), 98);
+  EXPECT_NEAR(lire_nombre(champ1(cellule(t, 1, "Ca"), 2), '.'), 98 / 40.08 * 2, 1e-4);
+  EXPECT_NE(cellule(t, 1, "IsCalcite"), "");
+  EXPECT_GT(lire_nombre(cellule(t, 1, "H3O+"), '.'), 0);
+}
+
+TEST(CliCalc, OptionsChangeTheCalculation) {
+  DossierTemporaire home;
+  const auto avec = lignes_tab(lancer(home, {"calc", fixture()}).sortie);
+  const auto sans = lignes_tab(lancer(home, {"calc", fixture(), "--sans-h"}).sortie);
+  EXPECT_EQ(lire_nombre(cellule(sans, 1, "H3O+"), '.'), 0);
+  const auto davies = lignes_tab(lancer(home, {"calc", fixture(), "--approximation", "Davies"}).sortie);
+  EXPECT_NE(champ1(cellule(davies, 1, "Ca"), 3), champ1(cellule(avec, 1, "Ca"), 3));
+}
+
+TEST(CliCalc, WritesTheDiaAndPrintsTheSummary) {
+  DossierTemporaire home;
+  const auto sortie = (home / "calcule.dia").string();
+  Execution e = lancer(home, {"calc", fixture(), "-o", sortie});
+  ASSERT_EQ(e.code, 0) << e.erreurs;
+  EXPECT_EQ(e.sortie.rfind(" Bal% = 14 % \n", 0), 0u) << e.sortie;
+  const std::string octets = lire_octets(sortie);
+  EXPECT_NE(octets.find("+24%"), std::string::npos);
+  // The table read back computes to the same cells.
+  Execution relu = lancer(home, {"calc", sortie});
+  ASSERT_EQ(relu.code, 0) << relu.erreurs;
+  EXPECT_EQ(cellule(lignes_tab(relu.sortie), 2, "Balance"), "+24%");
+}
+
+TEST(CliCalc, UsageErrors) {
+  DossierTemporaire home;
+  struct Cas {
+    std::vector<std::string> args;
+    int code;
+  } cas[] = {{{"calc"}, 2},
+             {{"calc", fixture(), "--approximation", "Hückel"}, 2},
+             {{"calc", fixture(), "--tc", "chaud"}, 2},
+             {{"calc", fixture(), "--tc"}, 2},
+             {{"calc", fixture(), "--bavard"}, 2},
+             {{"calc", (home / "absent.dia").string()}, 1}};
+  for (const auto& c : cas) EXPECT_EQ(lancer(home, c.args).code, c.code) << c.args.back();
+}
+
+TEST(CliConvert, TheCalculationRunsAfterTheReadUnlessNoCalc) {
+  DossierTemporaire home;
+  const auto calcule = (home / "calcule.dia").string();
+  const auto brut = (home / "brut.dia").string();
+  ASSERT_EQ(lancer(home, {"convert", fixture(), "-o", calcule}).code, 0);
+  ASSERT_EQ(lancer(home, {"convert", fixture(), "-o", brut, "--no-calc"}).code, 0);
+  EXPECT_NE(lire_octets(calcule).find("+24%"), std::string::npos);
+  EXPECT_EQ(lire_octets(brut).find("+24%"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ionaris::test
