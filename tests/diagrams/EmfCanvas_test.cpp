@@ -92,6 +92,27 @@ TEST(EmfCanvas, RecordsAreWellFormedAndHeaderCountsThem) {
   EXPECT_NE(o.find(ionaris), std::string::npos);
 }
 
+// The raster operations in record order: mask (9) for the ellipse, copy (13) again after.
+TEST(EmfCanvas, MaskModeIsTheMaskPenRasterOperation) {
+  MetriqueApprochee m;
+  EmfCanvas c(400, 400, m);
+  dessiner_scene(c);
+  const std::string o = c.octets();
+  std::vector<std::uint32_t> rop2;
+  std::size_t ellipse_apres = 0;
+  for (std::size_t p = 0; p + 8 <= o.size();) {
+    const std::uint32_t type = u32(o, p), taille = u32(o, p + 4);
+    if (type == 20) rop2.push_back(u32(o, p + 8));
+    if (type == 42) ellipse_apres = rop2.size();
+    if (taille == 0) break;
+    p += taille;
+  }
+  ASSERT_GE(rop2.size(), 2u);
+  ASSERT_GT(ellipse_apres, 0u);
+  EXPECT_EQ(rop2[ellipse_apres - 1], 9u);
+  EXPECT_EQ(rop2.back(), 13u);
+}
+
 TEST(EmfCanvas, ObjectSlotsAreReusedAfterDeletion) {
   MetriqueApprochee m;
   EmfCanvas c(100, 100, m);

@@ -85,6 +85,9 @@ TEST(WmfCanvas, IndependentReaderFindsTextsShapesAndColours) {
   EXPECT_GE(test::occurrences(svg, std::regex("fill: ?(red|rgb\\(255, ?0, ?0\\)|#[fF]{2}0000)")), 1) << svg;
   EXPECT_GE(test::occurrences(svg, std::regex("fill: ?(blue|rgb\\(0, ?0, ?255\\)|#0000[fF]{2})")), 1);
   EXPECT_GE(test::occurrences(svg, std::regex("<ellipse")), 1);
+  // "Sodium" turned 45 degrees: the reader's text matrix holds cos 45° and −sin 45°.
+  EXPECT_TRUE(std::regex_search(svg, std::regex("matrix\\(0\\.7071\\d* -0\\.7071\\d* 0\\.7071\\d* 0\\.7071\\d*[^)]*\\)\"\\s*>Sodium")))
+      << svg;
 }
 
 }  // namespace
