@@ -85,12 +85,14 @@ struct CasErreur {
 
 TEST(CliLogk, Erreurs) {
   DossierTemporaire home;
+  ecrire_octets(home / "pas_une_base.dat", "bonjour\nPHASES\nCalcite\n");
   const CasErreur cas[] = {
       {{"logk", "--temperature", "abc"}, 2},
       {{"logk", "--temperature"}, 2},
       {{"logk", "--bidule"}, 2},
       {{"logk", "fichier.dat"}, 2},
       {{"logk", "--database", (home / "absente.dat").string()}, 1},
+      {{"logk", "--database", (home / "pas_une_base.dat").string()}, 1},
   };
   for (const CasErreur& c : cas) {
     SCOPED_TRACE(c.args.back());

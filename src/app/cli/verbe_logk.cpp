@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/cli/cli.h"
-#include "core/Interaction.h"
+#include "core/InteractionConsole.h"
 #include "core/chimie/TableEquilibre.h"
 #include "core/table/cellules.h"
 
@@ -18,35 +18,6 @@ bool lire_temperature(const std::string& texte, double& t) {
   t = std::strtod(s.c_str(), &fin);
   return !s.empty() && fin && *fin == '\0' && t - t == 0;
 }
-
-// Prints what could not be used as one line of standard error each.
-class InteractionLogk : public Interaction {
- public:
-  explicit InteractionLogk(std::ostream& erreurs) : erreurs_(erreurs) {}
-  char message_choix(const std::string&, const std::string&, const std::string& texte,
-                     const std::string&, const std::string&) override {
-    information(texte);
-    return 'E';
-  }
-  void information(const std::string& texte) override { erreurs_ << "ionaris-cli: " << texte << '\n'; }
-  bool confirmation(const std::string& texte) override {
-    information(texte);
-    return false;
-  }
-  std::vector<std::string> choisir_fichiers(const ChoixFichier&) override { return {}; }
-  void progression_debut(const std::string&, int) override {}
-  void progression(int, int, const std::string&) override {}
-  void progression_fin() override {}
-  bool arret_demande() override { return false; }
-  void presse_papier_texte(const std::string&) override {}
-  void blocnote(const std::string&, bool) override {}
-  void ouvrir_document(const std::string&) override {}
-  void bip() override {}
-  void quitter_sans_sauver() override {}
-
- private:
-  std::ostream& erreurs_;
-};
 
 }  // namespace
 
@@ -79,9 +50,13 @@ int verbe_logk(Contexte& c) {
     }
     source.base = std::filesystem::path(*base);
   }
-  InteractionLogk ui(c.erreurs);
+  InteractionConsole ui(c.erreurs);
   TableEquilibre t = creer_table_equilibre(c.env, source, nullptr, &ui);
   if (base && t.libelle_fichier.empty()) return entree_inutilisable;
+  if (base && t.nb_lignes() <= 4) {
+    c.erreurs << "ionaris-cli: <" << *base << "> holds no SOLUTION_SPECIES block\n";
+    return entree_inutilisable;
+  }
   if (!(source.temperature + 273.15 > 0))
     c.erreurs << "ionaris-cli: " << source.temperature
               << " °C is below absolute zero: computed at 25 °C\n";
