@@ -259,13 +259,22 @@ bool ends_with(std::string_view s, std::string_view fin) {
 
 bool Lecture::lire_noms() {
   ctx.ui.progression(0, 48, "...    ");
-  const std::string mot = mot_nom(tableau.lignes[*tableau.entete]);
+  // The keyword of the line first ("SAMPLE" over "NAME" over "NOM"); when no
+  // field ends with it ("Nom" beside "Sample date"), the others the line holds.
+  const std::string ligne = majuscules(tableau.lignes[*tableau.entete]);
+  std::vector<std::string> mots{mot_nom(ligne)};
+  for (const char* k : {"SAMPLE", "NAME", "NOM"})
+    if (ligne.find(k) != std::string::npos && k != mots.front()) mots.push_back(k);
+  std::string mot;
   size_t col_fichier = entete.size();
-  for (size_t i = 0; i < entete.size(); ++i)
-    if (!mot.empty() && ends_with(entete[i], mot)) {
-      col_fichier = i;
+  for (const auto& m : mots) {
+    for (size_t i = 0; i < entete.size() && col_fichier == entete.size(); ++i)
+      if (!m.empty() && ends_with(entete[i], m)) col_fichier = i;
+    if (col_fichier < entete.size()) {
+      mot = m;
       break;
     }
+  }
   if (col_fichier == entete.size()) {
     signaler(msg(895) + "\r" + chemin.string());
     return false;

@@ -98,6 +98,26 @@ TEST(ImporterTexte, UnNomNeSePrendPasEnFinDUnAutre) {
   EXPECT_EQ(b.cellule("Na", 2), "11");
 }
 
+TEST(ImporterTexte, MotDuNomQuiTermineUnChamp) {
+  struct Cas {
+    const char* entete;
+    const char* nom;  // the name read for the analysis
+  };
+  const Cas cas[] = {
+      {"Sample\tCa\tNom du site", "E1"},   // "SAMPLE" wins over "NOM"
+      {"Nom\tSample date\tCa", "E1"},      // no field ends with "SAMPLE": "NOM" then
+      {"N° Sample\tCa\tx", "E1"},
+      {"Station name\tCa\tx", "E1"},
+      {"Code\tCa\tPrénom", "2"},          // a field ending with "NOM"
+  };
+  for (const auto& c : cas) {
+    BancImport b;
+    auto r = b.importer(std::string(c.entete) + "\r\nE1\t7\t2\r\n");
+    ASSERT_TRUE(r.reussi) << c.entete;
+    EXPECT_EQ(b.cellule("Nom", 1), c.nom) << c.entete;
+  }
+}
+
 TEST(ImporterTexte, PremiereColonneDUnNomGardee) {
   BancImport b;
   auto r = b.importer("Nom\tCa\tCalcium\tn\r\nP1\t1\t2\t7\r\n");
