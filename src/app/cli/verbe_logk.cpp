@@ -61,7 +61,7 @@ int verbe_logk(Contexte& c) {
     c.erreurs << "ionaris-cli: " << source.temperature
               << " °C is below absolute zero: computed at 25 °C\n";
   for (int l : t.calcul_tous_les_KT(source.temperature))
-    c.erreurs << "ionaris-cli: log K limited to 4000 on row " << l << '\n';
+    c.erreurs << "ionaris-cli: log K limited to ±4000 on row " << l << '\n';
   const GrilleTexte& g = t.grille;
   for (int l = 0; l < g.nb_lignes(); ++l) {
     c.sortie << rogner(g.cellule(col_eq::numero, l)) << '\t' << rogner(g.cellule(col_eq::mineral, l))
