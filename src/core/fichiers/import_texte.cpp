@@ -1,6 +1,10 @@
 #include "core/fichiers/import_texte.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -77,21 +81,59 @@ bool meme_fichier(const fs::path& a, const fs::path& b) {
   return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
 }
 
-// The copy of the source in `dossier`; nullopt when it cannot be made there. The
-// user's own file is never deleted, even when it carries a working-copy name.
-std::optional<fs::path> copier_vers(const fs::path& source, const fs::path& dossier) {
-  if (dossier.empty()) return std::nullopt;
-  fs::path cible = dossier / nom_copie_tableau;
-  if (meme_fichier(source, cible) || meme_fichier(source, dossier / nom_tableau_normalise))
-    return std::nullopt;
+// A working file written anew: the old one removed, the new one created
+// exclusively and without following a link, so that a link planted in a shared
+// temporary folder never makes the program write elsewhere.
+bool ecrire_fichier_neuf(const fs::path& chemin, std::string_view octets, std::string& erreur) {
   std::error_code ec;
-  if (fs::exists(cible, ec)) {
-    fs::permissions(cible, fs::perms::owner_write, fs::perm_options::add, ec);
-    fs::remove(cible, ec);
+  if (fs::is_symlink(chemin, ec) || fs::is_regular_file(chemin, ec)) {
+    fs::permissions(chemin, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
+    fs::remove(chemin, ec);
   }
-  ec.clear();
-  if (!fs::copy_file(source, cible, fs::copy_options::overwrite_existing, ec) || ec) return std::nullopt;
-  return cible;
+  int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    erreur = std::strerror(errno);
+    return false;
+  }
+  while (!octets.empty()) {
+    ssize_t n = ::write(fd, octets.data(), octets.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      erreur = std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    octets.remove_prefix(static_cast<size_t>(n));
+  }
+  if (::close(fd) != 0) {
+    erreur = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> lire_octets(const fs::path& chemin) {
+  std::error_code ec;
+  if (fs::is_directory(chemin, ec)) return std::nullopt;
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::string octets;
+  auto taille = fs::file_size(chemin, ec);
+  if (!ec) octets.reserve(static_cast<size_t>(taille));
+  octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  if (f.bad()) return std::nullopt;
+  return octets;
+}
+
+// The copy of the source in `dossier`; false when it cannot be made there. The
+// user's own file is never deleted, even when it carries a working-copy name.
+bool copier_vers(const fs::path& source, std::string_view octets, const fs::path& dossier) {
+  if (dossier.empty()) return false;
+  if (meme_fichier(source, dossier / nom_copie_tableau) ||
+      meme_fichier(source, dossier / nom_tableau_normalise))
+    return false;
+  std::string erreur;
+  return ecrire_fichier_neuf(dossier / nom_copie_tableau, octets, erreur);
 }
 
 std::string joindre_lignes(const std::vector<std::string>& lignes) {
@@ -111,31 +153,9 @@ std::string joindre_lignes(const std::vector<std::string>& lignes) {
 // hold the user's work. It keeps the encoding of the source.
 bool ecrire_copie_normalisee(const fs::path& chemin, const std::vector<std::string>& lignes,
                              Encodage encodage, std::string& erreur) {
-  std::error_code ec;
-  if (fs::exists(chemin, ec) && !fs::is_directory(chemin, ec)) {
-    fs::permissions(chemin, fs::perms::owner_write, fs::perm_options::add, ec);
-    fs::remove(chemin, ec);
-  }
-  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-  if (!f) {
-    erreur = std::strerror(errno);
-    return false;
-  }
-  if (encodage == Encodage::utf8) {
-    for (const auto& l : lignes) {
-      f.write(l.data(), static_cast<std::streamsize>(l.size()));
-      f.write("\r\n", 2);
-    }
-  } else {
-    std::string octets = encoder_texte(joindre_lignes(lignes));
-    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-  }
-  f.close();
-  if (!f) {
-    erreur = std::strerror(errno);
-    return false;
-  }
-  return true;
+  std::string texte = joindre_lignes(lignes);
+  if (encodage != Encodage::utf8) texte = encoder_texte(texte);
+  return ecrire_fichier_neuf(chemin, texte, erreur);
 }
 
 std::string resume(std::string_view s) {
@@ -199,29 +219,28 @@ struct Lecture {
 
 bool Lecture::copier_et_normaliser() {
   const Environnement& env = ctx.env;
-  std::optional<fs::path> copie = copier_vers(chemin, env.repertoire_programme);
+  // The source is read once; its copy is written from the same bytes.
+  const std::optional<std::string> octets = lire_octets(chemin);
   fs::path dossier = env.repertoire_programme;
-  if (!copie) {
+  bool copie = octets && copier_vers(chemin, *octets, dossier);
+  if (octets && !copie) {
     dossier = env.repertoire_temporaire;
-    copie = copier_vers(chemin, dossier);
+    copie = copier_vers(chemin, *octets, dossier);
   }
   if (!copie) {
+    if (!octets) dossier = env.repertoire_temporaire;
     signaler(msg(978) + " " + (dossier / nom_copie_tableau).string() + "\n" + msg(979) + " " + "\n" +
              msg(980));
     return false;
   }
-  res.copie = *copie;
+  res.copie = dossier / nom_copie_tableau;
   res.normalise = dossier / nom_tableau_normalise;
 
   Encodage encodage = Encodage::cp1252;
-  auto texte = lire_texte(*copie, &encodage);
-  if (!texte) {
-    signaler(" IOResult = " + copie->string() + "\n\n" + msg(981));
-    return false;
-  }
+  const std::string texte = decoder_texte(*octets, &encodage);
   Correspondances corr =
       ctx.correspondances ? *ctx.correspondances : Correspondances::charger(ctx.env);
-  tableau = normaliser_lignes(decouper_lignes(*texte), env.sep, corr);
+  tableau = normaliser_lignes(decouper_lignes(texte), env.sep, corr);
   std::string erreur;
   if (!ecrire_copie_normalisee(res.normalise, tableau.lignes, encodage, erreur)) {
     signaler(" IOResult = " + erreur + "\n\n" + msg(981));

@@ -259,6 +259,21 @@ TEST(ImporterTexte, CopiesDeTravailDansLeHomeJamaisChezLUtilisateur) {
   EXPECT_EQ(b.cellule("Nom", 1), "P9");
 }
 
+TEST(ImporterTexte, LienPoseALaPlaceDUneCopieNeFaitPasEcrireAilleurs) {
+  BancImport b;
+  const std::string precieux = "ne pas toucher\r\n";
+  fs::path victime = b.utilisateur / "precieux.txt";
+  test::ecrire_octets(victime, precieux);
+  fs::create_symlink(victime, b.home / "~tmp_tab0.txt");
+  fs::create_symlink(victime, b.home / "~tmp_tab.txt");
+  auto r = b.importer("Nom\tCa\r\nP1\t4\r\n");
+  ASSERT_TRUE(r.reussi);
+  EXPECT_EQ(test::lire_octets(victime), precieux);
+  EXPECT_FALSE(fs::is_symlink(b.home / "~tmp_tab0.txt"));
+  EXPECT_FALSE(fs::is_symlink(b.home / "~tmp_tab.txt"));
+  EXPECT_EQ(b.cellule("Ca", 1), "4");
+}
+
 TEST(ImporterTexte, DossierTemporaireQuandLeHomeEstInutilisable) {
   BancImport b;
   b.env.repertoire_programme = b.home / "absent" / "plus";
