@@ -109,11 +109,15 @@ void LectureFeuille::lire_numerique(const std::string& nom, const ConversionUnit
   }
 }
 
-void LectureFeuille::lire_colonnes_remplacement() {
+void LectureFeuille::noter_libelle() {
   contexte_entete.ligne_a_libelle = false;
   for (int c = 1; c <= 254; ++c)
     if (majuscules(lien.lire_cellule(lien.ligne_entete, c)).find("LIBELL") != std::string::npos)
       contexte_entete.ligne_a_libelle = true;
+}
+
+void LectureFeuille::lire_colonnes_remplacement() {
+  noter_libelle();
   for (const char* n : {"Libellé", "Date", "Groupe"}) lire_texte(n);
   const ConversionUnite conversion(lien.choix.unite, table, ctx.ions, sep);
   for (const char* n : {"T°C", "pH", "c25°C", "c25Lab"}) lire_numerique(n, nullptr);
@@ -139,6 +143,7 @@ void LectureFeuille::lire_colonnes_remplacement() {
 }
 
 void LectureFeuille::lire_colonnes_ajout() {
+  noter_libelle();
   const ConversionUnite conversion(lien.choix.unite, table, ctx.ions, sep);
   for (const auto& n : colonnes_ajout()) {
     if (est_texte(n))

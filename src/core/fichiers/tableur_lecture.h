@@ -52,6 +52,9 @@ struct LectureFeuille {
   void lire_texte(const std::string& nom);
   void lire_numerique(const std::string& nom, const ConversionUnite* conversion);
   void lire_legendes(int col);
+  // Whether the header row holds a "LIBELL..." cell ("SampleSiteName" then
+  // does not stand for "Libellé").
+  void noter_libelle();
   void creer(const std::string& nom) { colonne_table(nom); }
 };
 

@@ -200,6 +200,39 @@ TEST(Tableur, UnitesDeLaFeuille) {
   (void)m_mg;
 }
 
+TEST(Tableur, TropDAnalysesRefusees) {
+  FeuilleEssai f{"S", {{"Nom", "Ca"}}};
+  for (int i = 1; i <= 10497; ++i) f.lignes.push_back({"E" + std::to_string(i), "1"});
+  BancTableur b;
+  b.options.ne_pas_vider_groupe = true;
+  // a blank "au n°" reads at most 10000 analyses
+  b.lire(b.classeur("grand.xlsx", f));
+  EXPECT_EQ(b.t().nb_analyses, 10000);
+  // "au n°" below "du n°": no limit, and the table is refused
+  b.doc.nouveau_tableau({});
+  b.lien.choix.du = "2";
+  b.lien.choix.au = "1";
+  b.calculs = 0;
+  b.lire(b.dossier / "grand.xlsx");
+  EXPECT_TRUE(b.ui.a_dit(b.messages.message(974) + "10497" + "\n" + b.messages.message(975)));
+  // nothing of the sheet is kept
+  EXPECT_EQ(b.t().nb_analyses, 0);
+  EXPECT_EQ(b.calculs, 0);
+}
+
+TEST(Tableur, SampleSiteNameEstLeLibelleSansColonneLibelle) {
+  struct Cas {
+    std::vector<std::string> entete;
+    std::string libelle;
+  };
+  for (const Cas& c : {Cas{{"Nom", "SampleSiteName", "Ca"}, "Site 1"}, Cas{{"Nom", "SampleSiteName", "Libellé", "Ca"}, "L1"}}) {
+    BancTableur b;
+    FeuilleEssai f{"S", {c.entete, {"A", "Site 1", c.entete.size() == 4 ? "L1" : "3", "3"}}};
+    b.lire(b.classeur("s.xlsx", f));
+    EXPECT_EQ(b.cellule("Libellé", 1), c.libelle);
+  }
+}
+
 TEST(Tableur, ConductiviteEnMilliSiemens) {
   BancTableur b;
   b.lire(b.classeur("c.xlsx", FeuilleEssai{"S", {{"Nom", "Conductivité mS/cm"}, {"A", "0.45"}, {"B", "1,2"}}}));
