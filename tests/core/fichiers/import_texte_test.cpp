@@ -445,6 +445,7 @@ TEST(LireTableauTexte, LigneUnitEtChoixDeLUnite) {
   for (const auto& c : cas) {
     BancImport b;
     b.table.fixer_nb_lignes(3);
+    b.table.nb_analyses = 2;
     b.table.ecrire(b.table.indice_colonne_silencieux("Ca"), 1, "old");
     auto r = lire_tableau_texte(b.fichier("t.txt", c.contenu), b.ctx, c.choisie);
     EXPECT_EQ(r.unite_a_choisir, c.a_choisir) << c.quoi;
@@ -456,6 +457,7 @@ TEST(LireTableauTexte, LigneUnitEtChoixDeLUnite) {
       EXPECT_EQ(b.cellule("Ca", 2), c.ca2) << c.quoi;
     } else {
       EXPECT_FALSE(fs::exists(b.home / "~tmp_tab0.txt")) << c.quoi;
+      EXPECT_EQ(b.table.nb_analyses, 0) << c.quoi;
     }
   }
 }
