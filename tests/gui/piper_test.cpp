@@ -1,0 +1,142 @@
+// The Piper window offscreen: boxes read and refused, title mark, redraw on the
+// settings, legend and label dragging, right click, the triangle of an analysis.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+
+#include "core/fichiers/MessageCatalogue.h"
+#include "core/table/cellules.h"
+#include "gui/Diag_piper.h"
+#include "gui/application_gui.h"
+#include "support/InteractionScriptee.h"
+
+namespace ionaris {
+namespace {
+
+using test::application;
+
+struct Banc {
+  QApplication& app = application();
+  DiagramPage page;
+  test::InteractionScriptee ui;
+  MessageCatalogue messages;
+  Document doc;
+  IonTable ions;
+  int ligne_choisie = 0;
+  std::unique_ptr<TForm3> f;
+  Banc() {
+    doc.nouveau_tableau({});
+    AnalysisTable& t = doc.table;
+    // A calcium bicarbonate water and a sodium chloride water, group 1.
+    const std::vector<std::pair<std::string, std::string>> eaux[2] = {
+        {{"Ca", "80"}, {"HCO3", "244"}}, {{"Na", "230"}, {"Cl", "355"}}};
+    for (int r = 1; r <= 2; ++r) {
+      t.nb_analyses = r;
+      t.fixer_nb_lignes(r + 1);
+      t.ecrire(t.indice_colonne_silencieux("n"), r, std::to_string(r));
+      t.ecrire(t.indice_colonne_silencieux("Nom"), r, r == 1 ? "Lez" : "Mer");
+      t.ecrire(t.indice_colonne_silencieux("Groupe"), r, "1");
+      t.ecrire(t.indice_colonne_silencieux("Piper"), r, "C");
+      for (const auto& [ion, v] : eaux[r - 1]) t.ecrire(t.indice_colonne_silencieux(ion), r, v);
+    }
+    LiensPiper l;
+    l.doc = &doc;
+    l.ions = &ions;
+    l.titre_principal = [] { return std::string("Hérault"); };
+    l.selectionner_ligne = [this](int r) { ligne_choisie = r; };
+    f = std::make_unique<TForm3>(ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
+    page.fixer_page(1000, 1000);
+  }
+};
+
+TEST(TForm3, DefaultsAndTheDrawingOfTheWaters) {
+  Banc b;
+  EXPECT_EQ(b.f->Edit2->text().toStdString(), titre_piper_defaut);
+  EXPECT_EQ(b.f->RadioGroup2->checkedId(), 2);  // "nom"
+  ASSERT_TRUE(b.f->valider());
+  EXPECT_EQ(b.f->image_ecran().width(), 1000);
+  // The Ca-HCO3 water at the cation triangle's lower left corner, in group 1's fill.
+  EXPECT_EQ(b.doc.piper_etiquettes_C[1].point_x, 50);
+  EXPECT_EQ(b.f->pixel_ecran({50, 897}), std::optional<Couleur>(palette_defaut()[1].fond));
+}
+
+TEST(TForm3, ABadBoxIsRefusedWithTheConversionMessage) {
+  Banc b;
+  b.f->Edit11->setText("3x");
+  EXPECT_FALSE(b.f->valider());
+  ASSERT_FALSE(b.ui.informations.empty());
+  EXPECT_NE(b.ui.informations.back().find("3x"), std::string::npos);
+  b.f->Edit11->setText(" 30 ");
+  EXPECT_TRUE(b.f->valider());
+  EXPECT_EQ(b.f->reglages().taille_noms, 30);
+}
+
+TEST(TForm3, VertexChoiceMarksTheTitleAndBackRemovesIt) {
+  Banc b;
+  b.f->RadioGroup3_cations->button(1)->click();
+  EXPECT_EQ(b.f->Edit2->text().toStdString(), std::string(titre_piper_defaut) + " (modifié)");
+  EXPECT_EQ(b.f->reglages().choix_cations, 1);
+  b.f->RadioGroup3_cations->button(0)->click();
+  EXPECT_EQ(b.f->Edit2->text().toStdString(), titre_piper_defaut);
+}
+
+TEST(TForm3, ActivationTakesTheMainTitleAndLeavesBatchMode) {
+  Banc b;
+  b.f->fixer_mode_souris(ModeSouris::lot);
+  b.f->activer();
+  EXPECT_EQ(b.f->Titre2_Edit3->text().toStdString(), "Hérault");
+  EXPECT_EQ(b.doc.piper_titre2, "Hérault");
+  EXPECT_EQ(b.f->mode_souris(), ModeSouris::dessin);
+}
+
+void glisser(TForm3& f, QPoint de, QPoint a) {
+  TForm3& s = f;
+  s.souris_enfoncee(de, Qt::LeftButton, Qt::NoModifier);
+  s.souris_deplacee(a, Qt::LeftButton, Qt::NoModifier);
+  s.souris_relachee(a, Qt::LeftButton, Qt::NoModifier);
+}
+
+TEST(TForm3, LegendAndLabelsFollowTheMouse) {
+  Banc b;
+  ASSERT_TRUE(b.f->valider());
+  b.f->fixer_mode_souris(ModeSouris::legende);
+  glisser(*b.f, {10, 10}, {300, 120});
+  EXPECT_EQ(b.f->reglages().legende_x, 300);
+  EXPECT_EQ(b.f->reglages().legende_y, 120);
+  // Outside the page the legend stays.
+  glisser(*b.f, {10, 10}, {300, 1200});
+  EXPECT_EQ(b.f->reglages().legende_y, 120);
+
+  b.f->fixer_mode_souris(ModeSouris::etiquettes);
+  const EtiquetteAnalyse& e = b.doc.piper_etiquettes_C[2];  // unmoved: on the point (475, 900)
+  glisser(*b.f, {476, 899}, {600, 400});
+  EXPECT_TRUE(e.deplacee);
+  EXPECT_EQ(e.etiquette_x, 600);
+  EXPECT_EQ(e.etiquette_y, 400);
+  // Every label back on its point after "yes".
+  b.ui.reponses = {'O'};
+  b.f->effacer_etiquettes_confirme();
+  EXPECT_FALSE(e.deplacee);
+  EXPECT_EQ(e.etiquette_x, 475);
+}
+
+TEST(TForm3, RightClickSelectsTheRowAndTriangleComesAndGoes) {
+  Banc b;
+  ASSERT_TRUE(b.f->valider());
+  const QImage avant = b.f->image_ecran();
+  b.f->souris_enfoncee({470, 905}, Qt::RightButton, Qt::NoModifier);
+  EXPECT_EQ(b.ligne_choisie, 2);
+  EXPECT_TRUE(b.f->panneau_info()->text().startsWith("2 : Mer"));
+  EXPECT_NE(b.f->image_ecran(), avant) << "the triangle is drawn";
+  b.f->trianguler(2);
+  EXPECT_EQ(b.f->image_ecran(), avant) << "drawn twice it is gone";
+  b.f->surligner_analyse(1);
+  EXPECT_NE(b.f->image_ecran(), avant);
+  b.f->surligner_analyse(0);
+  EXPECT_EQ(b.f->image_ecran(), avant);
+}
+
+}  // namespace
+}  // namespace ionaris
