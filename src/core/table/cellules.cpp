@@ -234,16 +234,31 @@ std::string format_fixe(int p, int d, double x, char sep) {
 
 namespace {
 
-// The fixed text with d decimals of the decimal number 0.g1g2...gn x 10^(e+1)
-// (g the digits, e the exponent of the first one), rounded half away from zero
-// at the last decimal kept. False when the rounding meets an exact tie (the
-// binary value then decides, which only the slow path knows).
-bool fixe_depuis_chiffres(std::string_view g, int e, int d, bool negatif, std::string& dest) {
+// A small text on the stack: the fast path writes its number here first.
+struct TexteCourt {
+  char c[96];
+  int n = 0;
+  void operator+=(char x) { c[n++] = x; }
+  void ajouter(const char* debut, const char* fin) {
+    while (debut != fin) c[n++] = *debut++;
+  }
+  void ajouter(int fois, char x) {
+    while (fois-- > 0) c[n++] = x;
+  }
+};
+
+// The fixed text with d decimals of the decimal number g1.g2...gn x 10^e (g the
+// digits, e the exponent of the first one), rounded at the last decimal kept.
+// An exact tie goes the way of `sens_egalite`: +1 up, -1 down, 0 to the even
+// digit (the binary value of the number decides, as the decimal conversion of
+// that value does); 2 means the tie cannot be decided here: false.
+bool fixe_depuis_chiffres(std::string_view g, int e, int d, bool negatif, int sens_egalite,
+                          TexteCourt& dest) {
   const int n = static_cast<int>(g.size());
   const int entiers = std::max(1, e + 1);
   const int total = entiers + d;  // digits written, before any carry
   char chiffres[64];
-  if (total + 1 > static_cast<int>(sizeof chiffres)) return false;
+  if (total + 3 > static_cast<int>(sizeof chiffres)) return false;
   std::fill(chiffres, chiffres + total + 1, '0');
   // Position in `chiffres` (shifted by one for a carry) of the digit of power 10^q.
   auto position = [&](int q) { return 1 + entiers - 1 - q; };
@@ -264,8 +279,13 @@ bool fixe_depuis_chiffres(std::string_view g, int e, int d, bool negatif, std::s
     } else {
       const std::string_view queue = g.substr(static_cast<size_t>(premier_perdu));
       const bool egalite = queue[0] == '5' && queue.find_first_not_of('0', 1) == std::string_view::npos;
-      if (egalite) return false;
-      if (queue[0] >= '5') {
+      if (egalite && sens_egalite == 2) return false;
+      bool monter = queue[0] >= '5';
+      if (egalite) {
+        const char dernier = premier_perdu > 0 ? g[static_cast<size_t>(premier_perdu - 1)] : '0';
+        monter = sens_egalite > 0 || (sens_egalite == 0 && (dernier - '0') % 2 == 1);
+      }
+      if (monter) {
         int i = total;  // last kept digit
         while (true) {
           if (chiffres[i] == '9') {
@@ -284,10 +304,10 @@ bool fixe_depuis_chiffres(std::string_view g, int e, int d, bool negatif, std::s
   for (int i = debut; i <= total; ++i)
     if (chiffres[i] != '0') nul = false;
   if (negatif && !nul) dest += '-';
-  dest.append(chiffres + debut, chiffres + 1 + entiers);
+  dest.ajouter(chiffres + debut, chiffres + 1 + entiers);
   if (d > 0) {
     dest += '.';
-    dest.append(chiffres + 1 + entiers, chiffres + 1 + total);
+    dest.ajouter(chiffres + 1 + entiers, chiffres + 1 + total);
   }
   return true;
 }
@@ -332,7 +352,7 @@ bool chiffres_significatifs(double ax, int p, char* g, int& e) {
 }
 
 // The form of fixe() without the C library: false when it must be left to fixe().
-bool fixe_rapide(int p, int d, double x, std::string& dest) {
+bool fixe_rapide(int p, int d, double x, TexteCourt& dest) {
   if (p < 1) p = 1;
   if (p > 12) return false;  // beyond, the scaled value is too close to its ulp
   if (d > 18) d = 18;
@@ -340,7 +360,7 @@ bool fixe_rapide(int p, int d, double x, std::string& dest) {
     dest += '0';
     if (d > 0) {
       dest += '.';
-      dest.append(static_cast<size_t>(d), '0');
+      dest.ajouter(d, '0');
     }
     return true;
   }
@@ -350,7 +370,23 @@ bool fixe_rapide(int p, int d, double x, std::string& dest) {
   if (e + 1 > p) return false;  // the exponent form
   // Beyond 15 digits the binary value shows through the decimal one.
   if (e + 1 + d > 15) return false;
-  return fixe_depuis_chiffres(std::string_view(g, static_cast<size_t>(p)), e, d, x < 0, dest);
+  const std::string_view chiffres(g, static_cast<size_t>(p));
+  if (fixe_depuis_chiffres(chiffres, e, d, x < 0, 2, dest)) return true;
+  // A tie: where the binary value stands against the decimal one decides. The
+  // decimal is N / 10^k, its nearest double that quotient rounded once.
+  int sens = 2;
+  const int k = p - 1 - e;
+  if (k >= 1 && k <= 22) {
+    static constexpr double puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double n = 0;
+    for (int i = 0; i < p; ++i) n = n * 10 + (g[i] - '0');
+    const double arrondi = n / puissances[k];
+    const double residu = std::fma(arrondi, puissances[k], -n);  // exact sign
+    sens = residu > 0 ? 1 : (residu < 0 ? -1 : 0);
+  }
+  return sens != 2 && fixe_depuis_chiffres(chiffres, e, d, x < 0, sens, dest);
 }
 
 }  // namespace
@@ -364,18 +400,23 @@ void ajouter_format_fixe(std::string& dest, int p, int d, double x, char sep) {
     if (remplir) dest.append(static_cast<size_t>(2 * std::max(largeur, 0)), ' ');
     return;
   }
-  // Written at the end of `dest`, then moved right when padding is due.
-  const size_t debut = dest.size();
-  if (!fixe_rapide(p, decimales, x, dest)) {
-    dest.resize(debut);
-    dest += fixe(p, decimales, x, sep);
+  TexteCourt t;
+  std::string lent;
+  const char* texte = t.c;
+  int longueur = 0;
+  if (fixe_rapide(p, decimales, x, t)) {
+    if (sep != '.')
+      for (int i = 0; i < t.n; ++i)
+        if (t.c[i] == '.') t.c[i] = sep;
+    longueur = t.n;
+  } else {
+    lent = fixe(p, decimales, x, sep);
+    texte = lent.data();
+    longueur = static_cast<int>(lent.size());
   }
-  const int longueur = static_cast<int>(dest.size() - debut);
   const int manque = remplir ? largeur - longueur : 0;
-  if (manque > 0) dest.insert(debut, static_cast<size_t>(2 * manque), ' ');
-  if (sep != '.')
-    for (size_t i = debut; i < dest.size(); ++i)
-      if (dest[i] == '.') dest[i] = sep;
+  if (manque > 0) dest.append(static_cast<size_t>(2 * manque), ' ');
+  dest.append(texte, static_cast<size_t>(longueur));
 }
 
 std::string FormatFloat(std::string_view motif, double x, char sep) {
