@@ -26,13 +26,24 @@ namespace {
 std::vector<std::string> entetes() {
   std::vector<std::string> e;
   for (const auto& n : colonnes_importees()) {
-    if (n == "Ca") e.push_back("Calcium (mg/L)");
-    else if (n == "Mg") e.push_back("MAGNESIUM");
-    else if (n == "Na") e.push_back("Na+ [mg/l]");
-    else if (n == "SO4") e.push_back("Sulfates");
-    else if (n == "Cl") e.push_back("Cl-");
-    else if (n == "c25\xC2\xB0" "C") e.push_back("c25\xC2\xB0" "C (\xC2\xB5S/cm)");
-    else e.push_back(n);
+    if (n == "Ca")
+      e.push_back("Calcium (mg/L)");
+    else if (n == "Mg")
+      e.push_back("MAGNESIUM");
+    else if (n == "Na")
+      e.push_back("Na+ [mg/l]");
+    else if (n == "SO4")
+      e.push_back("Sulfates");
+    else if (n == "Cl")
+      e.push_back("Cl-");
+    else if (n ==
+             "c25\xC2\xB0"
+             "C")
+      e.push_back(
+          "c25\xC2\xB0"
+          "C (\xC2\xB5S/cm)");
+    else
+      e.push_back(n);
   }
   return e;
 }

@@ -29,8 +29,8 @@ Execution lancer(const DossierTemporaire& home, std::vector<std::string> args) {
 }
 
 // The written .dia read back: cell of column `nom`, row 1, trimmed.
-std::string cellule_ecrite(const DossierTemporaire& home, const std::string& dia, const std::string& nom,
-                           int lig = 1) {
+std::string cellule_ecrite(const DossierTemporaire& home, const std::string& dia,
+                           const std::string& nom, int lig = 1) {
   Environnement env;
   env.repertoire_programme = home.chemin();
   InteractionScriptee ui;

@@ -6,8 +6,8 @@
 
 namespace ionaris::cli {
 
-bool verifier_unite_texte(const std::optional<std::string>& option, std::optional<UniteImport>& unite,
-                          std::string& erreur) {
+bool verifier_unite_texte(const std::optional<std::string>& option,
+                          std::optional<UniteImport>& unite, std::string& erreur) {
   unite.reset();
   if (!option) return true;
   unite = unite_depuis_texte(*option);

@@ -15,8 +15,8 @@ namespace ionaris::cli {
 struct SessionCli;
 
 // --unit takes "mg/L", "meq/L" or "mmol/L"; false (and `erreur` said) for anything else.
-bool verifier_unite_texte(const std::optional<std::string>& option, std::optional<UniteImport>& unite,
-                          std::string& erreur);
+bool verifier_unite_texte(const std::optional<std::string>& option,
+                          std::optional<UniteImport>& unite, std::string& erreur);
 
 // The full read of a text table into the session's document, the calculation after it.
 ResultatDia lire_tableau_cli(SessionCli& s, Contexte& c, const std::string& entree,

@@ -91,7 +91,8 @@ std::string reparer_accents(std::string_view s) {
         while (fin < s.size() && (static_cast<unsigned char>(s[fin]) & 0xC0) == 0x80) ++fin;
       }
       bool converti = false;
-      std::string octet = fin > j ? utf8_vers_cp1252(s.substr(j, fin - j), &converti) : std::string();
+      std::string octet =
+          fin > j ? utf8_vers_cp1252(s.substr(j, fin - j), &converti) : std::string();
       if (converti && octet.size() == 1) {
         unsigned char b = static_cast<unsigned char>(octet[0]);
         if (b >= 0x80 && b <= 0xBF) {
@@ -204,7 +205,10 @@ struct Synonyme {
 };
 constexpr Synonyme synonymes_cellule[] = {
     {"ALUMINIUM", "Al"},
-    {"CONDUCTIVIT\xC3\x89 \xC3\x80 25\xC2\xB0" "C", "c25\xC2\xB0" "C"},
+    {"CONDUCTIVIT\xC3\x89 \xC3\x80 25\xC2\xB0"
+     "C",
+     "c25\xC2\xB0"
+     "C"},
     {"FER", "Fer"},
     {"FLUOR", "F"},
     {"MAGN\xC3\x89SIUM", "Mg"},
@@ -221,27 +225,43 @@ constexpr Synonyme synonymes_cellule[] = {
     {"SULFATES", "SO4"},
     {"HYDROG\xC3\x89NOCARBONATES", "HCO3"},
     {"ORTHOPHOSPHATES", "PO4"},
-    {"D\xC3\x89" "BIT", "D\xC3\xA9" "bit"},
+    {"D\xC3\x89"
+     "BIT",
+     "D\xC3\xA9"
+     "bit"},
     {"GROUPE", "Groupe"},
     {"GROUPES", "Groupe"},
     {"PH", "pH"},
 };
 
 bool regle_conductivite(std::string_view sm, const ContexteEntete& ctx) {
-  if (!contient(sm, "C.E.") && !contient(sm, "COND") && !contient(sm, "C25\xC2\xB0" "C")) return false;
+  if (!contient(sm, "C.E.") && !contient(sm, "COND") &&
+      !contient(sm,
+                "C25\xC2\xB0"
+                "C"))
+    return false;
   if (contient(sm, "MS") && ctx.facteur_conductivite) *ctx.facteur_conductivite = 1000;
   return true;
 }
 
 // The spelling rules, the first that holds wins.
 bool regle_orthographe(std::string_view t, std::string_view sm, const ContexteEntete& ctx) {
-  if (t == "c25\xC2\xB0" "C") return regle_conductivite(sm, ctx);
+  if (t ==
+      "c25\xC2\xB0"
+      "C")
+    return regle_conductivite(sm, ctx);
   if (t == "Ca") return commence_par(sm, "CA") && !contient(sm, "CAT");
   if (t == "K" && sm == "K") return true;
   if (t == "HCO3" && (commence_par(sm, "BICARB") || commence_par(sm, "CO3H"))) return true;
   if (t == "Li+" && sm == "LI") return true;
-  if (t == "T\xC2\xB0" "C" && commence_par(sm, "T\xC2\xB0")) return true;
-  if (t == "D\xC3\xA9" "bit" && commence_par(sm, "DEBIT")) return true;
+  if (t == "T\xC2\xB0"
+           "C" &&
+      commence_par(sm, "T\xC2\xB0"))
+    return true;
+  if (t == "D\xC3\xA9"
+           "bit" &&
+      commence_par(sm, "DEBIT"))
+    return true;
   if (t == "TAC" && commence_par(sm, "TAC")) return true;
   if (t == "SO4" && commence_par(sm, "S04")) return true;
   if (t == "Na" && sm == "NA") return true;
@@ -250,8 +270,8 @@ bool regle_orthographe(std::string_view t, std::string_view sm, const ContexteEn
     return true;
   if (t == "Date" && contient(sm, "DATE")) return true;
   size_t n = nb_caracteres_utf8(t);
-  if (n >= 1 && n <= 4 && t != "K" && t != "Ca" && t != "F" && t != "Na" && t != "Al" && t != "pH" &&
-      commence_par(sm, majuscules(t)))
+  if (n >= 1 && n <= 4 && t != "K" && t != "Ca" && t != "F" && t != "Na" && t != "Al" &&
+      t != "pH" && commence_par(sm, majuscules(t)))
     return true;
   return false;
 }

@@ -16,7 +16,13 @@ std::optional<std::string> quatre_trois(double x, char sep) {
   static constexpr double echelles[] = {1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1};  // 10^(3-e)
   if (!(x >= 0.001 && x < 10000)) return std::nullopt;
   // e: the decimal exponent of x; m: x with four digits before the point.
-  int e = x >= 1000 ? 3 : x >= 100 ? 2 : x >= 10 ? 1 : x >= 1 ? 0 : x >= 0.1 ? -1 : x >= 0.01 ? -2 : -3;
+  int e = x >= 1000   ? 3
+          : x >= 100  ? 2
+          : x >= 10   ? 1
+          : x >= 1    ? 0
+          : x >= 0.1  ? -1
+          : x >= 0.01 ? -2
+                      : -3;
   double m = x * echelles[e + 3];
   if (m < 1000 || m >= 10000) return std::nullopt;
   double plancher = std::floor(m);

@@ -87,7 +87,8 @@ TableauNormalise normaliser_lignes(std::vector<std::string> lignes, char sep,
   // A spreadsheet's CSV: commas separate the fields, "." is the decimal mark.
   if (t.entete) {
     const std::string& e = lignes[*t.entete];
-    t.separateur_virgule = e.find_first_of("\t;") == std::string::npos && e.find(',') != std::string::npos;
+    t.separateur_virgule =
+        e.find_first_of("\t;") == std::string::npos && e.find(',') != std::string::npos;
   }
   for (size_t i = 0; i < lignes.size(); ++i) {
     std::string& l = lignes[i];

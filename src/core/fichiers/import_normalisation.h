@@ -27,7 +27,7 @@ std::string normaliser_entete(std::string_view ligne, const Correspondances& cor
 
 struct TableauNormalise {
   std::vector<std::string> lignes;
-  std::optional<size_t> entete;  // index of the header line
+  std::optional<size_t> entete;     // index of the header line
   bool separateur_virgule = false;  // the file was comma-separated
 };
 

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -25,18 +25,64 @@ namespace ionaris {
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& colonnes_importees() {
-  static const std::vector<std::string> noms{
-      "n",   "Cations", "Anions", "Libell\xC3\xA9", "TDS", "Date", "Groupe", "T\xC2\xB0" "C",
-      "pH",  "c25\xC2\xB0" "C", "c25Lab", "Ca", "Mg", "Na", "K", "Fer", "Fe(II)", "Fe(III)",
-      "Mn",  "Sr", "Li+", "Al", "NH4", "HCO3", "CO3", "Cl", "SO4", "PO4", "NO3", "NO2",
-      "HS-", "S2-", "F", "Br", "CO2", "SiO2", "H4SiO4", "TOC", "18O", "13C", "a_C14", "2H",
-      "3H",  "eH", "densit\xC3\xA9", "O2", "D\xC3\xA9" "bit", "TAC"};
+  static const std::vector<std::string> noms{"n",
+                                             "Cations",
+                                             "Anions",
+                                             "Libell\xC3\xA9",
+                                             "TDS",
+                                             "Date",
+                                             "Groupe",
+                                             "T\xC2\xB0"
+                                             "C",
+                                             "pH",
+                                             "c25\xC2\xB0"
+                                             "C",
+                                             "c25Lab",
+                                             "Ca",
+                                             "Mg",
+                                             "Na",
+                                             "K",
+                                             "Fer",
+                                             "Fe(II)",
+                                             "Fe(III)",
+                                             "Mn",
+                                             "Sr",
+                                             "Li+",
+                                             "Al",
+                                             "NH4",
+                                             "HCO3",
+                                             "CO3",
+                                             "Cl",
+                                             "SO4",
+                                             "PO4",
+                                             "NO3",
+                                             "NO2",
+                                             "HS-",
+                                             "S2-",
+                                             "F",
+                                             "Br",
+                                             "CO2",
+                                             "SiO2",
+                                             "H4SiO4",
+                                             "TOC",
+                                             "18O",
+                                             "13C",
+                                             "a_C14",
+                                             "2H",
+                                             "3H",
+                                             "eH",
+                                             "densit\xC3\xA9",
+                                             "O2",
+                                             "D\xC3\xA9"
+                                             "bit",
+                                             "TAC"};
   return noms;
 }
 
 std::string message_unite_a_choisir(const fs::path& chemin) {
   return chemin.string() +
-         "\nAucune ligne #unit=mg/L, #unit=meq/L ou #unit=mmol/L dans le fichier : choisir l'unit\xC3\xA9"
+         "\nAucune ligne #unit=mg/L, #unit=meq/L ou #unit=mmol/L dans le fichier : choisir "
+         "l'unit\xC3\xA9"
          " des concentrations (mg/L, ppm ; meq/L ; mmol/L) puis Traiter.";
 }
 
@@ -87,7 +133,8 @@ bool meme_fichier(const fs::path& a, const fs::path& b) {
 bool ecrire_fichier_neuf(const fs::path& chemin, std::string_view octets, std::string& erreur) {
   std::error_code ec;
   if (fs::is_symlink(chemin, ec) || fs::is_regular_file(chemin, ec)) {
-    fs::permissions(chemin, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
+    fs::permissions(chemin, fs::perms::owner_write,
+                    fs::perm_options::add | fs::perm_options::nofollow, ec);
     fs::remove(chemin, ec);
   }
   int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -229,8 +276,8 @@ bool Lecture::copier_et_normaliser() {
   }
   if (!copie) {
     if (!octets) dossier = env.repertoire_temporaire;
-    signaler(msg(978) + " " + (dossier / nom_copie_tableau).string() + "\n" + msg(979) + " " + "\n" +
-             msg(980));
+    signaler(msg(978) + " " + (dossier / nom_copie_tableau).string() + "\n" + msg(979) + " " +
+             "\n" + msg(980));
     return false;
   }
   res.copie = dossier / nom_copie_tableau;
@@ -388,7 +435,8 @@ void Lecture::remplir(const std::vector<Plan>& plans) {
 void Lecture::lire_colonnes() {
   std::vector<std::string> noms = colonnes_importees();
   if (ctx.colonnes_supplementaires) {
-    noms.insert(noms.end(), ctx.colonnes_supplementaires->begin(), ctx.colonnes_supplementaires->end());
+    noms.insert(noms.end(), ctx.colonnes_supplementaires->begin(),
+                ctx.colonnes_supplementaires->end());
   } else {
     auto sup = lire_colonnes_supplementaires(ctx.env.chemin("colonnes_supplementaires.txt"));
     noms.insert(noms.end(), sup.begin(), sup.end());

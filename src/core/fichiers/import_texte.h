@@ -22,8 +22,8 @@ class MessageCatalogue;
 
 // What the import works with. The references outlive the call.
 struct ContexteImport {
-  ContexteImport(AnalysisTable& t, const IonTable& i, const Environnement& e, const MessageCatalogue& m,
-                 Interaction& u)
+  ContexteImport(AnalysisTable& t, const IonTable& i, const Environnement& e,
+                 const MessageCatalogue& m, Interaction& u)
       : table(t), ions(i), env(e), messages(m), ui(u) {}
 
   AnalysisTable& table;
@@ -41,12 +41,12 @@ struct ContexteImport {
 };
 
 struct ResultatImport {
-  bool reussi = false;         // false when a message ended the read
+  bool reussi = false;           // false when a message ended the read
   bool unite_a_choisir = false;  // no valid "#unit=" line and no unit given
-  bool interrompu = false;     // the person stopped the read
+  bool interrompu = false;       // the person stopped the read
   int nb_analyses = 0;
-  std::string titre_lieu;      // "Lieu :" when the file names no place
-  std::filesystem::path copie;       // the working copies actually used
+  std::string titre_lieu;       // "Lieu :" when the file names no place
+  std::filesystem::path copie;  // the working copies actually used
   std::filesystem::path normalise;
 };
 

@@ -28,8 +28,8 @@ const char* texte_unite(UniteImport unite) {
   return "mg/L";
 }
 
-ConversionUnite::ConversionUnite(UniteImport unite, const AnalysisTable& table, const IonTable& ions,
-                                 char sep)
+ConversionUnite::ConversionUnite(UniteImport unite, const AnalysisTable& table,
+                                 const IonTable& ions, char sep)
     : unite_(unite),
       ions_(ions),
       sep_(sep),
@@ -57,7 +57,8 @@ std::string ConversionUnite::Colonne::operator()(std::string_view cellule) const
   return format_fixe_rapide(4, 3, x, sep);
 }
 
-std::string ConversionUnite::convertir_valeur(std::string_view cellule, std::string_view nom) const {
+std::string ConversionUnite::convertir_valeur(std::string_view cellule,
+                                              std::string_view nom) const {
   return colonne(nom)(cellule);
 }
 

@@ -31,8 +31,8 @@ TEST(Majuscules, AsciiEtLettresAccentuees) {
 TEST(ReparerAccents, PairesLuesEnHuitBits) {
   // What a UTF-8 header becomes when the file as a whole was read as CP1252.
   auto abime = [](const std::string& utf8) { return cp1252_vers_utf8(utf8); };
-  const std::string textes[] = {"Débit", "Conductivité à 25°C", "Température", "Libellé", "ç ô û î ê â è",
-                                "Élément"};
+  const std::string textes[] = {"Débit",   "Conductivité à 25°C", "Température",
+                                "Libellé", "ç ô û î ê â è",       "Élément"};
   for (const auto& t : textes) {
     EXPECT_NE(abime(t), t);
     EXPECT_EQ(reparer_accents(abime(t)), t) << t;
@@ -63,9 +63,9 @@ TEST(NomCanonique, UnitesCoupeesEtSynonymesFixes) {
       {"SULFATES", "SO4"},
       {"HYDROGÉNOCARBONATES", "HCO3"},
       {"ORTHOPHOSPHATES", "PO4"},
-      {"CA", "CA"},  // "Ca++" once its signs are gone
-      {"LI", "LI"},  // not "Li+" without the correspondence file
-      {"FE", "FE"},  // "Fe(II)" cut at "(": neither iron column
+      {"CA", "CA"},                      // "Ca++" once its signs are gone
+      {"LI", "LI"},                      // not "Li+" without the correspondence file
+      {"FE", "FE"},                      // "Fe(II)" cut at "(": neither iron column
       {"SODIUM TOTAL", "SODIUM TOTAL"},  // synonyms take the whole text only
       {"", ""},
   };
@@ -96,8 +96,9 @@ TEST(Correspondances, FichierFourniLuDepuisLesDonnees) {
   env.repertoire_donnees = test::donnees_source();
   Correspondances fournie = Correspondances::charger(env);
   ASSERT_FALSE(fournie.vide()) << "data/Ionaris_correspondance.txt";
-  const Cas cas[] = {{"LI", "Li+"}, {"HS", "HS-"}, {"S2", "S2-"}, {"CONDUCTIVITÉ À 25°C", "c25°C"},
-                     {"FE", "Fer"}, {"FE2", "Fe(II)"}, {"FE3", "Fe(III)"}, {"EC", "c25°C"}};
+  const Cas cas[] = {
+      {"LI", "Li+"}, {"HS", "HS-"},     {"S2", "S2-"},      {"CONDUCTIVITÉ À 25°C", "c25°C"},
+      {"FE", "Fer"}, {"FE2", "Fe(II)"}, {"FE3", "Fe(III)"}, {"EC", "c25°C"}};
   for (const auto& c : cas) EXPECT_EQ(nom_canonique(c.entree, fournie), c.attendu) << c.entree;
 
   // The home's own file wins over the shipped one.
@@ -109,7 +110,10 @@ TEST(Correspondances, FichierFourniLuDepuisLesDonnees) {
 
 TEST(Correspondances, FichierEnCp1252) {
   test::DossierTemporaire d;
-  test::ecrire_octets(d / "c.txt", "c25\xB0" "C, CONDUCTIVIT\xC9 \xC0 25\xB0" "C\r\n");
+  test::ecrire_octets(d / "c.txt",
+                      "c25\xB0"
+                      "C, CONDUCTIVIT\xC9 \xC0 25\xB0"
+                      "C\r\n");
   Correspondances c = Correspondances::lire(d / "c.txt");
   EXPECT_EQ(nom_canonique("CONDUCTIVITÉ À 25°C", c), "c25°C");
   EXPECT_TRUE(Correspondances::lire(d / "absent.txt").vide());

@@ -59,7 +59,8 @@ TEST(ImporterTexte, LignesAvantLEnteteEtTitreDuLieu) {
 
 TEST(ImporterTexte, NomsVidesSautesSansDecalerLesValeurs) {
   BancImport b;
-  auto r = b.importer("Nom\tCa\tCl\r\nA\t1\t10\r\n\t2\t20\r\n  \t3\t30\r\nB\t4\t40\r\n\r\nC\t5\t50\r\n");
+  auto r =
+      b.importer("Nom\tCa\tCl\r\nA\t1\t10\r\n\t2\t20\r\n  \t3\t30\r\nB\t4\t40\r\n\r\nC\t5\t50\r\n");
   ASSERT_TRUE(r.reussi);
   ASSERT_EQ(b.table.nb_analyses, 3);
   const char* noms[] = {"A", "B", "C"};
@@ -104,11 +105,10 @@ TEST(ImporterTexte, MotDuNomQuiTermineUnChamp) {
     const char* nom;  // the name read for the analysis
   };
   const Cas cas[] = {
-      {"Sample\tCa\tNom du site", "E1"},   // "SAMPLE" wins over "NOM"
-      {"Nom\tSample date\tCa", "E1"},      // no field ends with "SAMPLE": "NOM" then
-      {"N° Sample\tCa\tx", "E1"},
-      {"Station name\tCa\tx", "E1"},
-      {"Code\tCa\tPrénom", "2"},          // a field ending with "NOM"
+      {"Sample\tCa\tNom du site", "E1"},  // "SAMPLE" wins over "NOM"
+      {"Nom\tSample date\tCa", "E1"},     // no field ends with "SAMPLE": "NOM" then
+      {"N° Sample\tCa\tx", "E1"},        {"Station name\tCa\tx", "E1"},
+      {"Code\tCa\tPrénom", "2"},  // a field ending with "NOM"
   };
   for (const auto& c : cas) {
     BancImport b;
@@ -145,7 +145,7 @@ TEST(ImporterTexte, OrthographesDEntetesSansFichierDeCorrespondance) {
       {"Hydrogénocarbonates", "HCO3", "3"},
       {"Chlorures", "Cl", "3"},
       {"NO3-", "NO3", "3"},
-      {"Li+", "Li+", ""},     // the "+" is removed: "LI" is no column
+      {"Li+", "Li+", ""},  // the "+" is removed: "LI" is no column
       {"HS-", "HS-", ""},
       {"S2-", "S2-", ""},
       {"Fe(II)", "Fe(II)", ""},  // cut at "(": "FE"
@@ -189,7 +189,8 @@ TEST(ImporterTexte, OrthographesDuFichierDeCorrespondanceFourni) {
 }
 
 TEST(ImporterTexte, EntetesAccentuesDansChaqueCodage) {
-  const std::string utf8 = "Nom\tConductivité à 25°C\tDébit\tLibellé\r\nPuits é\t512\t3.5\tsource côté est\r\n";
+  const std::string utf8 =
+      "Nom\tConductivité à 25°C\tDébit\tLibellé\r\nPuits é\t512\t3.5\tsource côté est\r\n";
   struct Cas {
     const char* quoi;
     std::string octets;
@@ -216,7 +217,8 @@ TEST(ImporterTexte, EntetesAccentuesDansChaqueCodage) {
 
 TEST(ImporterTexte, FichierSepareParDesVirgules) {
   BancImport b;
-  auto r = b.importer("Sample,Ca,Cl,pH\r\n\"W1\",63.76,271.32,8\r\nW2,\"91.54\",215.49,7.1\r\n", "t.csv");
+  auto r = b.importer("Sample,Ca,Cl,pH\r\n\"W1\",63.76,271.32,8\r\nW2,\"91.54\",215.49,7.1\r\n",
+                      "t.csv");
   ASSERT_TRUE(r.reussi);
   ASSERT_EQ(b.table.nb_analyses, 2);
   EXPECT_EQ(b.cellule("Nom", 1), "W1");
@@ -416,7 +418,8 @@ TEST(ImporterTexte, CapaciteDeLaTable) {
   auto r = b.importer(t);
   ASSERT_TRUE(r.reussi);
   EXPECT_EQ(b.table.nb_analyses, AnalysisTable::capacite);
-  EXPECT_EQ(b.cellule("Nom", AnalysisTable::capacite), "P" + std::to_string(AnalysisTable::capacite));
+  EXPECT_EQ(b.cellule("Nom", AnalysisTable::capacite),
+            "P" + std::to_string(AnalysisTable::capacite));
 }
 
 // --- the entry with the unit line ---------------------------------------------
@@ -435,10 +438,12 @@ TEST(LireTableauTexte, LigneUnitEtChoixDeLUnite) {
   const Cas cas[] = {
       {"meq/L line", "#unit=meq/L\r\n" + table, std::nullopt, false, "40.080", "", "5"},
       {"mmol/L line", "#unit= mmol/L \r\n" + table, std::nullopt, false, "80.160", "", "5"},
-      {"mg/L line wins over the choice", "#unit=mg/L\r\n" + table, UniteImport::meq_L, false, "2", "0", "5"},
+      {"mg/L line wins over the choice", "#unit=mg/L\r\n" + table, UniteImport::meq_L, false, "2",
+       "0", "5"},
       {"line after the table", table + "#unit=meq/L\r\n", std::nullopt, false, "40.080", "", "5"},
       {"no line, chosen meq/L", table, UniteImport::meq_L, false, "40.080", "", "5"},
-      {"invalid line, chosen mg/L", "#unit=ppm\r\n" + table, UniteImport::mg_L, false, "2", "0", "5"},
+      {"invalid line, chosen mg/L", "#unit=ppm\r\n" + table, UniteImport::mg_L, false, "2", "0",
+       "5"},
       {"no line, no choice", table, std::nullopt, true, "", "", ""},
       {"invalid line, no choice", "#unit=MEQ/L\r\n" + table, std::nullopt, true, "", "", ""},
   };

@@ -1,9 +1,10 @@
 // Concentrations of imported tables to mg/L.
 
+#include "core/fichiers/import_unite.h"
+
 #include <gtest/gtest.h>
 
 #include "core/chimie/IonTable.h"
-#include "core/fichiers/import_unite.h"
 #include "core/table/AnalysisTable.h"
 
 namespace ionaris {
@@ -26,18 +27,18 @@ TEST(ConvertirUnite, TableDeValeurs) {
   AnalysisTable table = table_complete();
   IonTable ions('.');
   const Cas cas[] = {
-      {UniteImport::meq_L, "Ca", "2", "40.080"},       // charge +2, 40.08 g/mol
-      {UniteImport::meq_L, "Ca", "0", ""},             // zero empties the cell
-      {UniteImport::meq_L, "Ca", "n.d.", ""},          // not a number reads 0
-      {UniteImport::meq_L, "Ca", "<0.5", "10.020"},    // the detection limit itself
-      {UniteImport::meq_L, "Ca", "1,5", "30.060"},     // decimal comma
-      {UniteImport::meq_L, "SO4", "1", "48.030"},      // charge -2
-      {UniteImport::meq_L, "PO4", "3", "94.970"},      // charge -3
-      {UniteImport::meq_L, "Fer", "3", "55.850"},      // charge +3; four significant digits
-      {UniteImport::meq_L, "SiO2", "1", "60.080"},     // charge 0: mmol/L
+      {UniteImport::meq_L, "Ca", "2", "40.080"},     // charge +2, 40.08 g/mol
+      {UniteImport::meq_L, "Ca", "0", ""},           // zero empties the cell
+      {UniteImport::meq_L, "Ca", "n.d.", ""},        // not a number reads 0
+      {UniteImport::meq_L, "Ca", "<0.5", "10.020"},  // the detection limit itself
+      {UniteImport::meq_L, "Ca", "1,5", "30.060"},   // decimal comma
+      {UniteImport::meq_L, "SO4", "1", "48.030"},    // charge -2
+      {UniteImport::meq_L, "PO4", "3", "94.970"},    // charge -3
+      {UniteImport::meq_L, "Fer", "3", "55.850"},    // charge +3; four significant digits
+      {UniteImport::meq_L, "SiO2", "1", "60.080"},   // charge 0: mmol/L
       {UniteImport::meq_L, "Li+", "1", "6.941"},
-      {UniteImport::meq_L, "TOC", "5", "5"},           // outside the ion block
-      {UniteImport::meq_L, "H4SiO4", "1", "1"},        // after "SiO2": outside
+      {UniteImport::meq_L, "TOC", "5", "5"},     // outside the ion block
+      {UniteImport::meq_L, "H4SiO4", "1", "1"},  // after "SiO2": outside
       {UniteImport::meq_L, "Balance", "2", "2"},
       {UniteImport::mmol_L, "Ca", "1", "40.080"},
       {UniteImport::mmol_L, "SO4", "1", "96.060"},
@@ -94,7 +95,8 @@ TEST(UniteDepuisTexte, ValeursDeLaLigneUnit) {
   EXPECT_EQ(unite_depuis_texte("mg/L"), UniteImport::mg_L);
   EXPECT_EQ(unite_depuis_texte("meq/L"), UniteImport::meq_L);
   EXPECT_EQ(unite_depuis_texte("mmol/L"), UniteImport::mmol_L);
-  for (const char* s : {"", "MEQ/L", "meq/l", "mg/L, ppm", "ppm"}) EXPECT_FALSE(unite_depuis_texte(s)) << s;
+  for (const char* s : {"", "MEQ/L", "meq/l", "mg/L, ppm", "ppm"})
+    EXPECT_FALSE(unite_depuis_texte(s)) << s;
 }
 
 }  // namespace
