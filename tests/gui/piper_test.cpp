@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QRadioButton>
 
+#include "core/Environnement.h"
+#include "core/fichiers/DiaFile.h"
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/table/cellules.h"
 #include "gui/Diag_piper.h"
 #include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
+#include "support/dossiers.h"
 
 namespace ionaris {
 namespace {
@@ -136,6 +139,43 @@ TEST(TForm3, RightClickSelectsTheRowAndTriangleComesAndGoes) {
   EXPECT_NE(b.f->image_ecran(), avant);
   b.f->surligner_analyse(0);
   EXPECT_EQ(b.f->image_ecran(), avant);
+}
+
+TEST(TForm3, TheExampleFileIsDrawnWithItsTitleAndLegend) {
+  QApplication& app = application();
+  DiagramPage page;
+  test::InteractionScriptee ui;
+  MessageCatalogue messages;
+  Document doc;
+  IonTable ions;
+  Environnement env;
+  env.repertoire_donnees = test::donnees_source();
+  DiaFile dia(env, ui, messages);
+  LiensPiper l;
+  l.doc = &doc;
+  l.ions = &ions;
+  TForm3 f(ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
+  ASSERT_TRUE(lecture_reussie(dia.lire_dia(doc, (test::donnees_source() / "exemples" / "exemple.dia").string(), true)));
+  f.recharger_document();
+  EXPECT_EQ(f.Edit2->text().toStdString(), "Eaux souterraines de l'Hérault");
+  f.resize(1400, 900);
+  f.show();
+  page.fixer_page(800, 800);
+  ASSERT_TRUE(f.valider());
+  app.processEvents();
+  // Every analysis of the example has a shown group once its blank style rows are completed.
+  int dessinees = 0;
+  for (int r = 1; r <= doc.table.nb_analyses; ++r) {
+    const EtiquetteAnalyse& e = doc.piper_etiquettes_C[r];
+    const auto c = f.pixel_ecran({e.point_x, e.point_y});
+    dessinees += c && !(*c == blanc);
+  }
+  EXPECT_EQ(dessinees, doc.table.nb_analyses);
+  EXPECT_EQ(doc.piper_styles.cellule(col_affiche, 1), "x");
+  // A picture of the window for whoever asks (IONARIS_CAPTURE names the PNG).
+  if (const QByteArray chemin = qgetenv("IONARIS_CAPTURE"); !chemin.isEmpty()) {
+    EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(chemin)));
+  }
 }
 
 }  // namespace
