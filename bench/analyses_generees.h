@@ -9,6 +9,7 @@
 namespace ionaris::bench {
 
 inline void remplir_analyses(AnalysisTable& table, int n) {
+  table.init_stringGrid1_n_analyse();  // a document's table already holds the named columns
   table.complement_initialisation({});
   table.fixer_nb_lignes(n + 1);
   table.nb_analyses = n;
