@@ -359,3 +359,56 @@ TEST(ClasseurConversion, SansSofficeUnMessageClair) {
 
 }  // namespace
 }  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+// A workbook written part by part, to hold what no writer would write.
+void fabriquer_parties(const std::filesystem::path& p, const std::vector<std::pair<std::string, std::string>>& parties) {
+  int err = 0;
+  zip_t* z = zip_open(p.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  static std::vector<std::string> gardees;
+  gardees.clear();
+  gardees.reserve(parties.size());
+  for (const auto& [nom, contenu] : parties) {
+    gardees.push_back(contenu);
+    zip_file_add(z, nom.c_str(), zip_source_buffer(z, gardees.back().data(), gardees.back().size(), 0), 0);
+  }
+  zip_close(z);
+}
+
+TEST(Classeur, CelluleIndechiffrableLitTroisPointsDInterrogation) {
+  test::DossierTemporaire d;
+  const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+  const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  fabriquer_parties(
+      d / "q.xlsx",
+      {{"xl/workbook.xml", "<workbook " + ns + "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+       {"xl/_rels/workbook.xml.rels",
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"" + type + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" + type + "sharedStrings\" Target=\"/xl/sharedStrings.xml\"/></Relationships>"},
+       {"xl/sharedStrings.xml", "<sst " + ns + "><si><r><t>Na</t></r><r><t>me</t></r><rPh><t>x</t></rPh></si>"
+                                "<si><t>a_x000D_b</t></si></sst>"},
+       {"xl/worksheets/sheet1.xml",
+        "<worksheet " + ns + "><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>7</v></c>"
+        "<c r=\"C1\"><f>A1*2</f></c><c r=\"D1\"><v>abc</v></c><c t=\"s\"><v>1</v></c></row>"
+        "<row><c r=\"B2\" t=\"e\"><v>#DIV/0!</v></c><c r=\"C2\" t=\"d\"><v>2021-05-12T10:30:00</v></c></row>"
+        "</sheetData></worksheet>"}});
+  std::string e;
+  auto c = ouvrir(d / "q.xlsx", e);
+  ASSERT_TRUE(c) << e;
+  ASSERT_TRUE(c->choisir_feuille(1, &e)) << e;
+  EXPECT_EQ(c->lire_cellule(1, 1), "Name");        // rich text runs joined, phonetic run left out
+  EXPECT_EQ(c->lire_cellule(1, 2), "???");         // no shared string 7
+  EXPECT_EQ(c->lire_cellule(1, 3), "???");         // a formula never computed
+  EXPECT_EQ(c->lire_cellule(1, 4), "???");         // not a number
+  EXPECT_EQ(c->lire_cellule(1, 5), "a\rb");        // a cell without a reference follows the previous one
+  EXPECT_EQ(c->lire_cellule(2, 2), "#DIV/0!");
+  EXPECT_EQ(c->lire_cellule(2, 3), "12/05/2021 10:30");
+  EXPECT_EQ(c->feuille()->illisibles.size(), 3u);
+}
+
+}  // namespace
+}  // namespace ionaris
