@@ -15,7 +15,8 @@ namespace ionaris {
 
 class TexteCellule {
  public:
-  explicit TexteCellule(char sep) : sep_(sep) {}
+  // One allocation for the usual cell (a composite cell runs to some 60 characters).
+  explicit TexteCellule(char sep) : sep_(sep) { texte_.reserve(64); }
 
   // format_fixe (p, d, x)
   TexteCellule& fixe(int p, int d, double x) {
