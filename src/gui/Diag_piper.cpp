@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include "diagrams/palette_document.h"
 #include "gui/groupe.h"
 #include "gui/GrilleStyles.h"
+#include "gui/VueTable.h"
 #include "gui/choisir_fonte.h"
 
 namespace ionaris {
@@ -447,6 +449,18 @@ void TForm3::activer() {
   }
   if (mode_souris_ == ModeSouris::lot) fixer_mode_souris(ModeSouris::dessin);
   if (liens_.groupe) liens_.groupe->choix.lot = false;
+  suivre_table();
+}
+
+void TForm3::suivre_table() {
+  VueTable* vue = liens_.principale ? liens_.principale->findChild<VueTable*>() : nullptr;
+  QItemSelectionModel* s = vue ? vue->selectionModel() : nullptr;
+  if (!s || s == selection_suivie_) return;
+  selection_suivie_ = s;
+  // Model row k is analysis k + 1.
+  connect(s, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+    if (isVisible()) surligner_analyse(i.isValid() ? i.row() + 1 : 0);
+  });
 }
 
 void TForm3::quitter_fenetre() {

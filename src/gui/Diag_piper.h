@@ -152,6 +152,8 @@ class TForm3 : public FenetreDiagramme {
   void montrer_info(QPoint p, const std::string& texte);
   void tableau_a_cote();
   void basculer_options();
+  // The table's current row followed, once per selection model.
+  void suivre_table();
 
   LiensPiper liens_;
   DiagPiper dessin_;
@@ -164,6 +166,7 @@ class TForm3 : public FenetreDiagramme {
   QPoint depart_;
   int triangle_ = 0;  // the row whose triangle is on the screen image
   bool large_ = false;
+  QObject* selection_suivie_ = nullptr;
 };
 
 }  // namespace ionaris

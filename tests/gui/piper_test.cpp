@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 #include "core/Environnement.h"
 #include "core/fichiers/DiaFile.h"
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/table/cellules.h"
 #include "gui/Diag_piper.h"
+#include "gui/VueTable.h"
 #include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
@@ -139,6 +141,28 @@ TEST(TForm3, RightClickSelectsTheRowAndTriangleComesAndGoes) {
   EXPECT_NE(b.f->image_ecran(), avant);
   b.f->surligner_analyse(0);
   EXPECT_EQ(b.f->image_ecran(), avant);
+}
+
+TEST(TForm3, TheTablesCurrentRowIsHighlighted) {
+  QWidget principale;
+  auto* vue = new VueTable(&principale);
+  QStandardItemModel modele(2, 3);
+  vue->setModel(&modele);
+  Banc b;
+  LiensPiper l;
+  l.doc = &b.doc;
+  l.ions = &b.ions;
+  l.principale = &principale;
+  TForm3 f(ServicesDiagramme{&b.page, &b.ui, &b.messages, nullptr, [] { return false; }, [] {}}, l);
+  f.show();
+  b.page.fixer_page(1000, 1000);
+  ASSERT_TRUE(f.valider());
+  f.activer();
+  const QImage avant = f.image_ecran();
+  vue->setCurrentIndex(modele.index(1, 0));
+  EXPECT_NE(f.image_ecran(), avant);
+  f.trianguler(2);
+  EXPECT_EQ(f.image_ecran(), avant) << "it was the triangle of analysis 2";
 }
 
 TEST(TForm3, TheExampleFileIsDrawnWithItsTitleAndLegend) {
