@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 
 #include "gui/Diag_eaux.h"
+#include "gui/Diag_piper.h"
+#include "gui/groupe.h"
+#include "gui/presse_papier.h"
 #include "gui/InteractionQt.h"
 #include "gui/Programme.h"
 #include "gui/formule.h"
@@ -51,6 +54,49 @@ void Splash::mouseMoveEvent(QMouseEvent*) { close(); }
 
 Fenetres::~Fenetres() = default;
 
+namespace {
+
+// Back from a diagram or tool window to the table.
+void retour_principale(TForm1& principale, QWidget& fenetre) {
+  fenetre.hide();
+  principale.setEnabled(true);
+  principale.activateWindow();
+}
+
+void creer_piper(Programme& programme, Fenetres& f) {
+  TForm1* principale = f.principale.get();
+  LiensPiper liens;
+  liens.doc = &programme.doc;
+  liens.ions = &programme.ions;
+  liens.sep = programme.env.sep;
+  liens.groupe = f.groupe.get();
+  liens.principale = principale;
+  liens.titre_principal = [&programme] { return programme.doc.titre_lieu; };
+  liens.fixer_titre_principal = [principale](const std::string& t) { principale->fixer_titre_lieu(t); };
+  liens.selectionner_ligne = [principale](int ligne) { principale->selectionner_ligne(ligne); };
+  liens.fermee = [principale] { principale->setEnabled(true); };
+  // Escape or "Tableau" in the window: back to the table.
+  auto fenetre = std::make_shared<TForm3*>(nullptr);
+  ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
+                             f.exporter.get(), [] { return false; }, [principale, fenetre] {
+                               if (*fenetre) retour_principale(*principale, **fenetre);
+                             }};
+  f.piper = std::make_unique<TForm3>(services, liens);
+  TForm3* piper = f.piper.get();
+  *fenetre = piper;
+  programme.diagrammes.inscrire(piper->nom_fiche(), [piper](char m, DiagramCanvas& c, int l, int h) {
+    piper->traite_canvas(m, c, l, h);
+  });
+  principale->ouvrir_piper = [principale, piper] {
+    principale->ouvrir_fenetre(*piper, true, [piper] {
+      piper->recharger_document();
+      piper->piper_graphe('E');
+    });
+  };
+}
+
+}  // namespace
+
 std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& questions,
                                          const std::vector<std::string>& arguments,
                                          InteractionQt* interaction_qt) {
@@ -60,14 +106,24 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   f->principale = std::make_unique<TForm1>(programme, questions);
   f->principale->session().lire_ligne_commande(arguments);
   if (interaction_qt) interaction_qt->fixer_parent(f->principale.get());
-  f->constantes = std::make_unique<TForm_Constante>(programme, f->principale->interaction());
+  TForm1* principale = f->principale.get();
+  Interaction& ui = principale->interaction();
+  f->exporter = std::make_unique<TForm6>(programme.diagrammes, programme.page, ui, programme.catalogue,
+                                         &principale->session().parametres());
+  f->groupe = std::make_unique<TForm7>(programme.doc.table, ui, programme.catalogue);
+  creer_piper(programme, *f);
+  f->constantes = std::make_unique<TForm_Constante>(programme, ui);
   f->message = std::make_unique<TForm9>(programme.catalogue);
   if (interaction_qt) interaction_qt->fixer_dialogue(f->message.get());
 
-  TForm1* principale = f->principale.get();
   TForm_Constante* constantes = f->constantes.get();
   TForm9* message = f->message.get();
   principale->montrer_constantes = [constantes] { constantes->exec(); };
+  TForm3* piper = f->piper.get();
+  principale->titres_fenetres = [piper](const std::string& nom) {
+    piper->recharger_document();
+    piper->fixer_fichier(nom);
+  };
   principale->temperature_vers_constantes = [constantes](const std::string& t) {
     constantes->fixer_temperature(t);
   };

@@ -19,6 +19,9 @@ class InteractionQt;
 class TForm1;
 class TForm9;
 class TForm_Constante;
+class TForm3;
+class TForm6;
+class TForm7;
 
 // The lock that keeps a second copy from starting: in the runtime folder.
 // Null when another instance holds it.
@@ -38,6 +41,9 @@ class Splash : public QWidget {
 // Every window of the run, made in the fixed order and destroyed at the end.
 struct Fenetres {
   std::unique_ptr<TForm1> principale;
+  std::unique_ptr<TForm6> exporter;  // made before the diagram windows, which hand it their drawings
+  std::unique_ptr<TForm7> groupe;    // likewise: the Piper window opens it
+  std::unique_ptr<TForm3> piper;
   std::unique_ptr<TForm_Constante> constantes;
   std::unique_ptr<TForm9> message;
   ~Fenetres();

@@ -195,6 +195,12 @@ QWidget* TForm1::creer_panneau_commandes() {
   };
   connect(recalculer, &QPushButton::clicked, this, [recalcul] { recalcul(true); });
   connect(recalculer, &BoutonDeuxClics::clic_droit, this, [recalcul] { recalcul(false); });
+  commandes_->addSpacing(10);
+  auto* piper = ajouter(new QPushButton, "Button_piper", texte::piper, style_outil);
+  connect(piper, &QPushButton::clicked, this, [this] {
+    if (ouvrir_piper) ouvrir_piper();
+  });
+  commandes_->addSpacing(10);
   auto* colonnes = ajouter(new QPushButton, "Button_colonnes", texte::colonnes_supplementaires, style_outil);
   connect(colonnes, &QPushButton::clicked, this, [this] { session_->colonnes_supplementaires(); });
   commandes_->addStretch(1);

@@ -96,6 +96,12 @@ class TForm1 : public QMainWindow {
   std::function<void(const std::string&)> temperature_vers_constantes;
   std::function<void(const std::string&)> titres_fenetres;
   std::function<void()> autres_fenetres_langue;
+  std::function<void()> ouvrir_piper;
+  // Opening a diagram or tool window: the page made square when asked, the
+  // recovery file written, this window disabled, the other shown and drawn.
+  void ouvrir_fenetre(QWidget& fenetre, bool page_carree, const std::function<void()>& dessiner);
+  void fixer_titre_lieu(const std::string& t);
+  void selectionner_ligne(int ligne);
   // The constants window's temperature box copies its value here.
   void fixer_temperature(const std::string& t);
 

@@ -109,6 +109,32 @@ void TForm1::brancher_session() {
   };
 }
 
+void TForm1::ouvrir_fenetre(QWidget& fenetre, bool page_carree, const std::function<void()>& dessiner) {
+  if (page_carree) {
+    DiagramPage& p = prg_.page;
+    const int cote = std::max(p.PageWidth, p.PageHeight);
+    p.PageWidth = cote;
+    p.PageHeight = cote;
+  }
+  setEnabled(false);
+  session_->secours_sauvegarde();
+  fenetre.show();
+  fenetre.raise();
+  fenetre.activateWindow();
+  fenetre.setFocus();
+  if (dessiner) dessiner();
+}
+
+void TForm1::fixer_titre_lieu(const std::string& t) {
+  prg_.doc.titre_lieu = t;
+  lieu_->setText(qs(t));
+}
+
+void TForm1::selectionner_ligne(int ligne) {
+  if (ligne < 1 || ligne > prg_.doc.table.nb_analyses) return;
+  vue_->setCurrentIndex(modele_->index(ModeleTable::ligne_modele(ligne), 1));
+}
+
 void TForm1::fixer_temperature(const std::string& t) {
   temperature_->setText(qs(t));
   session_->temperature = t;

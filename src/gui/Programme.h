@@ -1,6 +1,6 @@
 #pragma once
 // What every window of one run shares: the home and SEP, the document, the
-// catalogue, the ion constants and the equilibrium table. Made once by main()
+// catalogue, the ion constants, the equilibrium table, the diagram page. Made once by main()
 // (or by a test) and passed down; never a global.
 
 #include "core/Environnement.h"
@@ -9,6 +9,8 @@
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
 #include "core/table/GrilleTexte.h"
+#include "diagrams/DiagramPage.h"
+#include "render/exporter_image.h"
 
 namespace ionaris {
 
@@ -22,6 +24,10 @@ struct Programme {
   IonTable ions;
   GrilleTexte grille_ions;  // the editable ion-constants grid of the constants window
   TableEquilibre equilibre;
+  // The page record every diagram window shares, and their drawings by name
+  // (for the export dialog).
+  DiagramPage page;
+  CatalogueDiagrammes diagrammes;
 };
 
 }  // namespace ionaris

@@ -31,6 +31,7 @@ inline constexpr int echantillon = 415;
 inline constexpr int ecoule = 416;
 inline constexpr int splash = 417;
 inline constexpr int apropos = 418;
+inline constexpr int piper = 419;
 
 // menus of the main window
 inline constexpr int menu_fichier = 421;

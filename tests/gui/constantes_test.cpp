@@ -13,22 +13,14 @@
 #include "gui/ModeleGrille.h"
 #include "gui/Programme.h"
 #include "gui/formule.h"
+#include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 
 namespace ionaris {
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char nom[] = "t_gui";
-  static char* argv[] = {nom, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using test::application;
 
 struct Fenetre {
   test::DossierTemporaire home;

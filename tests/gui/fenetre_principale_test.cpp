@@ -2,6 +2,7 @@
 // language menu of the main window, driven through a scripted interaction.
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QLabel>
@@ -17,8 +18,10 @@
 #include "core/table/cellules.h"
 #include "gui/Demarrage.h"
 #include "gui/Diag_eaux.h"
+#include "gui/Diag_piper.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
+#include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 
@@ -29,16 +32,7 @@ namespace fs = std::filesystem;
 using test::DossierTemporaire;
 using test::InteractionScriptee;
 
-QApplication& application() {
-  static int argc = 1;
-  static char nom[] = "t_gui";
-  static char* argv[] = {nom, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using test::application;
 
 Environnement env_test(const fs::path& home) {
   Environnement e;
@@ -331,6 +325,41 @@ TEST(FenetrePrincipale, RelireParLEtiquetteDuFichier) {
   EXPECT_EQ(l.ui.questions[0].entete, l.prg->catalogue.message(178));
   EXPECT_EQ(l.ui.questions[0].boutons, "ONE");
   EXPECT_EQ(l.prg->doc.table.nb_analyses, 6);
+}
+
+}  // namespace
+}  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+TEST(FenetrePrincipale, OuvrirPiperPuisRevenir) {
+  Lancement l;
+  const fs::path dia = l.home / "a.dia";
+  ecrire_dia(dia, 3, l.home.chemin());
+  l.demarrer({"ionaris", dia.string()});
+  ASSERT_TRUE(l.f->piper);
+  l.prg->page.PageWidth = 800;
+  l.prg->page.PageHeight = 600;
+  l.w().bouton("Button_piper")->click();
+  EXPECT_FALSE(l.w().isEnabled());
+  EXPECT_TRUE(l.f->piper->isVisible());
+  EXPECT_EQ(l.prg->page.PageWidth, l.prg->page.PageHeight);
+  ASSERT_TRUE(fs::exists(l.secours()));
+  EXPECT_NE(test::lire_octets(l.secours()).find("n,Nom,Libell"), std::string::npos);
+  EXPECT_TRUE(l.f->piper->windowTitle().contains("a.dia"));
+  QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(l.f->piper.get(), &echap);
+  EXPECT_TRUE(l.w().isEnabled());
+  EXPECT_FALSE(l.f->piper->isVisible());
+}
+
+TEST(FenetrePrincipale, OuvrirUnDiagrammeTableVideGardeLAncienSecours) {
+  Lancement l;
+  test::ecrire_octets(l.secours(), "ancien");
+  l.demarrer({"ionaris", "z_exe.dia"});
+  l.w().bouton("Button_piper")->click();
+  EXPECT_EQ(test::lire_octets(l.secours()), "ancien");
 }
 
 }  // namespace

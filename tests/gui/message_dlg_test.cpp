@@ -11,21 +11,13 @@
 
 #include "core/fichiers/MessageCatalogue.h"
 #include "gui/u_message_dlg.h"
+#include "gui/application_gui.h"
 #include "support/dossiers.h"
 
 namespace ionaris {
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char nom[] = "t_gui";
-  static char* argv[] = {nom, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using test::application;
 
 MessageCatalogue catalogue() {
   MessageCatalogue m;
