@@ -1,6 +1,7 @@
 // The Piper diagram's drawing routine: the order in which titles, names, grids,
 // points, legend and example are laid down.
 #include <algorithm>
+#include <vector>
 
 #include "diagrams/Diag_piper.h"
 #include "diagrams/Diag_piper_points.h"
@@ -10,17 +11,28 @@ namespace ionaris {
 
 namespace {
 
-void points_figure(EtatDessinPiper& e, const ColonnesPiper& ions, const ColonnesDessinPiper& col, char figure,
-                   const Figure& f, int& dessines) {
+// The percentages of every analysis, computed once for the three figures.
+std::vector<PourcentagesPiper> pourcentages_table(const EtatDessinPiper& e, const ColonnesPiper& ions) {
+  const Document& doc = *e.ctx.doc;
+  const int n = std::min(doc.table.nb_analyses, TableEtiquettes::indice_max);
+  std::vector<PourcentagesPiper> v(static_cast<size_t>(std::max(n, 0)) + 1);
+  for (int r = 1; r <= n; ++r)
+    v[static_cast<size_t>(r)] = pourcentages_piper(meq_piper(doc.table, ions, r, e.ctx.sep, e.r.sans_no3),
+                                                   e.r.choix_cations, e.r.choix_anions);
+  return v;
+}
+
+void points_figure(EtatDessinPiper& e, const std::vector<PourcentagesPiper>& pct, const ColonnesDessinPiper& col,
+                   char figure, const Figure& f, int& dessines) {
   Document& doc = *e.ctx.doc;
   TableEtiquettes& table = figure == 'C' ? doc.piper_etiquettes_C
                            : figure == 'A' ? doc.piper_etiquettes_A
                                            : doc.piper_etiquettes_L;
   const char lettre_cellule = figure == 'B' ? 'L' : figure;
-  const int n = std::min(doc.table.nb_analyses, TableEtiquettes::indice_max);
+  CacheGroupes cache;
+  const int n = static_cast<int>(pct.size()) - 1;
   for (int r = 1; r <= n; ++r) {
-    const MeqPiper m = meq_piper(doc.table, ions, r, e.ctx.sep, e.r.sans_no3);
-    const PourcentagesPiper pc = pourcentages_piper(m, e.r.choix_cations, e.r.choix_anions);
+    const PourcentagesPiper& pc = pct[static_cast<size_t>(r)];
     Point p;
     if (figure == 'C')
       p = point_triangle(f, pc.pc, pc.qc);
@@ -30,7 +42,7 @@ void points_figure(EtatDessinPiper& e, const ColonnesPiper& ions, const Colonnes
       p = point_losange(f, pc.pd, pc.qd);
     EtiquetteAnalyse& rec = table[r];
     rec.lettre = std::string(1, figure);
-    if (dessiner_analyse(e, col, r, p, rec, lettre_cellule)) ++dessines;
+    if (dessiner_analyse(e, col, cache, r, p, rec, lettre_cellule)) ++dessines;
   }
 }
 
@@ -56,20 +68,21 @@ ResultatPiper DiagPiper::traite_canvas(char mode, DiagramCanvas& canvas, int lar
   const IonTable& ions = ctx_.ions ? *ctx_.ions : ions_defaut;
   const ColonnesPiper col_ions = colonnes_piper(doc.table, ions);
   const ColonnesDessinPiper col = colonnes_dessin(doc.table, r.sigle);
+  const std::vector<PourcentagesPiper> pct = pourcentages_table(e, col_ions);
   if (r.mode != ModePiper::anions) {
     const Figure f = figure_cations(page_, r.mode, e.d);
     dessiner_grille_triangle(e, f, true);
-    points_figure(e, col_ions, col, 'C', f, res.points_dessines);
+    points_figure(e, pct, col, 'C', f, res.points_dessines);
   }
   if (r.mode == ModePiper::global || r.mode == ModePiper::anions) {
     const Figure f = figure_anions(page_, r.mode, e.d);
     dessiner_grille_triangle(e, f, false);
-    points_figure(e, col_ions, col, 'A', f, res.points_dessines);
+    points_figure(e, pct, col, 'A', f, res.points_dessines);
   }
   if (r.mode == ModePiper::global) {
     const Figure f = figure_losange(page_, e.d);
     dessiner_grille_losange(e, f);
-    points_figure(e, col_ions, col, 'B', f, res.points_dessines);
+    points_figure(e, pct, col, 'B', f, res.points_dessines);
   }
   if (r.legende) {
     ParametresLegende p;

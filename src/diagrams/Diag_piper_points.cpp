@@ -55,7 +55,30 @@ void etiquette(EtatDessinPiper& e, Point p, const EtiquetteAnalyse& rec, const s
 
 }  // namespace
 
-bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, int ligne, Point p,
+namespace {
+
+const GroupeDessine& groupe_dessine(EtatDessinPiper& e, CacheGroupes& cache, const std::string& groupe) {
+  auto it = cache.find(groupe);
+  if (it != cache.end()) return it->second;
+  GroupeDessine g;
+  const GrilleTexte& styles = e.ctx.doc->piper_styles;
+  const int s = ligne_style(styles, groupe);
+  if (s >= 0 && !est_vide(styles.cellule(col_affiche, s))) {
+    std::string erreur;
+    if (const auto style = lire_style_symbole(styles, s, &erreur)) {
+      g.affiche = true;
+      g.style = *style;
+      g.couleurs = e.groupes.couleurs(groupe);
+    } else if (e.erreur && e.erreur->empty()) {
+      *e.erreur = erreur;
+    }
+  }
+  return cache.emplace(groupe, g).first->second;
+}
+
+}  // namespace
+
+bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache, int ligne, Point p,
                       EtiquetteAnalyse& rec, char lettre_cellule) {
   rec.point_x = p.x;
   rec.point_y = p.y;
@@ -65,17 +88,10 @@ bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, int li
     rec.etiquette_y = p.y;
   }
   const AnalysisTable& t = e.ctx.doc->table;
-  const GrilleTexte& styles = e.ctx.doc->piper_styles;
-  const std::string& groupe = t.cellule(col.groupe, ligne);
-  const int s = ligne_style(styles, groupe);
-  if (s < 0 || est_vide(styles.cellule(col_affiche, s))) return false;
-  std::string erreur;
-  const auto style = lire_style_symbole(styles, s, &erreur);
-  if (!style) {
-    if (e.erreur && e.erreur->empty()) *e.erreur = erreur;
-    return false;
-  }
-  const BordFond coul = e.groupes.couleurs(groupe);
+  const GroupeDessine& g = groupe_dessine(e, cache, t.cellule(col.groupe, ligne));
+  if (!g.affiche) return false;
+  const StyleSymbole* style = &g.style;
+  const BordFond& coul = g.couleurs;
   dessiner_symbole(e.canvas, e.page, p.x, p.y, *style, coul);
   if (e.r.cercles) cercle_tds(e, p, lire_nombre_cellule(t.cellule(col.tds, ligne), e.ctx.sep), *style, coul);
   if (col.sigle >= 0 && t.cellule(col.piper, ligne).find(lettre_cellule) != std::string::npos)

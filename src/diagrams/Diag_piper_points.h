@@ -1,6 +1,10 @@
 #pragma once
 // Drawing one analysis in one figure of the Piper diagram.
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 #include "diagrams/Diag_piper.h"
 
 namespace ionaris {
@@ -11,10 +15,18 @@ struct ColonnesDessinPiper {
 };
 ColonnesDessinPiper colonnes_dessin(const AnalysisTable& t, SiglePiper sigle);
 
+// What one drawing learns about each group once: its style row, symbol and colours.
+struct GroupeDessine {
+  bool affiche = false;
+  StyleSymbole style;
+  BordFond couleurs;
+};
+using CacheGroupes = std::unordered_map<std::string, GroupeDessine>;
+
 // Stores the point in `rec` (and the label position while unmoved), then draws the
 // symbol, the TDS circle and the label when the analysis's group is shown.
 // `lettre_cellule` is the figure's letter in the "Piper" cell ('C', 'A' or 'L').
-bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, int ligne, Point p,
+bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache, int ligne, Point p,
                       EtiquetteAnalyse& rec, char lettre_cellule);
 
 }  // namespace ionaris
