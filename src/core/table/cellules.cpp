@@ -1,6 +1,7 @@
 #include "core/table/cellules.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -319,9 +320,12 @@ bool chiffres_significatifs(double ax, int p, char* g, int& e) {
   static constexpr double puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  int e2 = 0;
-  std::frexp(ax, &e2);
-  e = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  // The binary exponent gives the decimal one to within one (log10 2 ~ 78913 / 2^18).
+  const auto bits = std::bit_cast<std::uint64_t>(ax);
+  const int exposant2 = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  if (exposant2 < -1022 || exposant2 > 1023) return false;  // subnormal, or not finite
+  const int t = exposant2 * 78913;
+  e = t >= 0 ? t >> 18 : -((-t + (1 << 18) - 1) >> 18);
   double y = 0;
   for (int essai = 0; essai < 3; ++essai) {
     const int k = p - 1 - e;
@@ -335,11 +339,19 @@ bool chiffres_significatifs(double ax, int p, char* g, int& e) {
       break;
   }
   if (y < puissances[p - 1] || y >= puissances[p]) return false;
-  const double entier = std::floor(y);
+  const double entier = static_cast<double>(static_cast<std::uint64_t>(y));  // y > 0
   const double reste = y - entier;
-  // y carries at most half an ulp of error: 10^p x 2^-53 < 10^p x 1.2e-16.
-  if (std::fabs(reste - 0.5) < puissances[p] * 1e-15) return false;
-  auto m = static_cast<std::uint64_t>(entier) + (reste > 0.5 ? 1 : 0);
+  bool monter = reste > 0.5;
+  // y carries at most half an ulp of error (10^p x 2^-53): near the midpoint the
+  // exact product or quotient decides, by the sign of a single rounding.
+  if (std::fabs(reste - 0.5) < puissances[p] * 1e-15) {
+    const int k = p - 1 - e;
+    const double milieu = entier + 0.5;
+    const double ecart = k >= 0 ? std::fma(ax, puissances[k], -milieu)
+                                : -std::fma(milieu, puissances[-k], -ax);
+    monter = ecart > 0 || (ecart == 0 && (static_cast<std::uint64_t>(entier) & 1) != 0);
+  }
+  auto m = static_cast<std::uint64_t>(entier) + (monter ? 1 : 0);
   if (m == static_cast<std::uint64_t>(puissances[p])) {
     m /= 10;
     ++e;
