@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace ionaris {
 
@@ -61,11 +62,24 @@ void VueTable::cacher_colonnes_mobiles() {
 void VueTable::appliquer_largeurs(const std::vector<int>& largeurs) {
   const int n = model() ? model()->columnCount() : 0;
   for (int c = 0; c < n && c < static_cast<int>(largeurs.size()); ++c) {
-    // The stored widths were made for a tighter font: a little more room.
-    setColumnWidth(c, largeurs[static_cast<size_t>(c)] + 28);
-    if (c < nb_figees) figees_->setColumnWidth(c, largeurs[static_cast<size_t>(c)] + 28);
+    // The stored widths were made for a tighter font: the rows on screen may
+    // ask for more room, up to a reasonable column.
+    const int contenu = std::min(largeur_contenu(c), 260);
+    const int largeur = std::max(largeurs[static_cast<size_t>(c)] + 14, contenu);
+    setColumnWidth(c, largeur);
+    if (c < nb_figees) figees_->setColumnWidth(c, largeur);
   }
   placer_figees();
+}
+
+int VueTable::largeur_contenu(int colonne) const {
+  // The first rows tell the width well enough, at the cost of a few dozen measures.
+  const QFontMetrics fm(font());
+  const int n = std::min(model()->rowCount(), 40);
+  int largeur = 0;
+  for (int r = 0; r < n; ++r)
+    largeur = std::max(largeur, fm.horizontalAdvance(model()->index(r, colonne).data().toString()));
+  return largeur + 12;
 }
 
 void VueTable::placer_figees() {

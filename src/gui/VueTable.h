@@ -23,6 +23,7 @@ class VueTable : public QTableView {
 
  private:
   void placer_figees();
+  int largeur_contenu(int colonne) const;
   void cacher_colonnes_mobiles();
   QTableView* figees_;
 };
