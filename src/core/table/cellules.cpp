@@ -255,60 +255,54 @@ struct TexteCourt {
 // that value does); 2 means the tie cannot be decided here: false.
 bool fixe_depuis_chiffres(std::string_view g, int e, int d, bool negatif, int sens_egalite,
                           TexteCourt& dest) {
-  const int n = static_cast<int>(g.size());
-  const int entiers = std::max(1, e + 1);
-  const int total = entiers + d;  // digits written, before any carry
-  char chiffres[64];
-  if (total + 3 > static_cast<int>(sizeof chiffres)) return false;
-  std::fill(chiffres, chiffres + total + 1, '0');
-  // Position in `chiffres` (shifted by one for a carry) of the digit of power 10^q.
-  auto position = [&](int q) { return 1 + entiers - 1 - q; };
-  bool garder_tout = true;
-  for (int j = 0; j < n; ++j) {
-    const int q = e - j;
-    if (q < -d) {
-      garder_tout = false;
-      break;
-    }
-    chiffres[position(q)] = g[static_cast<size_t>(j)];
-  }
-  if (!garder_tout) {
-    const int premier_perdu = e + d + 1;  // index in g of the first digit dropped
-    if (premier_perdu < 0) {
-      // Every digit is below the last decimal: the value rounds to 0 (its first
-      // digit sits two places or more below).
-    } else {
-      const std::string_view queue = g.substr(static_cast<size_t>(premier_perdu));
+  char k[32];
+  int n = static_cast<int>(g.size());
+  if (n >= static_cast<int>(sizeof k)) return false;
+  for (int i = 0; i < n; ++i) k[i] = g[static_cast<size_t>(i)];
+  const int restent = e + 1 + d;  // digits down to the last decimal
+  if (restent < n) {
+    bool monter = false;
+    if (restent >= 0) {
+      const std::string_view queue = g.substr(static_cast<size_t>(restent));
       const bool egalite = queue[0] == '5' && queue.find_first_not_of('0', 1) == std::string_view::npos;
       if (egalite && sens_egalite == 2) return false;
-      bool monter = queue[0] >= '5';
+      monter = queue[0] >= '5';
       if (egalite) {
-        const char dernier = premier_perdu > 0 ? g[static_cast<size_t>(premier_perdu - 1)] : '0';
+        const char dernier = restent > 0 ? k[restent - 1] : '0';
         monter = sens_egalite > 0 || (sens_egalite == 0 && (dernier - '0') % 2 == 1);
       }
-      if (monter) {
-        int i = total;  // last kept digit
-        while (true) {
-          if (chiffres[i] == '9') {
-            chiffres[i] = '0';
-            --i;
-          } else {
-            ++chiffres[i];
-            break;
-          }
-        }
+    }
+    n = std::max(restent, 0);
+    if (monter) {
+      int i = n - 1;
+      while (i >= 0 && k[i] == '9') k[i--] = '0';
+      if (i >= 0) {
+        ++k[i];
+      } else {
+        // 9...9 carried over (or nothing kept): a 1 one place up.
+        for (int j = n; j > 0; --j) k[j] = k[j - 1];
+        k[0] = '1';
+        ++n;
+        ++e;
       }
     }
   }
-  const int debut = chiffres[0] == '0' ? 1 : 0;
   bool nul = true;
-  for (int i = debut; i <= total; ++i)
-    if (chiffres[i] != '0') nul = false;
+  for (int i = 0; i < n; ++i)
+    if (k[i] != '0') nul = false;
   if (negatif && !nul) dest += '-';
-  dest.ajouter(chiffres + debut, chiffres + 1 + entiers);
+  // The digit of power 10^q is k[e - q] when that index lies in the digits.
+  auto chiffre = [&](int q) {
+    const int i = e - q;
+    return i >= 0 && i < n ? k[i] : '0';
+  };
+  if (e >= 0)
+    for (int q = e; q >= 0; --q) dest += chiffre(q);
+  else
+    dest += '0';
   if (d > 0) {
     dest += '.';
-    dest.ajouter(chiffres + 1 + entiers, chiffres + 1 + total);
+    for (int q = -1; q >= -d; --q) dest += chiffre(q);
   }
   return true;
 }
