@@ -32,7 +32,8 @@ struct Donnees {
       if (r % 3 == 0) t.ecrire(t.indice_colonne_silencieux("Na"), r, std::to_string(10 + r % 400));
       if (r % 5 == 0) t.ecrire(t.indice_colonne_silencieux("SO4"), r, std::to_string(20 + r % 900));
     }
-    for (int r = 1; r <= 12; ++r) doc.piper_styles.ecrire(col_legende, r, "Groupe " + std::to_string(r));
+    for (int r = 1; r <= 12; ++r)
+      doc.piper_styles.ecrire(col_legende, r, "Groupe " + std::to_string(r));
   }
 };
 
@@ -69,7 +70,9 @@ void BM_piper_emf(benchmark::State& state) {
   Donnees d;
   DiagramPage page;
   DiagPiper piper(ContextePiper{&d.doc, &d.ions, &d.palette, nullptr, '.'}, page);
-  const TraiteCanvas traite = [&](char m, DiagramCanvas& c, int l, int h) { piper.traite_canvas(m, c, l, h); };
+  const TraiteCanvas traite = [&](char m, DiagramCanvas& c, int l, int h) {
+    piper.traite_canvas(m, c, l, h);
+  };
   for (auto _ : state) {
     const std::string emf = rendre(TypeImage::emf, traite, 'F', 1502, 1502);
     benchmark::DoNotOptimize(emf.data());

@@ -1,9 +1,10 @@
 // The Piper diagram's drawing routine: the order in which titles, names, grids,
 // points, legend and example are laid down.
+#include "diagrams/Diag_piper.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "diagrams/Diag_piper.h"
 #include "diagrams/Diag_piper_points.h"
 #include "diagrams/dessin_commun.h"
 
@@ -12,20 +13,22 @@ namespace ionaris {
 namespace {
 
 // The percentages of every analysis, computed once for the three figures.
-std::vector<PourcentagesPiper> pourcentages_table(const EtatDessinPiper& e, const ColonnesPiper& ions) {
+std::vector<PourcentagesPiper> pourcentages_table(const EtatDessinPiper& e,
+                                                  const ColonnesPiper& ions) {
   const Document& doc = *e.ctx.doc;
   const int n = std::min(doc.table.nb_analyses, TableEtiquettes::indice_max);
   std::vector<PourcentagesPiper> v(static_cast<size_t>(std::max(n, 0)) + 1);
   for (int r = 1; r <= n; ++r)
-    v[static_cast<size_t>(r)] = pourcentages_piper(meq_piper(doc.table, ions, r, e.ctx.sep, e.r.sans_no3),
-                                                   e.r.choix_cations, e.r.choix_anions);
+    v[static_cast<size_t>(r)] =
+        pourcentages_piper(meq_piper(doc.table, ions, r, e.ctx.sep, e.r.sans_no3),
+                           e.r.choix_cations, e.r.choix_anions);
   return v;
 }
 
-void points_figure(EtatDessinPiper& e, const std::vector<PourcentagesPiper>& pct, const ColonnesDessinPiper& col,
-                   char figure, const Figure& f, int& dessines) {
+void points_figure(EtatDessinPiper& e, const std::vector<PourcentagesPiper>& pct,
+                   const ColonnesDessinPiper& col, char figure, const Figure& f, int& dessines) {
   Document& doc = *e.ctx.doc;
-  TableEtiquettes& table = figure == 'C' ? doc.piper_etiquettes_C
+  TableEtiquettes& table = figure == 'C'   ? doc.piper_etiquettes_C
                            : figure == 'A' ? doc.piper_etiquettes_A
                                            : doc.piper_etiquettes_L;
   const char lettre_cellule = figure == 'B' ? 'L' : figure;
@@ -51,12 +54,18 @@ void points_figure(EtatDessinPiper& e, const std::vector<PourcentagesPiper>& pct
 ResultatPiper DiagPiper::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
   ResultatPiper res;
   const ReglagesPiper& r = reglages;
-  debut_traite_canvas(canvas, page_, mode, largeur, hauteur, r.couleur != ModeCouleur::transparent, r.fonte);
+  debut_traite_canvas(canvas, page_, mode, largeur, hauteur, r.couleur != ModeCouleur::transparent,
+                      r.fonte);
   if (!ctx_.doc) return res;
   Document& doc = *ctx_.doc;
   const Palette palette = ctx_.palette ? *ctx_.palette : palette_defaut();
-  EtatDessinPiper e{canvas, page_, r, ctx_, decalage_impression(mode),
-                    ContexteGroupes{&doc.groupes, &palette, r.couleur}, &res.erreur};
+  EtatDessinPiper e{canvas,
+                    page_,
+                    r,
+                    ctx_,
+                    decalage_impression(mode),
+                    ContexteGroupes{&doc.groupes, &palette, r.couleur},
+                    &res.erreur};
 
   dessiner_titres(e);
   dessiner_noms_ions(e);
@@ -94,7 +103,8 @@ ResultatPiper DiagPiper::traite_canvas(char mode, DiagramCanvas& canvas, int lar
     dessiner_legende(canvas, page_, doc.piper_styles, e.groupes, p, &erreur);
     if (res.erreur.empty()) res.erreur = erreur;
   }
-  if (r.exemple_apres && r.mode == ModePiper::global) res.exemple_absent = dessiner_exemple(e) || res.exemple_absent;
+  if (r.exemple_apres && r.mode == ModePiper::global)
+    res.exemple_absent = dessiner_exemple(e) || res.exemple_absent;
   return res;
 }
 

@@ -39,7 +39,7 @@ struct ReglagesPiper {
   bool sans_no3 = false;  // CheckBox_no3
   ModeCouleur couleur = ModeCouleur::couleur;
 
-  bool titre = true;  // Titre_CheckBox1
+  bool titre = true;      // Titre_CheckBox1
   int taille_titre = 40;  // Edit5
   bool gras = false;      // CheckBox2
   bool titre2 = false;    // Titre2_CheckBox1
@@ -48,23 +48,23 @@ struct ReglagesPiper {
   int taille_noms = 35;       // Edit11
   int taille_echelle = 18;    // Edit12
 
-  SiglePiper sigle = SiglePiper::nom;  // RadioGroup2
-  int taille_etiquette = 25;           // Edit1
-  int angle_etiquette = 0;             // Edit13, degrees
-  bool etiquette_transparente = false; // CheckBox4
-  bool couleur_ecriture = false;       // CheckBox5
-  Couleur couleur_police{0, 0, 128};   // coul_font_Panel3, navy
+  SiglePiper sigle = SiglePiper::nom;   // RadioGroup2
+  int taille_etiquette = 25;            // Edit1
+  int angle_etiquette = 0;              // Edit13, degrees
+  bool etiquette_transparente = false;  // CheckBox4
+  bool couleur_ecriture = false;        // CheckBox5
+  Couleur couleur_police{0, 0, 128};    // coul_font_Panel3, navy
 
-  bool legende = true;     // Legende_CheckBox1
-  int taille_legende = 25; // Edit10
-  int legende_x = 50;      // Edit8
-  int legende_y = 85;      // Edit9
+  bool legende = true;      // Legende_CheckBox1
+  int taille_legende = 25;  // Edit10
+  int legende_x = 50;       // Edit8
+  int legende_y = 85;       // Edit9
 
-  bool cercles = false;       // cercles_CheckBox1
-  double facteur_tds = 10;    // Edit3 "TDS x"
-  int epaisseur_cercle = 1;   // Edit4, device pixels
-  bool aire = false;          // CheckBox_aire
-  bool couleur_groupe = true; // CheckBox1
+  bool cercles = false;                 // cercles_CheckBox1
+  double facteur_tds = 10;              // Edit3 "TDS x"
+  int epaisseur_cercle = 1;             // Edit4, device pixels
+  bool aire = false;                    // CheckBox_aire
+  bool couleur_groupe = true;           // CheckBox1
   Couleur couleur_croix{41, 241, 101};  // coul_croix_Panel3
 
   bool exemple_avant = false;  // Exemple_CheckBox1 "dessinés avant les polygones"
@@ -73,9 +73,9 @@ struct ReglagesPiper {
   std::string fonte = "ARIAL";  // Button8
 
   // Room for the ternary panel.
-  bool sans_echelle = false;        // tiret_CheckBox6
-  bool direction_lecture = false;   // CheckBox10
-  bool symetrie = false;            // the ternary symmetry
+  bool sans_echelle = false;       // tiret_CheckBox6
+  bool direction_lecture = false;  // CheckBox10
+  bool symetrie = false;           // the ternary symmetry
   std::string titre_ternaire;
 };
 
@@ -90,7 +90,7 @@ struct MeqPiper {
 // The nine ions of row `ligne` in meq/L (mg/L ÷ molar mass × |charge|); NO3 is 0
 // when `sans_no3`. Absent columns read 0.
 struct ColonnesPiper {
-  std::array<int, 9> col{};  // Ca, Mg, Na, K, Cl, NO3, SO4, HCO3, CO3; -1 when absent
+  std::array<int, 9> col{};         // Ca, Mg, Na, K, Cl, NO3, SO4, HCO3, CO3; -1 when absent
   std::array<double, 9> facteur{};  // |charge| ÷ molar mass
 };
 ColonnesPiper colonnes_piper(const AnalysisTable& table, const IonTable& ions);
@@ -129,7 +129,7 @@ int rayon_tds(double tds, double facteur, bool aire);
 
 // --- the drawing ------------------------------------------------------------------
 struct ContextePiper {
-  Document* doc = nullptr;       // table, titles, style grid, point and label records
+  Document* doc = nullptr;  // table, titles, style grid, point and label records
   const IonTable* ions = nullptr;
   const Palette* palette = nullptr;
   const MessageCatalogue* messages = nullptr;  // example texts (898 to 933)

@@ -17,18 +17,20 @@ struct GroupeTextes {
 };
 
 const GroupeTextes groupes_textes[] = {
-    {898, 899, 572, 117, 0}, {900, 903, 455, 294, 0}, {904, 906, 360, 450, 0}, {907, 911, 544, 431, 0},
-    {912, 914, 452, 610, 0}, {915, 916, 135, 432, 0}, {917, 918, 752, 432, 0}, {919, 919, 214, 638, 0},
-    {920, 920, 117, 816, 0}, {921, 922, 330, 803, 0}, {923, 925, 225, 742, 0}, {926, 927, 453, 932, 0},
-    {928, 928, 703, 641, 0}, {929, 929, 580, 810, 1}, {930, 930, 708, 742, 0}, {931, 931, 698, 742, 1},
-    {932, 932, 693, 742, 2}, {933, 933, 800, 816, 0},
+    {898, 899, 572, 117, 0}, {900, 903, 455, 294, 0}, {904, 906, 360, 450, 0},
+    {907, 911, 544, 431, 0}, {912, 914, 452, 610, 0}, {915, 916, 135, 432, 0},
+    {917, 918, 752, 432, 0}, {919, 919, 214, 638, 0}, {920, 920, 117, 816, 0},
+    {921, 922, 330, 803, 0}, {923, 925, 225, 742, 0}, {926, 927, 453, 932, 0},
+    {928, 928, 703, 641, 0}, {929, 929, 580, 810, 1}, {930, 930, 708, 742, 0},
+    {931, 931, 698, 742, 1}, {932, 932, 693, 742, 2}, {933, 933, 800, 816, 0},
 };
 
 struct Segment {
   int x1, y1, x2, y2;
 };
 
-const Segment traits_bleus[] = {{501, 152, 563, 138}, {243, 452, 309, 485}, {691, 487, 745, 459}, {500, 819, 500, 927}};
+const Segment traits_bleus[] = {
+    {501, 152, 563, 138}, {243, 452, 309, 485}, {691, 487, 745, 459}, {500, 819, 500, 927}};
 
 void polyligne_logique(EtatDessinPiper& e, std::initializer_list<Point> pts) {
   std::vector<Point> v;
@@ -37,8 +39,8 @@ void polyligne_logique(EtatDessinPiper& e, std::initializer_list<Point> pts) {
 }
 
 void limites(EtatDessinPiper& e) {
-  e.canvas.plume() = Plume{couleur_texte(Couleur(255, 0, 0), e.r.couleur), 2,
-                           StylePlume::plein, ModePlume::copie};
+  e.canvas.plume() =
+      Plume{couleur_texte(Couleur(255, 0, 0), e.r.couleur), 2, StylePlume::plein, ModePlume::copie};
   const bool symetrie = e.r.mode == ModePiper::ternaire && e.r.symetrie;
   if (e.r.mode == ModePiper::global) {
     polyligne_logique(e, {{79, 845}, {302, 845}, {371, 726}});
@@ -69,7 +71,8 @@ void textes(EtatDessinPiper& e) {
   for (const auto& g : groupes_textes) {
     int y = g.y + g.y_en_h * h;
     for (int n = g.premier; n <= g.dernier; ++n, y += h) {
-      const std::string t = e.ctx.messages ? e.ctx.messages->message(n) : "ww(" + std::to_string(n) + ")=?";
+      const std::string t =
+          e.ctx.messages ? e.ctx.messages->message(n) : "ww(" + std::to_string(n) + ")=?";
       c.texte(e.page.dim(g.x), e.page.dim(y + e.d), t);
     }
   }

@@ -94,7 +94,11 @@ NomIon nom_ion_global(int rangee, int choix, bool sans_no3) {
       {570, 751, 600, {"CO3+HCO3", "SO4", "Cl+NO3"}, {nullptr, nullptr, " Cl"}},
       {683, 902, 0, {"Cl+NO3", "HCO3+CO3", "SO4"}, {"  Cl", nullptr, nullptr}},
       {861, 665, -600, {"SO4", "Cl+NO3", "HCO3+CO3"}, {nullptr, "  Cl", nullptr}},
-      {321, 350, 600, {"SO4+Cl+NO3", "Cl+NO3+HCO3+CO3", "HCO3+CO3+SO4"}, {"  SO4+Cl", "Cl+HCO3+CO3", nullptr}},
+      {321,
+       350,
+       600,
+       {"SO4+Cl+NO3", "Cl+NO3+HCO3+CO3", "HCO3+CO3+SO4"},
+       {"  SO4+Cl", "Cl+HCO3+CO3", nullptr}},
   };
   if (choix < 0 || choix > 2) choix = 0;
   const Rangee& r = table[rangee];
@@ -111,8 +115,8 @@ NomIon nom_ion_global(int rangee, int choix, bool sans_no3) {
 namespace {
 
 void texte_echelle(EtatDessinPiper& e, int x, int y, int angle, const std::string& t) {
-  texte_oriente(e.canvas, e.page.dim(x), e.page.dim(y + e.d), ModePlume::masque, StyleBrosse::vide, blanc,
-                noir, angle, t);
+  texte_oriente(e.canvas, e.page.dim(x), e.page.dim(y + e.d), ModePlume::masque, StyleBrosse::vide,
+                blanc, noir, angle, t);
 }
 
 void noms_global(EtatDessinPiper& e) {
@@ -125,14 +129,17 @@ void noms_global(EtatDessinPiper& e) {
   struct Nombre {
     int x, y;
   };
-  static const Nombre petits[16] = {{39, 873},  {229, 549}, {284, 529}, {479, 864}, {447, 903}, {59, 903},
-                                    {532, 903}, {924, 903}, {712, 534}, {510, 886}, {953, 865}, {758, 523},
+  static const Nombre petits[16] = {{39, 873},  {229, 549}, {284, 529}, {479, 864},
+                                    {447, 903}, {59, 903},  {532, 903}, {924, 903},
+                                    {712, 534}, {510, 886}, {953, 865}, {758, 523},
                                     {273, 482}, {720, 482}, {489, 99},  {487, 860}};
-  static const Nombre grands[16] = {{24, 863},  {209, 553}, {295, 515}, {467, 813}, {447, 903}, {59, 903},
-                                    {532, 903}, {924, 903}, {689, 538}, {516, 839}, {960, 839}, {771, 512},
+  static const Nombre grands[16] = {{24, 863},  {209, 553}, {295, 515}, {467, 813},
+                                    {447, 903}, {59, 903},  {532, 903}, {924, 903},
+                                    {689, 538}, {516, 839}, {960, 839}, {771, 512},
                                     {263, 478}, {720, 482}, {478, 91},  {481, 863}};
-  static const int angles[16] = {600, 600, -600, -600, 0, 0, 0, 0, 600, 600, -600, -600, 0, 0, 0, 0};
-  static const char* const valeurs[16] = {"0", "100", "0", "100", "0", "100", "0", "100",
+  static const int angles[16] = {600, 600, -600, -600, 0, 0, 0, 0,
+                                 600, 600, -600, -600, 0, 0, 0, 0};
+  static const char* const valeurs[16] = {"0", "100", "0", "100", "0", "100", "0",   "100",
                                           "0", "100", "0", "100", "0", "0",   "100", "100"};
   const Nombre* pos = e.r.taille_echelle < 25 ? petits : grands;
   e.canvas.fonte().hauteur = e.page.dim(e.r.taille_echelle);
@@ -170,10 +177,17 @@ void dessiner_noms_ions(EtatDessinPiper& e) {
   if (e.r.masquer_noms) return;
   e.canvas.plume().couleur = noir;
   switch (e.r.mode) {
-    case ModePiper::global: noms_global(e); break;
-    case ModePiper::cations: noms_triangle_seul(e, true); break;
-    case ModePiper::anions: noms_triangle_seul(e, false); break;
-    case ModePiper::ternaire: break;  // the ternary panel writes its own names
+    case ModePiper::global:
+      noms_global(e);
+      break;
+    case ModePiper::cations:
+      noms_triangle_seul(e, true);
+      break;
+    case ModePiper::anions:
+      noms_triangle_seul(e, false);
+      break;
+    case ModePiper::ternaire:
+      break;  // the ternary panel writes its own names
   }
 }
 
@@ -187,7 +201,8 @@ void dessiner_titres(EtatDessinPiper& e) {
     if (e.r.mode == ModePiper::ternaire) t = &e.r.titre_ternaire;
     dessiner_titre(e.canvas, e.page, *t, 40 + e.d, e.r.taille_titre, e.r.gras);
   }
-  if (e.r.titre2) dessiner_titre(e.canvas, e.page, doc.piper_titre2, 950 + e.d, e.r.taille_titre, e.r.gras);
+  if (e.r.titre2)
+    dessiner_titre(e.canvas, e.page, doc.piper_titre2, 950 + e.d, e.r.taille_titre, e.r.gras);
   e.canvas.fonte().gras = false;
 }
 

@@ -28,11 +28,16 @@ const std::vector<std::string>& items_sigle_piper() {
 
 const char* colonne_sigle(SiglePiper s) {
   switch (s) {
-    case SiglePiper::libelle: return "Libellé";
-    case SiglePiper::nom: return "Nom";
-    case SiglePiper::numero: return "n";
-    case SiglePiper::date: return "Date";
-    case SiglePiper::rien: break;
+    case SiglePiper::libelle:
+      return "Libellé";
+    case SiglePiper::nom:
+      return "Nom";
+    case SiglePiper::numero:
+      return "n";
+    case SiglePiper::date:
+      return "Date";
+    case SiglePiper::rien:
+      break;
   }
   return "";
 }
@@ -43,7 +48,8 @@ const std::vector<std::string>& items_triangle_cations() {
 }
 
 const std::vector<std::string>& items_triangle_anions() {
-  static const std::vector<std::string> v{"Cl+NO3 + SO4", "Cl+NO3 + HCO3+CO3", "SO4      + HCO3+CO3 "};
+  static const std::vector<std::string> v{"Cl+NO3 + SO4", "Cl+NO3 + HCO3+CO3",
+                                          "SO4      + HCO3+CO3 "};
   return v;
 }
 
@@ -68,10 +74,12 @@ ColonnesPiper colonnes_piper(const AnalysisTable& table, const IonTable& ions) {
   return c;
 }
 
-MeqPiper meq_piper(const AnalysisTable& table, const ColonnesPiper& c, int ligne, char sep, bool sans_no3) {
+MeqPiper meq_piper(const AnalysisTable& table, const ColonnesPiper& c, int ligne, char sep,
+                   bool sans_no3) {
   double v[9];
   for (int i = 0; i < 9; ++i)
-    v[i] = c.col[i] < 0 ? 0.0 : lire_nombre_cellule(table.cellule(c.col[i], ligne), sep) * c.facteur[i];
+    v[i] = c.col[i] < 0 ? 0.0
+                        : lire_nombre_cellule(table.cellule(c.col[i], ligne), sep) * c.facteur[i];
   MeqPiper m{v[0], v[1], v[2], v[3], v[4], sans_no3 ? 0.0 : v[5], v[6], v[7], v[8]};
   return m;
 }
@@ -83,18 +91,42 @@ PourcentagesPiper pourcentages_piper(const MeqPiper& m, int choix_cations, int c
   const double nak = m.na + m.k, clno3 = m.cl + m.no3, hco3co3 = m.hco3 + m.co3;
   if (c != 0) {
     switch (choix_cations) {
-      case 1: r.pc = m.ca; r.qc = nak; r.pd = 100 - m.ca * 100 / c; break;
-      case 2: r.pc = m.mg; r.qc = m.ca; r.pd = 100 - m.mg * 100 / c; break;
-      default: r.pc = nak; r.qc = m.mg; r.pd = 100 - nak * 100 / c; break;
+      case 1:
+        r.pc = m.ca;
+        r.qc = nak;
+        r.pd = 100 - m.ca * 100 / c;
+        break;
+      case 2:
+        r.pc = m.mg;
+        r.qc = m.ca;
+        r.pd = 100 - m.mg * 100 / c;
+        break;
+      default:
+        r.pc = nak;
+        r.qc = m.mg;
+        r.pd = 100 - nak * 100 / c;
+        break;
     }
     r.pc = r.pc * 100 / c;
     r.qc = r.qc * 100 / c;
   }
   if (a != 0) {
     switch (choix_anions) {
-      case 1: r.pa = hco3co3; r.qa = clno3; r.qd = 100 - m.so4 * 100 / a; break;
-      case 2: r.pa = m.so4; r.qa = hco3co3; r.qd = 100 - clno3 * 100 / a; break;
-      default: r.pa = clno3; r.qa = m.so4; r.qd = 100 - hco3co3 * 100 / a; break;
+      case 1:
+        r.pa = hco3co3;
+        r.qa = clno3;
+        r.qd = 100 - m.so4 * 100 / a;
+        break;
+      case 2:
+        r.pa = m.so4;
+        r.qa = hco3co3;
+        r.qd = 100 - clno3 * 100 / a;
+        break;
+      default:
+        r.pa = clno3;
+        r.qa = m.so4;
+        r.qd = 100 - hco3co3 * 100 / a;
+        break;
     }
     r.pa = r.pa * 100 / a;
     r.qa = r.qa * 100 / a;
@@ -185,9 +217,11 @@ int completer_styles_vides(GrilleTexte& styles) {
   const int lignes = std::min(styles.nb_lignes(), initiale.nb_lignes());
   for (int r = 1; r < lignes; ++r) {
     bool vide = true;
-    for (int c = col_affiche; c < nb_colonnes_style && vide; ++c) vide = est_vide(styles.cellule(c, r));
+    for (int c = col_affiche; c < nb_colonnes_style && vide; ++c)
+      vide = est_vide(styles.cellule(c, r));
     if (!vide) continue;
-    for (int c = col_affiche; c < nb_colonnes_style; ++c) styles.ecrire(c, r, initiale.cellule(c, r));
+    for (int c = col_affiche; c < nb_colonnes_style; ++c)
+      styles.ecrire(c, r, initiale.cellule(c, r));
     ++n;
   }
   return n;

@@ -1,9 +1,10 @@
 // One analysis in one figure: its point record, its group symbol, its TDS circle
 // and its label, unmoved beside the point or moved with a leader.
+#include "diagrams/Diag_piper_points.h"
+
 #include "core/chimie/lecture_cellule.h"
 #include "core/table/cellules.h"
 #include "diagrams/Diag_piper.h"
-#include "diagrams/Diag_piper_points.h"
 #include "diagrams/dessin_commun.h"
 
 namespace ionaris {
@@ -19,7 +20,8 @@ ColonnesDessinPiper colonnes_dessin(const AnalysisTable& t, SiglePiper sigle) {
 
 namespace {
 
-void cercle_tds(EtatDessinPiper& e, Point p, double tds, const StyleSymbole& style, const BordFond& coul) {
+void cercle_tds(EtatDessinPiper& e, Point p, double tds, const StyleSymbole& style,
+                const BordFond& coul) {
   const int r = rayon_tds(tds, e.r.facteur_tds, e.r.aire);
   Couleur c = e.r.couleur_croix;
   if (e.r.couleur_groupe) c = style.taille < r ? coul.fond : coul.bord;
@@ -35,7 +37,8 @@ void cercle_tds(EtatDessinPiper& e, Point p, double tds, const StyleSymbole& sty
 void etiquette(EtatDessinPiper& e, Point p, const EtiquetteAnalyse& rec, const std::string& texte,
                const StyleSymbole& style, const BordFond& coul) {
   DiagramCanvas& cv = e.canvas;
-  const Couleur c = couleur_texte(e.r.couleur_ecriture ? e.r.couleur_police : coul.bord, e.r.couleur);
+  const Couleur c =
+      couleur_texte(e.r.couleur_ecriture ? e.r.couleur_police : coul.bord, e.r.couleur);
   const int h = e.page.dim(e.r.taille_etiquette);
   cv.fonte().hauteur = h;
   cv.fonte().orientation = 0;
@@ -49,15 +52,16 @@ void etiquette(EtatDessinPiper& e, Point p, const EtiquetteAnalyse& rec, const s
   }
   const bool boite = e.r.couleur != ModeCouleur::transparent && !e.r.etiquette_transparente;
   const int angle = e.r.angle_etiquette * 10;
-  texte_oriente(cv, coin.x, coin.y, ModePlume::copie, boite ? StyleBrosse::plein : StyleBrosse::vide, blanc, c,
-                angle, texte);
+  texte_oriente(cv, coin.x, coin.y, ModePlume::copie,
+                boite ? StyleBrosse::plein : StyleBrosse::vide, blanc, c, angle, texte);
 }
 
 }  // namespace
 
 namespace {
 
-const GroupeDessine& groupe_dessine(EtatDessinPiper& e, CacheGroupes& cache, const std::string& groupe) {
+const GroupeDessine& groupe_dessine(EtatDessinPiper& e, CacheGroupes& cache,
+                                    const std::string& groupe) {
   auto it = cache.find(groupe);
   if (it != cache.end()) return it->second;
   GroupeDessine g;
@@ -78,8 +82,8 @@ const GroupeDessine& groupe_dessine(EtatDessinPiper& e, CacheGroupes& cache, con
 
 }  // namespace
 
-bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache, int ligne, Point p,
-                      EtiquetteAnalyse& rec, char lettre_cellule) {
+bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache,
+                      int ligne, Point p, EtiquetteAnalyse& rec, char lettre_cellule) {
   rec.point_x = p.x;
   rec.point_y = p.y;
   rec.ligne = ligne;
@@ -93,7 +97,8 @@ bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheG
   const StyleSymbole* style = &g.style;
   const BordFond& coul = g.couleurs;
   dessiner_symbole(e.canvas, e.page, p.x, p.y, *style, coul);
-  if (e.r.cercles) cercle_tds(e, p, lire_nombre_cellule(t.cellule(col.tds, ligne), e.ctx.sep), *style, coul);
+  if (e.r.cercles)
+    cercle_tds(e, p, lire_nombre_cellule(t.cellule(col.tds, ligne), e.ctx.sep), *style, coul);
   if (col.sigle >= 0 && t.cellule(col.piper, ligne).find(lettre_cellule) != std::string::npos)
     etiquette(e, p, rec, t.cellule(col.sigle, ligne), *style, coul);
   return true;

@@ -26,7 +26,7 @@ using CacheGroupes = std::unordered_map<std::string, GroupeDessine>;
 // Stores the point in `rec` (and the label position while unmoved), then draws the
 // symbol, the TDS circle and the label when the analysis's group is shown.
 // `lettre_cellule` is the figure's letter in the "Piper" cell ('C', 'A' or 'L').
-bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache, int ligne, Point p,
-                      EtiquetteAnalyse& rec, char lettre_cellule);
+bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache,
+                      int ligne, Point p, EtiquetteAnalyse& rec, char lettre_cellule);
 
 }  // namespace ionaris

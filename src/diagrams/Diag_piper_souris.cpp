@@ -14,7 +14,8 @@ const TableEtiquettes& table_figure(const Document& doc, char figure) {
   return table_figure(const_cast<Document&>(doc), figure);
 }
 
-PointProche point_proche(const Document& doc, const DiagramPage& page, int d, Point souris, bool etiquettes) {
+PointProche point_proche(const Document& doc, const DiagramPage& page, int d, Point souris,
+                         bool etiquettes) {
   PointProche meilleur;
   long long min = etiquettes ? limite_etiquette : limite_point;
   const int n = std::min(doc.table.nb_analyses, TableEtiquettes::indice_max);
@@ -22,8 +23,9 @@ PointProche point_proche(const Document& doc, const DiagramPage& page, int d, Po
     for (char f : {'C', 'A', 'B'}) {
       const EtiquetteAnalyse& e = table_figure(doc, f)[r];
       Point p{e.point_x, e.point_y};
-      if (etiquettes) p = e.deplacee ? Point{page.dim(e.etiquette_x), page.dim(e.etiquette_y + d)}
-                                     : Point{e.etiquette_x, e.etiquette_y};
+      if (etiquettes)
+        p = e.deplacee ? Point{page.dim(e.etiquette_x), page.dim(e.etiquette_y + d)}
+                       : Point{e.etiquette_x, e.etiquette_y};
       const long long dx = p.x - souris.x, dy = p.y - souris.y;
       const long long d2 = dx * dx + dy * dy;
       if (d2 < min) {

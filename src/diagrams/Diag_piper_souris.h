@@ -9,8 +9,8 @@
 namespace ionaris {
 
 struct PointProche {
-  int ligne = 0;     // 0: none near enough
-  char figure = 0;   // 'C', 'A' or 'B' (the diamond, "L" in the Piper cell)
+  int ligne = 0;    // 0: none near enough
+  char figure = 0;  // 'C', 'A' or 'B' (the diamond, "L" in the Piper cell)
   bool operator==(const PointProche&) const = default;
 };
 
@@ -21,7 +21,8 @@ inline constexpr long long limite_point = 500000;
 // device pixels, below the limit, first found on ties. With `etiquettes` (dragging
 // in label mode) the labels are compared instead of the points, a moved label at
 // (dim(x), dim(y + d)).
-PointProche point_proche(const Document& doc, const DiagramPage& page, int d, Point souris, bool etiquettes);
+PointProche point_proche(const Document& doc, const DiagramPage& page, int d, Point souris,
+                         bool etiquettes);
 
 // The records of one figure letter ('C', 'A', 'B' or 'L').
 TableEtiquettes& table_figure(Document& doc, char figure);

@@ -5,9 +5,9 @@
 #include <QColorDialog>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -16,14 +16,15 @@
 #include <QVBoxLayout>
 
 #include "core/Interaction.h"
-#include "core/table/cellules.h"
 #include "core/fichiers/MessageCatalogue.h"
+#include "core/table/cellules.h"
+#include "diagrams/dessin_commun.h"
 #include "diagrams/groupe_choix.h"
 #include "diagrams/palette_document.h"
-#include "gui/groupe.h"
 #include "gui/GrilleStyles.h"
 #include "gui/VueTable.h"
 #include "gui/choisir_fonte.h"
+#include "gui/groupe.h"
 
 namespace ionaris {
 
@@ -32,7 +33,8 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
-QButtonGroup* groupe_radio(QWidget* parent, QVBoxLayout* l, const std::vector<std::string>& items, int defaut) {
+QButtonGroup* groupe_radio(QWidget* parent, QVBoxLayout* l, const std::vector<std::string>& items,
+                           int defaut) {
   auto* g = new QButtonGroup(parent);
   for (size_t i = 0; i < items.size(); ++i) {
     // A lone "&" would become a shortcut mark: the items keep the doubled form.
@@ -94,7 +96,8 @@ bool entier(const QLineEdit* e, int& v, std::string* erreur) {
 TForm3::TForm3(ServicesDiagramme services, LiensPiper liens, QWidget* parent)
     : FenetreDiagramme("Piper", std::move(services), parent),
       liens_(std::move(liens)),
-      dessin_(ContextePiper{liens_.doc, liens_.ions, &palette_, services_.messages, liens_.sep}, *services_.page),
+      dessin_(ContextePiper{liens_.doc, liens_.ions, &palette_, services_.messages, liens_.sep},
+              *services_.page),
       palette_(palette_piper(*liens_.doc)) {
   setObjectName("TForm3");
   setWindowTitle(" P i p e r  ");
@@ -130,8 +133,8 @@ QWidget* TForm3::creer_reglages() {
   for (const auto& m : items_mode_piper()) Choix->addItem(q(m));
   l->addWidget(Choix);
   auto* sommets = new QHBoxLayout;
-  sommets->addWidget(boite_radio("RadioGroup3_cations", "Triangle cations", items_triangle_cations(),
-                                 RadioGroup3_cations));
+  sommets->addWidget(boite_radio("RadioGroup3_cations", "Triangle cations",
+                                 items_triangle_cations(), RadioGroup3_cations));
   sommets->addWidget(boite_radio("RadioGroup4_anions", "Triangle anions", items_triangle_anions(),
                                  RadioGroup4_anions));
   l->addLayout(sommets);
@@ -149,7 +152,8 @@ QWidget* TForm3::creer_reglages() {
   Button8 = new QPushButton("ARIAL");
   Button8->setObjectName("Button8");
   l->addWidget(Button8);
-  StringGrid2 = new GrilleStyles(liens_.doc->piper_styles, palette_, *services_.ui, *services_.messages);
+  StringGrid2 =
+      new GrilleStyles(liens_.doc->piper_styles, palette_, *services_.ui, *services_.messages);
   StringGrid2->setObjectName("StringGrid2");
   StringGrid2->setMinimumHeight(220);
   l->addWidget(StringGrid2, 1);
@@ -175,9 +179,12 @@ QWidget* TForm3::creer_reglages() {
   connect(Choix, &QComboBox::currentIndexChanged, this, [this] { mode_change(); });
   for (QLineEdit* e : {Edit5, Edit11, Edit12, Edit1, Edit13, Edit10, Edit3, Edit4})
     connect(e, &QLineEdit::returnPressed, this, [this] { valider(); });
-  connect(Edit2, &QLineEdit::editingFinished, this, [this] { liens_.doc->piper_titre = s(Edit2->text()); });
-  connect(Edit6, &QLineEdit::editingFinished, this, [this] { liens_.doc->piper_cations = s(Edit6->text()); });
-  connect(Edit7, &QLineEdit::editingFinished, this, [this] { liens_.doc->piper_anions = s(Edit7->text()); });
+  connect(Edit2, &QLineEdit::editingFinished, this,
+          [this] { liens_.doc->piper_titre = s(Edit2->text()); });
+  connect(Edit6, &QLineEdit::editingFinished, this,
+          [this] { liens_.doc->piper_cations = s(Edit6->text()); });
+  connect(Edit7, &QLineEdit::editingFinished, this,
+          [this] { liens_.doc->piper_anions = s(Edit7->text()); });
   connect(Titre2_Edit3, &QLineEdit::editingFinished, this, [this] {
     liens_.doc->piper_titre2 = s(Titre2_Edit3->text());
     if (liens_.fixer_titre_principal) liens_.fixer_titre_principal(liens_.doc->piper_titre2);
@@ -339,7 +346,8 @@ QWidget* TForm3::creer_boutons() {
   exclusifs->addButton(SpeedButton2, static_cast<int>(ModeSouris::legende));
   exclusifs->addButton(SpeedButton3, static_cast<int>(ModeSouris::etiquettes));
   exclusifs->addButton(SpeedButton_lot, static_cast<int>(ModeSouris::lot));
-  connect(exclusifs, &QButtonGroup::idClicked, this, [this](int id) { fixer_mode_souris(static_cast<ModeSouris>(id)); });
+  connect(exclusifs, &QButtonGroup::idClicked, this,
+          [this](int id) { fixer_mode_souris(static_cast<ModeSouris>(id)); });
   connect(Valider, &QPushButton::clicked, this, [this] { valider(); });
   connect(Tableau, &QPushButton::clicked, this, [this] {
     if (services_.retour_tableau) services_.retour_tableau();
@@ -403,21 +411,33 @@ bool TForm3::valider() {
 }
 
 void TForm3::redessiner_si_valide() {
-  if (isVisible()) valider();
-  else lire_reglages();
+  if (isVisible())
+    valider();
+  else
+    lire_reglages();
 }
 
 void TForm3::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+  // The boxes are read at every drawing, whichever surface asks for it; a box
+  // that is not an integer stops the drawing after its blank page.
+  std::string erreur;
+  if (!lire_reglages(&erreur)) {
+    if (services_.ui) services_.ui->information(erreur);
+    debut_traite_canvas(canvas, page(), mode, largeur, hauteur, true, reglages_.fonte);
+    return;
+  }
   completer_styles_vides(liens_.doc->piper_styles);
   dessin_.reglages = reglages_;
   const ResultatPiper r = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
   if (!r.erreur.empty() && services_.ui) services_.ui->information(r.erreur);
-  if (r.exemple_absent && mode == mode_ecran && services_.ui) services_.ui->information(message_pas_d_exemple);
+  if (r.exemple_absent && mode == mode_ecran && services_.ui)
+    services_.ui->information(message_pas_d_exemple);
 }
 
 void TForm3::choix_sommets_change() {
-  const std::string t = titre_selon_choix(s(Edit2->text()), std::max(0, RadioGroup3_cations->checkedId()),
-                                          std::max(0, RadioGroup4_anions->checkedId()));
+  const std::string t =
+      titre_selon_choix(s(Edit2->text()), std::max(0, RadioGroup3_cations->checkedId()),
+                        std::max(0, RadioGroup4_anions->checkedId()));
   Edit2->setText(q(t));
   liens_.doc->piper_titre = t;
   redessiner_si_valide();
@@ -425,7 +445,8 @@ void TForm3::choix_sommets_change() {
 
 void TForm3::mode_change() {
   // "sans échelle" belongs to the ternary panel: cleared by any other mode.
-  if (Choix->currentIndex() != static_cast<int>(ModePiper::ternaire)) reglages_.sans_echelle = false;
+  if (Choix->currentIndex() != static_cast<int>(ModePiper::ternaire))
+    reglages_.sans_echelle = false;
   redessiner_si_valide();
 }
 
@@ -473,7 +494,8 @@ void TForm3::tableau_a_cote() {
   if (!e) return;
   const QRect r = e->availableGeometry();
   setGeometry(r.x(), r.y(), r.width() * 2 / 3, r.height());
-  if (liens_.principale) liens_.principale->setGeometry(r.x() + r.width() * 2 / 3, r.y(), r.width() / 3, r.height());
+  if (liens_.principale)
+    liens_.principale->setGeometry(r.x() + r.width() * 2 / 3, r.y(), r.width() / 3, r.height());
   if (liens_.groupe) liens_.groupe->move(mapToGlobal(Panel_reglages->pos()));
 }
 
@@ -484,7 +506,8 @@ void TForm3::basculer_options() {
 }
 
 void TForm3::effacer_etiquettes_confirme() {
-  const std::string question = services_.messages ? services_.messages->message(752) : std::string();
+  const std::string question =
+      services_.messages ? services_.messages->message(752) : std::string();
   if (services_.ui && services_.ui->message_choix("", "ON", question) != 'O') return;
   effacer_etiquettes(*liens_.doc);
   valider();

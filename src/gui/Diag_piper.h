@@ -30,8 +30,8 @@ struct LiensPiper {
   Document* doc = nullptr;
   const IonTable* ions = nullptr;
   char sep = '.';
-  TForm7* groupe = nullptr;           // the group dialog
-  QWidget* principale = nullptr;      // the main window ("table beside diagram")
+  TForm7* groupe = nullptr;       // the group dialog
+  QWidget* principale = nullptr;  // the main window ("table beside diagram")
   // The main window's title field, read on activation and written from "Titre 2".
   std::function<std::string()> titre_principal;
   std::function<void(const std::string&)> fixer_titre_principal;
@@ -120,10 +120,10 @@ class TForm3 : public FenetreDiagramme {
   QPushButton* Button7 = nullptr;  // table beside the diagram
   QPushButton* Options_groupes = nullptr;
   QPushButton* Tableau = nullptr;
-  QPushButton* SpeedButton1 = nullptr;  // "Déplacement du dessin"
-  QPushButton* SpeedButton2 = nullptr;  // legend
-  QPushButton* SpeedButton3 = nullptr;  // "Déplacement des étiquettes"
-  QPushButton* SpeedButton4 = nullptr;  // every label back on its point
+  QPushButton* SpeedButton1 = nullptr;     // "Déplacement du dessin"
+  QPushButton* SpeedButton2 = nullptr;     // legend
+  QPushButton* SpeedButton3 = nullptr;     // "Déplacement des étiquettes"
+  QPushButton* SpeedButton4 = nullptr;     // every label back on its point
   QPushButton* SpeedButton_lot = nullptr;  // "Affectation par lot"
   GrilleStyles* StringGrid2 = nullptr;
   QPlainTextEdit* Memo_aide = nullptr;

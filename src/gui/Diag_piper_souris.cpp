@@ -22,8 +22,8 @@ std::string cellule(const AnalysisTable& t, const char* nom, int ligne) {
 
 void TForm3::fixer_mode_souris(ModeSouris m) {
   mode_souris_ = m;
-  QPushButton* b = m == ModeSouris::dessin     ? SpeedButton1
-                   : m == ModeSouris::legende  ? SpeedButton2
+  QPushButton* b = m == ModeSouris::dessin       ? SpeedButton1
+                   : m == ModeSouris::legende    ? SpeedButton2
                    : m == ModeSouris::etiquettes ? SpeedButton3
                                                  : SpeedButton_lot;
   b->setChecked(true);
@@ -69,7 +69,8 @@ void TForm3::souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardMod
   Label_x->setText(QString::number(page().mid(p.x())));
   Label_y->setText(QString::number(page().mid(p.y())));
   if (services_.messages && Memo_aide->toPlainText().isEmpty()) {
-    for (int n : {351, 352, 353}) Memo_aide->appendPlainText(QString::fromStdString(services_.messages->message(n)));
+    for (int n : {351, 352, 353})
+      Memo_aide->appendPlainText(QString::fromStdString(services_.messages->message(n)));
   }
   if (!glisse_) return;
   if (p != depart_) deplace_ = true;
@@ -102,10 +103,12 @@ void TForm3::clic_droit(QPoint p) {
   if (c.ligne <= 0) return;
   const AnalysisTable& t = liens_.doc->table;
   if (liens_.selectionner_ligne) liens_.selectionner_ligne(c.ligne);
-  montrer_info(p, std::to_string(c.ligne) + " : " + cellule(t, "Nom", c.ligne) + " " + cellule(t, "Balance", c.ligne));
+  montrer_info(p, std::to_string(c.ligne) + " : " + cellule(t, "Nom", c.ligne) + " " +
+                      cellule(t, "Balance", c.ligne));
   if (reglages_.mode == ModePiper::global) trianguler(c.ligne);
   if (!liens_.groupe) return;
-  liens_.groupe->choix = ChoixGroupe{"Piper", std::string(1, lettre_repere(c.figure)), false, c.ligne};
+  liens_.groupe->choix =
+      ChoixGroupe{"Piper", std::string(1, lettre_repere(c.figure)), false, c.ligne};
   liens_.groupe->fixer_grille(liens_.doc->piper_styles, palette_);
   liens_.groupe->redessiner_appelant = [this] { valider(); };
   liens_.groupe->ouvrir();

@@ -30,7 +30,8 @@ std::string exemple() { return (donnees_source() / "exemples" / "exemple.dia").s
 int compter(const QImage& image, QRgb couleur) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF);
+    for (int x = 0; x < image.width(); ++x)
+      n += (image.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF);
   return n;
 }
 
@@ -40,12 +41,14 @@ TEST(CliDraw, EveryTypeIsWrittenWithItsSignature) {
     const char* nom;
     std::string debut;
   };
-  const Cas cas[] = {{"p.png", "\x89PNG"}, {"p.bmp", "BM"},    {"p.jpg", "\xFF\xD8\xFF"},
-                     {"p.pdf", "%PDF"},    {"p.svg", "<?xml"}, {"p.emf", std::string("\x01\0\0\0", 4)},
+  const Cas cas[] = {{"p.png", "\x89PNG"},         {"p.bmp", "BM"},
+                     {"p.jpg", "\xFF\xD8\xFF"},    {"p.pdf", "%PDF"},
+                     {"p.svg", "<?xml"},           {"p.emf", std::string("\x01\0\0\0", 4)},
                      {"p.wmf", "\xD7\xCD\xC6\x9A"}};
   for (const Cas& c : cas) {
     const auto sortie = home / c.nom;
-    const Execution e = lancer(home, {"draw", "piper", exemple(), "-o", sortie.string(), "--size", "40"});
+    const Execution e =
+        lancer(home, {"draw", "piper", exemple(), "-o", sortie.string(), "--size", "40"});
     ASSERT_EQ(e.code, 0) << c.nom << e.erreurs;
     EXPECT_EQ(lire_octets(sortie).substr(0, c.debut.size()), c.debut) << c.nom;
   }
@@ -55,8 +58,10 @@ TEST(CliDraw, SizeAndColourModeShowInThePicture) {
   DossierTemporaire home;
   const auto couleur = home / "c.png";
   const auto nb = home / "nb.png";
-  ASSERT_EQ(lancer(home, {"draw", "piper", exemple(), "-o", couleur.string(), "--size", "50"}).code, 0);
-  ASSERT_EQ(lancer(home, {"draw", "cations", exemple(), "-o", nb.string(), "--colour", "nb"}).code, 0);
+  ASSERT_EQ(lancer(home, {"draw", "piper", exemple(), "-o", couleur.string(), "--size", "50"}).code,
+            0);
+  ASSERT_EQ(lancer(home, {"draw", "cations", exemple(), "-o", nb.string(), "--colour", "nb"}).code,
+            0);
   const QImage a(QString::fromStdString(couleur.string()));
   const QImage b(QString::fromStdString(nb.string()));
   EXPECT_EQ(a.width(), 751);
@@ -81,7 +86,8 @@ TEST(CliDraw, WrongArgumentsAndUnreadableFiles) {
       {{"draw", "piper", exemple(), "-o", png, "--size", "grand"}, 2},
       {{"draw", "piper", (home / "absent.dia").string(), "-o", png}, 1},
   };
-  for (const Cas& c : cas) EXPECT_EQ(lancer(home, c.args).code, c.code) << c.args[1] << " " << c.args.back();
+  for (const Cas& c : cas)
+    EXPECT_EQ(lancer(home, c.args).code, c.code) << c.args[1] << " " << c.args.back();
   EXPECT_FALSE(std::filesystem::exists(png));
 }
 

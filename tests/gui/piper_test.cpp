@@ -51,7 +51,8 @@ struct Banc {
     l.ions = &ions;
     l.titre_principal = [] { return std::string("Hérault"); };
     l.selectionner_ligne = [this](int r) { ligne_choisie = r; };
-    f = std::make_unique<TForm3>(ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
+    f = std::make_unique<TForm3>(
+        ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
     page.fixer_page(1000, 1000);
   }
 };
@@ -179,7 +180,8 @@ TEST(TForm3, TheExampleFileIsDrawnWithItsTitleAndLegend) {
   l.doc = &doc;
   l.ions = &ions;
   TForm3 f(ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
-  ASSERT_TRUE(lecture_reussie(dia.lire_dia(doc, (test::donnees_source() / "exemples" / "exemple.dia").string(), true)));
+  ASSERT_TRUE(lecture_reussie(
+      dia.lire_dia(doc, (test::donnees_source() / "exemples" / "exemple.dia").string(), true)));
   f.recharger_document();
   EXPECT_EQ(f.Edit2->text().toStdString(), "Eaux souterraines de l'Hérault");
   f.resize(1400, 900);
@@ -200,6 +202,28 @@ TEST(TForm3, TheExampleFileIsDrawnWithItsTitleAndLegend) {
   if (const QByteArray chemin = qgetenv("IONARIS_CAPTURE"); !chemin.isEmpty()) {
     EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(chemin)));
   }
+}
+
+}  // namespace
+}  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+TEST(TForm3, EveryDrawingReadsTheBoxesAndStopsOnABadOne) {
+  Banc b;
+  ASSERT_TRUE(b.f->valider());
+  // The export and the zoom draw without "Valider": they see the boxes as they stand.
+  b.f->Edit12->setText("30");
+  b.f->creer_image_ecran();
+  EXPECT_EQ(b.f->reglages().taille_echelle, 30);
+  b.f->Edit13->setText("douze");
+  b.ui.informations.clear();
+  b.f->creer_image_ecran();
+  ASSERT_EQ(b.ui.informations.size(), 1u);
+  EXPECT_NE(b.ui.informations[0].find("douze"), std::string::npos);
+  EXPECT_EQ(b.f->pixel_ecran({50, 897}), std::optional<Couleur>(blanc))
+      << "nothing drawn but the page";
 }
 
 }  // namespace

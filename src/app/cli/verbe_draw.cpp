@@ -70,7 +70,8 @@ int verbe_draw(Contexte& c) {
   }
   const auto type = type_depuis_nom(*sortie);
   if (!type) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n" << usage_draw;
+    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n"
+              << usage_draw;
     return usage_incorrect;
   }
   std::optional<ModeCouleur> mc = ModeCouleur::couleur;

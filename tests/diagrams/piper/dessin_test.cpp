@@ -17,7 +17,8 @@ TEST(RayonTds, LinearAndAreaProportional) {
   };
   const Cas cas[] = {{500, 10, false, 50}, {500, 10, true, 22}, {0, 10, true, 0},
                      {1234, 1, false, 12}, {1234, 1, true, 3},  {99, 1, false, 0}};
-  for (const Cas& c : cas) EXPECT_EQ(rayon_tds(c.tds, c.f, c.aire), c.rayon) << c.tds << " " << c.aire;
+  for (const Cas& c : cas)
+    EXPECT_EQ(rayon_tds(c.tds, c.f, c.aire), c.rayon) << c.tds << " " << c.aire;
 }
 
 TEST(GrillePiper, FiftyPercentLinesAreSplitOppositeWaysInTheTwoTriangles) {
@@ -52,9 +53,12 @@ TEST(GrillePiper, LineCountsOfEachFamily) {
   d.dessiner();
   int pleines1 = 0, pointillees = 0, epaisses = 0;
   for (const Trace* t : d.canvas.de_genre(GenreTrace::ligne)) {
-    if (t->plume.epaisseur == 2) ++epaisses;
-    else if (t->plume.style == StylePlume::points) ++pointillees;
-    else ++pleines1;
+    if (t->plume.epaisseur == 2)
+      ++epaisses;
+    else if (t->plume.style == StylePlume::points)
+      ++pointillees;
+    else
+      ++pleines1;
   }
   // Two triangles: 3 edges each; 3 × 8 dotted inner lines; 3 split lines of two halves.
   // Diamond: 4 edges; lines 10, 50 and 90 % solid (2 × 3); 2 × 6 dotted.
@@ -71,12 +75,18 @@ TEST(NomsIons, EachChoiceNamesItsVertices) {
     const char* texte;
   };
   const Cas cas[] = {
-      {0, 0, false, {113, 711}, "Mg"},          {1, 0, false, {113, 711}, "Na+K"},
-      {2, 0, false, {113, 711}, "Ca"},          {2, 0, false, {382, 655}, "Mg"},
-      {0, 0, false, {376, 655}, "Na+K"},        {1, 0, false, {623, 245}, "Mg+Na+K"},
-      {0, 0, true, {683, 902}, "  Cl"},          {0, 2, true, {570, 751}, " Cl"},
-      {0, 1, false, {306, 380}, "Cl+NO3+HCO3+CO3"}, {0, 1, true, {321, 350}, "Cl+HCO3+CO3"},
-      {0, 0, true, {321, 350}, "  SO4+Cl"},      {0, 2, false, {861, 665}, "HCO3+CO3"},
+      {0, 0, false, {113, 711}, "Mg"},
+      {1, 0, false, {113, 711}, "Na+K"},
+      {2, 0, false, {113, 711}, "Ca"},
+      {2, 0, false, {382, 655}, "Mg"},
+      {0, 0, false, {376, 655}, "Na+K"},
+      {1, 0, false, {623, 245}, "Mg+Na+K"},
+      {0, 0, true, {683, 902}, "  Cl"},
+      {0, 2, true, {570, 751}, " Cl"},
+      {0, 1, false, {306, 380}, "Cl+NO3+HCO3+CO3"},
+      {0, 1, true, {321, 350}, "Cl+HCO3+CO3"},
+      {0, 0, true, {321, 350}, "  SO4+Cl"},
+      {0, 2, false, {861, 665}, "HCO3+CO3"},
   };
   for (const Cas& c : cas) {
     Dessin d;
@@ -211,7 +221,8 @@ TEST(EtiquettesPiper, WhiteBoxUnlessTransparent) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->brosse.style, c.brosse);
     EXPECT_EQ(t->fonte.couleur, c.couleur);
-    EXPECT_EQ(!d.canvas.de_genre(GenreTrace::remplissage).empty(), c.mode != ModeCouleur::transparent);
+    EXPECT_EQ(!d.canvas.de_genre(GenreTrace::remplissage).empty(),
+              c.mode != ModeCouleur::transparent);
   }
 }
 

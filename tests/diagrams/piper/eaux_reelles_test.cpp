@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/dossiers.h"
 #include "piper_aide.h"
+#include "support/dossiers.h"
 
 namespace ionaris::test {
 namespace {
@@ -36,7 +36,8 @@ std::vector<Analyse> lire_analyses(const std::filesystem::path& fichier, size_t 
       if (entetes[i] == nom) return i;
     return entetes.size();
   };
-  const size_t c[8] = {col("Ca"), col("Mg"), col("Na"), col("K"), col("Cl"), col("SO4"), col("HCO3"), col("NO3")};
+  const size_t c[8] = {col("Ca"), col("Mg"),  col("Na"),   col("K"),
+                       col("Cl"), col("SO4"), col("HCO3"), col("NO3")};
   std::vector<Analyse> r;
   while (r.size() < combien && std::getline(f, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
@@ -57,7 +58,8 @@ std::vector<Analyse> lire_analyses(const std::filesystem::path& fichier, size_t 
 
 TEST(EauxReelles, PointsLandOnTheirHandComputedPercentages) {
   IONARIS_EXIGER_FIXTURES_PARTAGEES();
-  const auto analyses = lire_analyses(fixtures_partagees() / "analyses" / "data_Liu_et_al_2021.csv", 8);
+  const auto analyses =
+      lire_analyses(fixtures_partagees() / "analyses" / "data_Liu_et_al_2021.csv", 8);
   ASSERT_EQ(analyses.size(), 8u);
 
   Dessin d;
@@ -67,7 +69,8 @@ TEST(EauxReelles, PointsLandOnTheirHandComputedPercentages) {
     const int r = ++t.nb_analyses;
     t.fixer_nb_lignes(r + 1);
     const double v[8] = {a.ca, a.mg, a.na, a.k, a.cl, a.so4, a.hco3, a.no3};
-    for (int i = 0; i < 8; ++i) t.ecrire(t.indice_colonne_silencieux(noms[i]), r, texte_point(v[i]));
+    for (int i = 0; i < 8; ++i)
+      t.ecrire(t.indice_colonne_silencieux(noms[i]), r, texte_point(v[i]));
     t.ecrire(t.indice_colonne_silencieux("Groupe"), r, "1");
   }
   const int cote = 1500;
@@ -79,7 +82,8 @@ TEST(EauxReelles, PointsLandOnTheirHandComputedPercentages) {
     const Analyse& a = analyses[i];
     // Equivalent weights, g per equivalent.
     const double ca = a.ca / 20.04, mg = a.mg / 12.1525, na = a.na / 22.98977, k = a.k / 39.0983;
-    const double cl = a.cl / 35.453, so4 = a.so4 / 48.0288, hco3 = a.hco3 / 61.0171, no3 = a.no3 / 62.0049;
+    const double cl = a.cl / 35.453, so4 = a.so4 / 48.0288, hco3 = a.hco3 / 61.0171,
+                 no3 = a.no3 / 62.0049;
     const double cations = ca + mg + na + k, anions = cl + so4 + hco3 + no3;
     const double pct_nak = 100 * (na + k) / cations, pct_mg = 100 * mg / cations;
     const double pct_clno3 = 100 * (cl + no3) / anions, pct_so4 = 100 * so4 / anions;

@@ -52,7 +52,7 @@ struct Dessin {
     return resultat;
   }
   Point point(char figure, int r) const {
-    const TableEtiquettes& t = figure == 'C' ? doc.piper_etiquettes_C
+    const TableEtiquettes& t = figure == 'C'   ? doc.piper_etiquettes_C
                                : figure == 'A' ? doc.piper_etiquettes_A
                                                : doc.piper_etiquettes_L;
     return {t[r].point_x, t[r].point_y};
@@ -68,7 +68,8 @@ struct Dessin {
   }
   const Trace* ligne_entre(Point a, Point b) const {
     for (const Trace* t : canvas.de_genre(GenreTrace::ligne))
-      if ((t->points[0] == a && t->points[1] == b) || (t->points[0] == b && t->points[1] == a)) return t;
+      if ((t->points[0] == a && t->points[1] == b) || (t->points[0] == b && t->points[1] == a))
+        return t;
     return nullptr;
   }
 };

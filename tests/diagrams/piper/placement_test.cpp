@@ -90,11 +90,11 @@ TEST(PlacementPiper, EachVertexChoicePutsItsIonAtItsCorner) {
     Point coin;
   };
   const Cas cas[] = {
-      {true, 0, "Ca", cg},    {true, 0, "Na", cd},   {true, 0, "Mg", ch},   {true, 1, "Mg", cg},
-      {true, 1, "Ca", cd},    {true, 1, "K", ch},    {true, 2, "Na", cg},   {true, 2, "Mg", cd},
-      {true, 2, "Ca", ch},    {false, 0, "HCO3", ag}, {false, 0, "Cl", ad}, {false, 0, "SO4", ah},
-      {false, 1, "SO4", ag},  {false, 1, "CO3", ad}, {false, 1, "NO3", ah}, {false, 2, "Cl", ag},
-      {false, 2, "SO4", ad},  {false, 2, "HCO3", ah},
+      {true, 0, "Ca", cg},   {true, 0, "Na", cd},    {true, 0, "Mg", ch},   {true, 1, "Mg", cg},
+      {true, 1, "Ca", cd},   {true, 1, "K", ch},     {true, 2, "Na", cg},   {true, 2, "Mg", cd},
+      {true, 2, "Ca", ch},   {false, 0, "HCO3", ag}, {false, 0, "Cl", ad},  {false, 0, "SO4", ah},
+      {false, 1, "SO4", ag}, {false, 1, "CO3", ad},  {false, 1, "NO3", ah}, {false, 2, "Cl", ag},
+      {false, 2, "SO4", ad}, {false, 2, "HCO3", ah},
   };
   for (const Cas& c : cas) {
     Dessin d;
@@ -111,7 +111,8 @@ TEST(PlacementPiper, DiamondFollowsBothChoices) {
     int choix_c, choix_a;
     double p, q;
   };
-  const Cas cas[] = {{0, 0, 50, 25}, {1, 0, 75, 25}, {2, 0, 75, 25}, {0, 1, 50, 75}, {0, 2, 50, 100}};
+  const Cas cas[] = {
+      {0, 0, 50, 25}, {1, 0, 75, 25}, {2, 0, 75, 25}, {0, 1, 50, 75}, {0, 2, 50, 100}};
   for (const Cas& c : cas) {
     Dessin d;
     ajouter_eau(d.doc, {{"Ca", 1}, {"Mg", 1}, {"Na", 2}, {"SO4", 1}, {"HCO3", 3}});
@@ -152,7 +153,8 @@ TEST(PlacementPiper, SingleTrianglesUseTheWholePage) {
     ModePiper mode;
     const char* titre;
   };
-  for (const Cas& c : {Cas{ModePiper::cations, "Les cations"}, Cas{ModePiper::anions, "Les anions"}}) {
+  for (const Cas& c :
+       {Cas{ModePiper::cations, "Les cations"}, Cas{ModePiper::anions, "Les anions"}}) {
     d.reglages.mode = c.mode;
     d.dessiner();
     EXPECT_NE(d.canvas.texte_trouve(c.titre), nullptr) << c.titre;

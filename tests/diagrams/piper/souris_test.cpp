@@ -17,9 +17,13 @@ TEST(PointProche, NearestPointOfAnyFigureWithinTheLimit) {
     Point souris;
     PointProche attendu;
   };
-  const Cas cas[] = {{{52, 898}, {1, 'C'}},  {{470, 905}, {2, 'C'}}, {{530, 890}, {1, 'A'}},
-                     {{290, 480}, {1, 'B'}}, {{940, 900}, {2, 'A'}}};
-  for (const Cas& c : cas) EXPECT_EQ(point_proche(d.doc, d.page, 0, c.souris, false), c.attendu) << c.souris.x;
+  const Cas cas[] = {{{52, 898}, {1, 'C'}},
+                     {{470, 905}, {2, 'C'}},
+                     {{530, 890}, {1, 'A'}},
+                     {{290, 480}, {1, 'B'}},
+                     {{940, 900}, {2, 'A'}}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(point_proche(d.doc, d.page, 0, c.souris, false), c.attendu) << c.souris.x;
   // Farther than √500000 ≈ 707 pixels from every point: none.
   EXPECT_EQ(point_proche(d.doc, d.page, 0, {3000, 3000}, false).ligne, 0);
 }
