@@ -1,6 +1,7 @@
 #include "core/fichiers/classeur_biff.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 #include "core/fichiers/classeur_lecture.h"
@@ -191,7 +192,147 @@ std::vector<FormuleBiff> formules_de_la_feuille(std::string_view flux, size_t p)
   return r;
 }
 
+// Walks the texts of an SST record and its CONTINUE records: each string may
+// run over into the next record, which then starts with a new flags byte.
+class LectureSst {
+ public:
+  explicit LectureSst(std::vector<std::string_view> morceaux) : m_(std::move(morceaux)) {}
+
+  bool verifier() {
+    std::uint32_t uniques = 0;
+    if (!octets(8, &uniques, 4)) return false;
+    for (std::uint32_t i = 0; i < uniques; ++i)
+      if (!chaine()) return false;
+    return true;
+  }
+
+ private:
+  bool fin_du_morceau() const { return i_ < m_.size() && p_ >= m_[i_].size(); }
+  bool avancer() {
+    while (fin_du_morceau()) {
+      ++i_;
+      p_ = 0;
+    }
+    return i_ < m_.size();
+  }
+  // n bytes (copied into `valeur` from byte `decalage` when asked), across records.
+  bool octets(size_t n, std::uint32_t* valeur = nullptr, size_t decalage = 0) {
+    std::string lus;
+    while (n > 0) {
+      if (!avancer()) return false;
+      const size_t k = std::min(n, m_[i_].size() - p_);
+      if (valeur) lus.append(m_[i_].substr(p_, k));
+      p_ += k;
+      n -= k;
+    }
+    if (valeur) *valeur = u32(lus, decalage);
+    return true;
+  }
+  bool caracteres(size_t cch, bool large) {
+    while (cch > 0) {
+      if (!avancer()) return false;
+      const size_t par = large ? 2 : 1;
+      const size_t k = std::min(cch, (m_[i_].size() - p_) / par);
+      if (k == 0) return false;  // a character split across records
+      p_ += k * par;
+      cch -= k;
+      if (cch > 0) {
+        // The next record starts with the flags of the rest of the string.
+        if (!fin_du_morceau()) return false;
+        ++i_;
+        p_ = 0;
+        if (i_ >= m_.size() || m_[i_].empty()) return false;
+        large = static_cast<unsigned char>(m_[i_][0]) & 1;
+        p_ = 1;
+      }
+    }
+    return true;
+  }
+  bool chaine() {
+    std::uint32_t tete = 0;
+    if (!octets(3, &tete)) return false;
+    const size_t cch = tete & 0xFFFF;
+    const unsigned drapeaux = (tete >> 16) & 0xFF;
+    std::uint32_t runs = 0, ext = 0;
+    if ((drapeaux & 0x08) && !octets(2, &runs)) return false;
+    if ((drapeaux & 0x04) && !octets(4, &ext)) return false;
+    runs &= 0xFFFF;
+    return caracteres(cch, drapeaux & 1) && octets(4 * runs) && octets(ext);
+  }
+
+  std::vector<std::string_view> m_;
+  size_t i_ = 0, p_ = 0;
+};
+
+// A text at `p` of a record: count of `octets_compte` bytes, then (BIFF8) a
+// flags byte, then the characters; true when it lies inside the record.
+bool texte_dans(std::string_view d, size_t p, unsigned octets_compte, bool biff8) {
+  if (p + octets_compte > d.size()) return false;
+  const size_t cch = octets_compte == 1 ? static_cast<unsigned char>(d[p]) : u16(d, p);
+  p += octets_compte;
+  bool large = false;
+  size_t supplement = 0;
+  if (biff8) {
+    if (p + 1 > d.size()) return cch == 0;
+    const unsigned f = static_cast<unsigned char>(d[p]);
+    large = f & 1;
+    p += 1;
+    if (f & 0x08) supplement += 2;
+    if (f & 0x04) supplement += 4;
+  }
+  return p + supplement + cch * (large ? 2 : 1) <= d.size();
+}
+
 }  // namespace
+
+std::string verifier_xls(std::string_view octets) {
+  std::string contenu;
+  if (!Composite(octets).lire_flux("Workbook", contenu) && !Composite(octets).lire_flux("Book", contenu))
+    return "conteneur OLE endommagé ou sans classeur";
+  const std::string_view flux(contenu);
+  if (u16(flux, 0) != 0x0809 && u16(flux, 0) != 0x0409 && u16(flux, 0) != 0x0209) return "classeur Excel illisible";
+  const unsigned version = u16(flux, 4);
+  if (version != 0x0600 && version != 0x0500) return "format .xls trop ancien (avant Excel 5)";
+  const bool biff8 = version == 0x0600;
+  for (size_t p = 0, n = 0; p + 4 <= flux.size(); ++n) {
+    const unsigned genre = u16(flux, p), taille = u16(flux, p + 2);
+    if (genre == 0 && taille == 0) break;  // the stream's padding
+    if (taille > 8224 || p + 4 + taille > flux.size() || n > 20000000) return "enregistrement tronqué";
+    const std::string_view d = flux.substr(p + 4, taille);
+    p += 4 + taille;
+    bool bon = true;
+    switch (genre) {
+      case 0x0085: bon = taille >= 6 && texte_dans(d, 6, 1, biff8); break;               // BOUNDSHEET
+      case 0x041E: bon = texte_dans(d, 2, biff8 ? 2 : 1, biff8); break;                  // FORMAT
+      case 0x0204: bon = texte_dans(d, 6, 2, biff8); break;                              // LABEL
+      case 0x00D6: bon = texte_dans(d, 6, 2, biff8); break;                              // RSTRING
+      case 0x0207: bon = texte_dans(d, 0, biff8 ? 2 : 2, biff8); break;                  // STRING
+      case 0x00FD: bon = taille >= 10; break;                                            // LABELSST
+      case 0x0203: bon = taille >= 14; break;                                            // NUMBER
+      case 0x027E: bon = taille >= 10; break;                                            // RK
+      case 0x00BD: bon = taille >= 6 && (taille - 6) % 6 == 0; break;                    // MULRK
+      case 0x0205: bon = taille >= 8; break;                                             // BOOLERR
+      case 0x0200: bon = taille >= (biff8 ? 14u : 10u); break;                           // DIMENSIONS
+      case 0x00E0: bon = taille >= (biff8 ? 20u : 16u); break;                           // XF
+      case 0x00FC: {                                                                     // SST
+        if (!biff8) break;
+        std::vector<std::string_view> morceaux{d};
+        size_t q = p;
+        while (q + 4 <= flux.size() && u16(flux, q) == 0x003C) {
+          const unsigned t = u16(flux, q + 2);
+          if (t > 8224 || q + 4 + t > flux.size()) return "enregistrement tronqué";
+          morceaux.push_back(flux.substr(q + 4, t));
+          q += 4 + t;
+        }
+        bon = LectureSst(std::move(morceaux)).verifier();
+        break;
+      }
+      default: break;
+    }
+    if (!bon) return "enregistrement incohérent (type " + std::to_string(genre) + ")";
+  }
+  return {};
+}
 
 std::vector<std::vector<FormuleBiff>> lire_formules_biff(std::string_view octets) {
   std::string flux;

@@ -19,4 +19,10 @@ struct FormuleBiff {
 // a readable BIFF8 workbook; never reads outside them.
 std::vector<std::vector<FormuleBiff>> lire_formules_biff(std::string_view octets);
 
+// Checks the compound file and every record of its workbook stream before the
+// file is handed to FreeXL, which trusts the lengths written in it: the sector
+// chains, the record sizes and the lengths of every text it converts. Empty
+// when the file is sound, else why it is not.
+std::string verifier_xls(std::string_view octets);
+
 }  // namespace ionaris

@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include "core/Environnement.h"
+#include "core/fichiers/classeur_biff.h"
 #include "core/fichiers/classeur_nombres.h"
 #include "core/fichiers/classeurs_essai.h"
 #include "support/dossiers.h"
@@ -132,6 +133,35 @@ TEST(Classeur, XlsResultatsDesFormules) {
   EXPECT_EQ(c->lire_cellule(8, 8), "VRAI");
   EXPECT_TRUE(c->feuille()->est_formule(8, 6));
   EXPECT_FALSE(c->feuille()->est_formule(5, 6));
+}
+
+TEST(Classeur, XlsQuiFaitTomberLeLecteurDonneUnMessage) {
+  // This damaged file passes the checks and makes FreeXL read outside its
+  // memory: the read runs apart, so only the read fails.
+  std::string e;
+  EXPECT_FALSE(ouvrir_xls_fichier(test::fixtures_locales() / "classeurs" / "freexl_plantage.xls", e));
+  EXPECT_NE(e.find("endommagé"), std::string::npos) << e;
+  // and a workbook read next is read as usual
+  auto c = ouvrir(test::fixtures_locales() / "classeurs" / "analyses.xls", e);
+  ASSERT_TRUE(c) << e;
+}
+
+TEST(Classeur, XlsVerifieAvantFreexl) {
+  const std::string bon = test::lire_octets(test::fixtures_locales() / "classeurs" / "analyses.xls");
+  EXPECT_EQ(verifier_xls(bon), "");
+  // a sheet name longer than its record (sector 1 holds the workbook stream)
+  std::string nom_long = bon;
+  const size_t bs = nom_long.find(std::string("\x85\x00", 2), 1024);
+  ASSERT_NE(bs, std::string::npos);
+  nom_long[bs + 4 + 6] = static_cast<char>(200);
+  EXPECT_NE(verifier_xls(nom_long).find("incohérent"), std::string::npos);
+  // a sector chain that loops
+  std::string boucle = bon;
+  boucle[512 + 4] = 1;  // FAT entry of sector 1 points to itself
+  boucle[512 + 5] = boucle[512 + 6] = boucle[512 + 7] = 0;
+  EXPECT_NE(verifier_xls(boucle), "");
+  EXPECT_NE(verifier_xls(bon.substr(0, 700)), "");
+  EXPECT_NE(verifier_xls(""), "");
 }
 
 TEST(Classeur, OdsRepetitionsEspacesEtNotes) {
