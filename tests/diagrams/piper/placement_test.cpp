@@ -139,8 +139,11 @@ TEST(PlacementPiper, PrintingShiftsEverythingDownByOneHundredFifty) {
   const Trace* titre = d.canvas.texte_trouve("Titre");
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->rect.haut, 190);
-  // Ion names move with the figures.
+  // Ion names move with the figures, and the legend with them.
   EXPECT_FALSE(d.textes_en(241, 902 + 150).empty());
+  d.doc.piper_styles.ecrire(col_legende, 1, "Karst");
+  d.dessiner('P');
+  EXPECT_EQ(d.textes_en(70, 85 + 150), std::vector<std::string>{"Karst"});
 }
 
 TEST(PlacementPiper, SingleTrianglesUseTheWholePage) {
