@@ -10,6 +10,7 @@
 
 #include "gui/Diag_eaux.h"
 #include "gui/Diag_piper.h"
+#include "gui/_choix_feuille_xls.h"
 #include "gui/groupe.h"
 #include "gui/presse_papier.h"
 #include "gui/InteractionQt.h"
@@ -115,6 +116,13 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   f->constantes = std::make_unique<TForm_Constante>(programme, ui);
   f->message = std::make_unique<TForm9>(programme.catalogue);
   if (interaction_qt) interaction_qt->fixer_dialogue(f->message.get());
+  f->choix_feuille = std::make_unique<TForm_choix_xls>(principale->lien_tableur());
+  TForm_choix_xls* choix = f->choix_feuille.get();
+  principale->montrer_choix_feuille = [choix] {
+    choix->afficher_choix();
+    choix->show();
+    choix->raise();
+  };
 
   TForm_Constante* constantes = f->constantes.get();
   TForm9* message = f->message.get();

@@ -22,6 +22,7 @@ class TForm_Constante;
 class TForm3;
 class TForm6;
 class TForm7;
+class TForm_choix_xls;
 
 // The lock that keeps a second copy from starting: in the runtime folder.
 // Null when another instance holds it.
@@ -46,6 +47,7 @@ struct Fenetres {
   std::unique_ptr<TForm3> piper;
   std::unique_ptr<TForm_Constante> constantes;
   std::unique_ptr<TForm9> message;
+  std::unique_ptr<TForm_choix_xls> choix_feuille;
   ~Fenetres();
 };
 

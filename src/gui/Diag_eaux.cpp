@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "core/fichiers/tableur.h"
 #include "gui/InteractionFenetre.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(Programme& programme, Interaction& ui, QWidget* parent)
   dia_ = std::make_unique<DiaFile>(prg_.env, *interaction_, prg_.catalogue);
   session_ = std::make_unique<Session>(prg_.env, prg_.doc, prg_.catalogue, *interaction_);
   brancher_lectures();
+  brancher_tableur();
   // initialisation: a fresh table with the named and extra columns.
   prg_.doc.nouveau_tableau(lire_colonnes_supplementaires(prg_.env.chemin("colonnes_supplementaires.txt")));
   creer_interface();
@@ -76,12 +78,13 @@ TForm1::TForm1(Programme& programme, Interaction& ui, QWidget* parent)
   cocher_langue();
   appliquer_options_menus();
   brancher_session();
+  appliquer_mode_tableur();
   prg_.doc.modifie = false;
   setWindowTitle(qs(session_->titre_fenetre()));
   af_nb_analyse();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() = default;  // the link goes before its context (member order)
 
 Interaction& TForm1::interaction() { return *interaction_; }
 
@@ -180,12 +183,18 @@ QWidget* TForm1::creer_panneau_commandes() {
     textes_boutons_.emplace_back(b, texte);
     return b;
   };
+  auto* classeurs = ajouter(new QPushButton, "Button_excel", texte::traiter_excel, style_fichier);
+  connect(classeurs, &QPushButton::clicked, this, [this] { lien_->ouvrir_fichiers(); });
+  auto* norme = ajouter(new QPushButton, "Button_excel_norme", texte::excel_norme, style_fichier);
+  connect(norme, &QPushButton::clicked, this, [this] { lien_->fichier_excel_norme(); });
   auto* lire = ajouter(new QPushButton, "Button_lire", texte::lire_fichier, style_fichier);
   connect(lire, &QPushButton::clicked, this, [this] { session_->lire_fichier(true); });
   auto* donnees = ajouter(new QPushButton, "Button_lire_donnees", texte::lire_donnees, style_fichier);
   connect(donnees, &QPushButton::clicked, this, [this] { session_->lire_fichier(false); });
   auto* enregistrer = ajouter(new QPushButton, "Button_enregistrer", texte::enregistrer_tableau, style_fichier);
   connect(enregistrer, &QPushButton::clicked, this, [this] { session_->enregistrer(); });
+  auto* voir = ajouter(new QPushButton, "Button_voir_excel", texte::voir_excel, style_fichier);
+  connect(voir, &QPushButton::clicked, this, [this] { lien_->voir_excel(); });
   commandes_->addSpacing(10);
   auto* recalculer = new BoutonDeuxClics;
   ajouter(recalculer, "Button_recalculer", texte::recalculer, style_outil);

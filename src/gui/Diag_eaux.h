@@ -29,6 +29,8 @@ struct Programme;
 class ModeleTable;
 class VueTable;
 class InteractionFenetre;
+class LienTableur;
+struct ContexteTableur;
 
 // A button that tells a right click apart ("Recalculer" without H+).
 class BoutonDeuxClics : public QPushButton {
@@ -71,6 +73,9 @@ class TForm1 : public QMainWindow {
   void af_nb_analyse();
 
   Session& session() { return *session_; }
+  LienTableur& lien_tableur() { return *lien_; }
+  // The sheet choice window, shown by the spreadsheet link.
+  std::function<void()> montrer_choix_feuille;
   DiaFile& dia() { return *dia_; }
   // The interaction long work uses: questions go to the one given, the progress
   // panel and the stop flag are this window's.
@@ -125,6 +130,9 @@ class TForm1 : public QMainWindow {
   void cocher_langue();
   void brancher_session();
   void brancher_lectures();
+  void brancher_tableur();
+  // Step 13: the workbook buttons only where a spreadsheet link is chosen.
+  void appliquer_mode_tableur();
   void montrer_chargement(bool oui, const std::string& chemin);
   void montrer_panneau_unite(const std::string& chemin);
   void traiter_unite();
@@ -143,6 +151,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<InteractionFenetre> interaction_;
   std::unique_ptr<DiaFile> dia_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<ContexteTableur> ctx_tableur_;
+  std::unique_ptr<LienTableur> lien_;
   ModeleTable* modele_ = nullptr;
   VueTable* vue_ = nullptr;
   QStackedWidget* pile_ = nullptr;

@@ -152,7 +152,10 @@ void TForm1::creer_menu_options() {
     textes_actions_.emplace_back(a, tableurs[i].first);
     actions_tableur_[static_cast<size_t>(i)] = a;
     std::string valeur = tableurs[i].second;
-    connect(a, &QAction::triggered, this, [this, valeur] { session_->options.tableur = valeur; });
+    connect(a, &QAction::triggered, this, [this, valeur] {
+      session_->options.tableur = valeur;
+      appliquer_mode_tableur();
+    });
   }
 }
 

@@ -32,6 +32,9 @@ inline constexpr int ecoule = 416;
 inline constexpr int splash = 417;
 inline constexpr int apropos = 418;
 inline constexpr int piper = 419;
+inline constexpr int traiter_excel = 420;
+inline constexpr int excel_norme = 454;
+inline constexpr int voir_excel = 455;
 
 // menus of the main window
 inline constexpr int menu_fichier = 421;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
@@ -19,6 +20,8 @@
 #include "gui/Demarrage.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Diag_piper.h"
+#include "gui/_choix_feuille_xls.h"
+#include "core/fichiers/classeurs_essai.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/application_gui.h"
@@ -360,6 +363,60 @@ TEST(FenetrePrincipale, OuvrirUnDiagrammeTableVideGardeLAncienSecours) {
   l.demarrer({"ionaris", "z_exe.dia"});
   l.w().bouton("Button_piper")->click();
   EXPECT_EQ(test::lire_octets(l.secours()), "ancien");
+}
+
+}  // namespace
+}  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+test::FeuilleEssai feuille_trois_eaux() {
+  return {"Analyses",
+          {{"Nom", "Date", "Ca", "Mg", "Na", "K", "HCO3", "Cl", "SO4", "pH"},
+           {"Source A", "12/05/2021", "40.1", "12.2", "8.5", "1.2", "180", "10.5", "22", "7.4"},
+           {"Puits B", "13/05/2021", "85", "20", "15", "2.5", "305", "25", "60", "7.1"},
+           {"Forage C", "14/05/2021", "12.5", "3.1", "5", "0.8", "45", "6.2", "8", "6.8"}}};
+}
+
+// A workbook named on the command line: with "Feuille1-Only" its first sheet is read at once.
+TEST(FenetrePrincipale, ClasseurDeLaLigneDeCommandeFeuille1) {
+  Lancement l;
+  const fs::path xlsx = l.home / "labo.xlsx";
+  test::fabriquer_xlsx(xlsx, feuille_trois_eaux());
+  test::ecrire_octets(l.home / "~ionaris.~prm", "Feuille1-Only = true\r\n");
+  l.demarrer({"ionaris", xlsx.string()});
+  EXPECT_EQ(l.prg->doc.table.nb_analyses, 3);
+  EXPECT_EQ(l.w().modele().rowCount(), 3);
+  EXPECT_EQ(l.w().bouton("Button_voir_excel")->text(), "Tableur ( labo.xlsx )");
+  EXPECT_TRUE(l.w().isEnabled());
+}
+
+// Otherwise the sheet choice window waits; "Traiter" reads and gives the table back.
+TEST(FenetrePrincipale, ClasseurAvecChoixDeLaFeuille) {
+  Lancement l;
+  const fs::path xlsx = l.home / "labo.xlsx";
+  test::fabriquer_xlsx(xlsx, {feuille_trois_eaux(), test::FeuilleEssai{"Vide", {}}});
+  l.demarrer({"ionaris", xlsx.string()});
+  ASSERT_TRUE(l.f->choix_feuille);
+  EXPECT_TRUE(l.f->choix_feuille->isVisible());
+  EXPECT_FALSE(l.w().isEnabled());
+  ASSERT_EQ(l.f->choix_feuille->liste()->count(), 2);
+  l.f->choix_feuille->liste()->setCurrentRow(0);
+  l.f->choix_feuille->bouton_traiter()->click();
+  EXPECT_EQ(l.prg->doc.table.nb_analyses, 3);
+  EXPECT_TRUE(l.w().isEnabled());
+  EXPECT_FALSE(l.f->choix_feuille->isVisible());
+}
+
+// In text-files mode the workbook buttons are hidden.
+TEST(FenetrePrincipale, ModeTexteCacheLesBoutonsDuTableur) {
+  Lancement l;
+  test::ecrire_octets(l.home / "~ionaris.~prm", "tableur = Texte\r\n");
+  l.demarrer({"ionaris", "z_exe.dia"});
+  EXPECT_TRUE(l.w().bouton("Button_excel")->isHidden());
+  EXPECT_TRUE(l.w().bouton("Button_voir_excel")->isHidden());
+  EXPECT_FALSE(l.w().bouton("Button_lire")->isHidden());
 }
 
 }  // namespace
