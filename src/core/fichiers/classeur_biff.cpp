@@ -201,8 +201,12 @@ class LectureSst {
   bool verifier() {
     std::uint32_t uniques = 0;
     if (!octets(8, &uniques, 4)) return false;
-    for (std::uint32_t i = 0; i < uniques; ++i)
+    for (std::uint32_t i = 0; i < uniques; ++i) {
+      // Some writers count more strings than they write: the table may end
+      // between two strings, never inside one.
+      if (!avancer()) return true;
       if (!chaine()) return false;
+    }
     return true;
   }
 
@@ -294,9 +298,14 @@ std::string verifier_xls(std::string_view octets) {
   const unsigned version = u16(flux, 4);
   if (version != 0x0600 && version != 0x0500) return "format .xls trop ancien (avant Excel 5)";
   const bool biff8 = version == 0x0600;
+  // The globals and each sheet end with an EOF record; what may follow the
+  // last one is not read.
+  size_t fins = 0, feuilles = 0;
   for (size_t p = 0, n = 0; p + 4 <= flux.size(); ++n) {
     const unsigned genre = u16(flux, p), taille = u16(flux, p + 2);
     if (genre == 0 && taille == 0) break;  // the stream's padding
+    if (genre == 0x0085) ++feuilles;
+    if (genre == 0x000A && ++fins > feuilles) break;
     if (taille > 8224 || p + 4 + taille > flux.size() || n > 20000000) return "enregistrement tronqué";
     const std::string_view d = flux.substr(p + 4, taille);
     p += 4 + taille;

@@ -161,6 +161,10 @@ TEST(Classeur, XlsVerifieAvantFreexl) {
   boucle[512 + 5] = boucle[512 + 6] = boucle[512 + 7] = 0;
   EXPECT_NE(verifier_xls(boucle), "");
   EXPECT_NE(verifier_xls(bon.substr(0, 700)), "");
+  // what follows the last sheet's end is not looked at
+  std::string apres_la_fin = bon;
+  for (size_t i = 1024 + 4000; i < 1024 + 4090; ++i) apres_la_fin[i] = '\xFF';
+  EXPECT_EQ(verifier_xls(apres_la_fin), "");
   EXPECT_NE(verifier_xls(""), "");
 }
 
