@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "core/fichiers/tableur.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Diag_piper.h"
 #include "gui/_choix_feuille_xls.h"
@@ -139,6 +140,10 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
     principale->fixer_temperature(t);
   };
   constantes->quitter = [principale] { principale->sortie(); };
+  constantes->ouvrir_modele = [principale](const std::string& nom) {
+    if (auto copie = principale->lien_tableur().copier_modele(nom))
+      principale->interaction().ouvrir_document(*copie);
+  };
   principale->autres_fenetres_langue = [constantes, message] {
     constantes->appliquer_langue();
     message->appliquer_langue();

@@ -200,6 +200,17 @@ void TForm_Constante::construire_documents(QVBoxLayout* l) {
                                                    {texte::cst_pdf_couleur, "fr-color25.pdf"},
                                                    {texte::cst_pdf_c14, "C14_Formules.pdf"},
                                                    {texte::cst_isotopes, "isotopes.txt"}};
+  const std::pair<int, const char*> modeles[] = {
+      {texte::cst_periodique_perso, "Tableau_périodique_ncoul"},
+      {texte::cst_interpolations, "correction de dérive linéaire entre 2 points"}};
+  for (const auto& [n, nom] : modeles) {
+    auto* b = bouton(n, "Button_modele");
+    std::string modele = nom;
+    connect(b, &QPushButton::clicked, this, [this, modele] {
+      if (ouvrir_modele) ouvrir_modele(modele);
+    });
+    l->addWidget(b);
+  }
   for (const auto& [n, nom] : documents) {
     auto* b = bouton(n, "Button_document");
     std::string fichier = nom;

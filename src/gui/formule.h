@@ -50,6 +50,8 @@ class TForm_Constante : public QDialog {
 
   std::function<void(const std::string&)> temperature_vers_principale;
   std::function<void()> quitter;
+  // Opens a workbook template beside the program (the spreadsheet link's copy).
+  std::function<void(const std::string&)> ouvrir_modele;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -107,3 +107,32 @@ TEST(Constantes, LignesDAideEtCouleurs) {
 
 }  // namespace
 }  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+// Documents beside the program: a missing one is named, a present one opened.
+TEST(Constantes, Documents) {
+  Fenetre w;
+  w.c().show();
+  QPushButton* isotopes = nullptr;
+  for (QPushButton* b : w.c().findChildren<QPushButton*>("Button_document"))
+    if (b->text().contains("isotopes")) isotopes = b;
+  ASSERT_TRUE(isotopes);
+  isotopes->click();
+  ASSERT_FALSE(w.ui.informations.empty());
+  EXPECT_EQ(w.ui.informations.back(), "<" + (w.home / "isotopes.txt").string() + "> introuvable");
+  test::ecrire_octets(w.home / "isotopes.txt", "C 12 98.9\r\n");
+  isotopes->click();
+  ASSERT_FALSE(w.ui.ouverts.empty());
+  EXPECT_EQ(w.ui.ouverts.back(), (w.home / "isotopes.txt").string());
+  // A workbook template goes through the spreadsheet link: copied and opened,
+  // or reported missing.
+  QPushButton* perso = w.c().findChildren<QPushButton*>("Button_modele").front();
+  const size_t messages = w.ui.informations.size(), ouverts = w.ui.ouverts.size();
+  perso->click();
+  EXPECT_EQ(w.ui.informations.size() - messages + w.ui.ouverts.size() - ouverts, 1u);
+}
+
+}  // namespace
+}  // namespace ionaris
