@@ -3,6 +3,7 @@
 // first, then FreeXL runs in a child process that sends the cells back over a
 // pipe, so that whatever befalls FreeXL ends in a message, not in the program.
 
+#include <fcntl.h>
 #include <freexl.h>
 #include <poll.h>
 #include <signal.h>
@@ -248,6 +249,9 @@ class ClasseurXls : public Classeur {
     }
     if (enfant == 0) {
       ::close(tube[0]);
+      // What the child may say when FreeXL fails is replaced by the parent's message.
+      const int nul = ::open("/dev/null", O_WRONLY);
+      if (nul >= 0) ::dup2(nul, 2);
       {
         Envoi e(tube[1]);
         lire_avec_freexl(chemin_, limites_, e);
