@@ -73,7 +73,7 @@ TEST(CliConvert, EntreeInutilisable) {
        "semble ne pas avoir"},
       {{"convert", (home / "tableau.txt").string(), "-o", (home / "o.dia").string()},
        1,
-       "n'est pas disponible"},
+       "n'existe pas"},
       {{"convert", fixture(), "-o", (home / "rien" / "o.dia").string()},
        1,
        "n'a pas pu être enregistré"},

@@ -1,4 +1,4 @@
-#include <functional>
+#include <filesystem>
 #include <ostream>
 
 #include "app/cli/cli.h"
@@ -17,16 +17,6 @@ struct OptionsConvert {
   std::optional<std::string> unite;    // text tables: mg/L, meq/L or mmol/L
   std::optional<std::string> feuille;  // workbooks: the sheet number
 };
-
-using Lecture = std::function<ResultatDia(SessionCli&, const OptionsConvert&)>;
-
-// .dia files, and text tables through the same entry (which hands them to the import).
-ResultatDia lire_dia_complet(SessionCli& s, const OptionsConvert& o) {
-  return s.dia.lire_dia(s.doc, o.entree, true);
-}
-
-// The reader for an input name; every other kind of file joins this list.
-Lecture lecteur_pour(const std::string& /*entree*/) { return lire_dia_complet; }
 
 }  // namespace
 
@@ -68,10 +58,17 @@ int verbe_convert(Contexte& c) {
     return usage_incorrect;
   }
 
+  std::error_code ec;
+  if (!std::filesystem::exists(o.entree, ec)) {
+    c.erreurs << texte_fichier_absent(o.entree) << '\n';
+    return entree_inutilisable;
+  }
+
+  // The reader follows the kind of file: workbook, text table, else a .dia.
   SessionCli s(c, o.calcul);
   const ResultatDia lu = est_classeur_cli(o.entree)    ? lire_classeur_cli(s, c, o.entree, oc)
                          : est_tableau_texte(o.entree) ? lire_tableau_cli(s, c, o.entree, unite_texte)
-                                                       : lecteur_pour(o.entree)(s, o);
+                                                       : s.dia.lire_dia(s.doc, o.entree, true);
   if (!lecture_reussie(lu)) return entree_inutilisable;
   if (s.dia.ecrire_dia(s.doc, o.sortie) != ResultatDia::ecrit) return entree_inutilisable;
   return succes;

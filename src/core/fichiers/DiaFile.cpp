@@ -29,12 +29,16 @@ DiaFile::DiaFile(const Environnement& env, Interaction& ui, const MessageCatalog
 
 fs::path DiaFile::chemin_secours() const { return env_.chemin(nom_secours); }
 
+std::string texte_fichier_absent(const std::string& chemin) {
+  return "Le fichier <" + chemin + "> " + "\n" +
+         " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" + "\n" +
+         "  ->  Tentez l'ouverture par le menu ou les boutons";
+}
+
 std::optional<std::string> DiaFile::ouvrir(const std::string& chemin) {
   std::error_code ec;
   if (!fs::exists(chemin, ec)) {
-    ui_.information("Le fichier <" + chemin + "> " + "\n" +
-                    " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" +
-                    "\n" + "  ->  Tentez l'ouverture par le menu ou les boutons");
+    ui_.information(texte_fichier_absent(chemin));
     return std::nullopt;
   }
   std::optional<std::string> texte = lire_texte(chemin);

@@ -31,6 +31,9 @@ enum class ResultatDia {
 // A name the text import reads: its upper-cased form holds ".TXT" or ".CSV".
 bool est_tableau_texte(std::string_view chemin);
 
+// The message for a file that is not there.
+std::string texte_fichier_absent(const std::string& chemin);
+
 // True when the read put the file's analyses into the document.
 bool lecture_reussie(ResultatDia r);
 
