@@ -185,7 +185,9 @@ class LienTableur {
   void repertoire_office();
   // "Terminer les processus EXCEL": the running soffice processes, after a
   // confirmation; the number stopped.
-  int terminer_processus_tableur(const std::filesystem::path& racine_proc = "/proc");
+  // `arreter` sends the stop request to one process (replaced in tests).
+  int terminer_processus_tableur(const std::filesystem::path& racine_proc = "/proc",
+                                 const std::function<bool(int)>& arreter = {});
   // "DIONEX remplacer n.a. et ./,  ": cleans sheet `feuille` of a workbook and
   // writes it as a new .xlsx beside it; that file's path when written.
   std::optional<std::string> dionex(const std::string& fichier, int feuille);

@@ -99,7 +99,7 @@ void LienTableur::repertoire_office() {
   ctx_.ui.blocnote(ctx_.env.chemin("rep_nom_openoffice_scalc.txt").string());
 }
 
-int LienTableur::terminer_processus_tableur(const fs::path& racine_proc) {
+int LienTableur::terminer_processus_tableur(const fs::path& racine_proc, const std::function<bool(int)>& arreter) {
   if (mode_lien(ctx_.options.tableur) == ModeLien::texte) {
     ctx_.ui.information(m(897));
     return 0;
@@ -116,7 +116,7 @@ int LienTableur::terminer_processus_tableur(const fs::path& racine_proc) {
   int arretes = 0;
   // A process that ignores the request is not asked forever.
   for (int essai = 0; !pids.empty() && essai < 40; ++essai) {
-    if (terminer_processus(pids.front())) ++arretes;
+    if (arreter ? arreter(pids.front()) : terminer_processus(pids.front())) ++arretes;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     auto restants = processus_nommes("soffice", racine_proc);
     if (!restants.empty() && restants.front() == pids.front()) --arretes;

@@ -111,6 +111,25 @@ TEST(TableurProcessus, SeulsLesProcessusSofficeSontListes) {
   EXPECT_TRUE(b.ui.a_dit("Pas de processus Open/LibreOffice en court"));
 }
 
+TEST(TableurProcessus, ArretUnParUnJusquAuDernier) {
+  test::DossierTemporaire d;
+  entree_proc(d.chemin(), "201", "/usr/lib/libreoffice/program/soffice.bin", "");
+  entree_proc(d.chemin(), "202", "/usr/lib/libreoffice/program/soffice.bin", "");
+  entree_proc(d.chemin(), "203", "/usr/bin/bash", "bash");
+  BancTableur b;
+  std::vector<int> arretes;
+  auto arreter = [&](int pid) {
+    arretes.push_back(pid);
+    fs::remove_all(d / std::to_string(pid));  // the process is gone
+    return true;
+  };
+  EXPECT_EQ(b.lien.terminer_processus_tableur(d.chemin(), arreter), 2);
+  std::sort(arretes.begin(), arretes.end());
+  EXPECT_EQ(arretes, (std::vector<int>{201, 202}));
+  EXPECT_TRUE(b.ui.a_dit("2  process Open/LibreOffice stoppé(s)"));
+  EXPECT_TRUE(fs::exists(d / "203"));
+}
+
 TEST(TableurProcessus, UnVraiProcessusSofficeTrouveEtArrete) {
   test::DossierTemporaire d;
   const fs::path sleep = trouver_programme("sleep");
