@@ -328,6 +328,30 @@ void TForm1::recalculer_largeur_chemin() {
   session_->largeur_chemin = std::max(100, n);
 }
 
+void TForm1::memoriser_position() {
+  gauche_ = vue_->columnAt(vue_->colonnes_figees()->width() + 1);
+  const QModelIndex i = vue_->currentIndex();
+  colonne_ = i.isValid() ? i.column() : 0;
+  ligne_ = i.isValid() ? i.row() : 0;
+}
+
+void TForm1::restaurer_position() {
+  if (prg_.doc.table.nb_analyses < 2) return;
+  const QModelIndex i = modele_->index(ligne_, colonne_);
+  if (!i.isValid()) return;
+  vue_->setCurrentIndex(i);
+  if (gauche_ >= 0) vue_->scrollTo(modele_->index(ligne_, gauche_), QAbstractItemView::PositionAtTop);
+}
+
+void TForm1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow())
+    restaurer_position();
+  else
+    memoriser_position();
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
   // The close box never closes by itself: the quit command decides.
   e->ignore();

@@ -110,12 +110,18 @@ class TForm1 : public QMainWindow {
   // The constants window's temperature box copies its value here.
   void fixer_temperature(const std::string& t);
 
+  // The table's left column, current column and row: kept when the window is
+  // left, given back when it is active again (with at least two analyses).
+  void memoriser_position();
+  void restaurer_position();
+
   // The analysis calculation over every row.
   void calculer(bool avec_h);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void creer_interface();
@@ -167,6 +173,7 @@ class TForm1 : public QMainWindow {
   QLabel* progression_texte_ = nullptr;
   QLabel* progression_remarque_ = nullptr;
   QPushButton* esc_ = nullptr;
+  int gauche_ = 0, colonne_ = 0, ligne_ = 0;
   qint64 progression_depart_ = 0;
   qint64 progression_affichee_ = 0;
   bool curseur_attente_ = false;

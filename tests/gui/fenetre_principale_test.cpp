@@ -24,6 +24,7 @@
 #include "core/fichiers/classeurs_essai.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
+#include "gui/VueTable.h"
 #include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
@@ -417,6 +418,25 @@ TEST(FenetrePrincipale, ModeTexteCacheLesBoutonsDuTableur) {
   EXPECT_TRUE(l.w().bouton("Button_excel")->isHidden());
   EXPECT_TRUE(l.w().bouton("Button_voir_excel")->isHidden());
   EXPECT_FALSE(l.w().bouton("Button_lire")->isHidden());
+}
+
+}  // namespace
+}  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+TEST(FenetrePrincipale, PositionDansLaTableGardee) {
+  Lancement l;
+  const fs::path dia = l.home / "a.dia";
+  ecrire_dia(dia, 30, l.home.chemin());
+  l.demarrer({"ionaris", dia.string()});
+  l.w().vue_table().setCurrentIndex(l.w().modele().index(17, 8));
+  l.w().memoriser_position();
+  l.w().vue_table().setCurrentIndex(l.w().modele().index(2, 3));
+  l.w().restaurer_position();
+  EXPECT_EQ(l.w().vue_table().currentIndex().row(), 17);
+  EXPECT_EQ(l.w().vue_table().currentIndex().column(), 8);
 }
 
 }  // namespace
