@@ -235,85 +235,32 @@ std::string format_fixe(int p, int d, double x, char sep) {
 
 namespace {
 
-// A small text on the stack: the fast path writes its number here first.
-struct TexteCourt {
-  char c[96];
-  int n = 0;
-  void operator+=(char x) { c[n++] = x; }
-  void ajouter(const char* debut, const char* fin) {
-    while (debut != fin) c[n++] = *debut++;
-  }
-  void ajouter(int fois, char x) {
-    while (fois-- > 0) c[n++] = x;
-  }
-};
+constexpr double puissances10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t puissances10_entieres[] = {1ULL,
+                                                   10ULL,
+                                                   100ULL,
+                                                   1000ULL,
+                                                   10000ULL,
+                                                   100000ULL,
+                                                   1000000ULL,
+                                                   10000000ULL,
+                                                   100000000ULL,
+                                                   1000000000ULL,
+                                                   10000000000ULL,
+                                                   100000000000ULL,
+                                                   1000000000000ULL,
+                                                   10000000000000ULL,
+                                                   100000000000000ULL,
+                                                   1000000000000000ULL,
+                                                   10000000000000000ULL};
 
-// The fixed text with d decimals of the decimal number g1.g2...gn x 10^e (g the
-// digits, e the exponent of the first one), rounded at the last decimal kept.
-// An exact tie goes the way of `sens_egalite`: +1 up, -1 down, 0 to the even
-// digit (the binary value of the number decides, as the decimal conversion of
-// that value does); 2 means the tie cannot be decided here: false.
-bool fixe_depuis_chiffres(std::string_view g, int e, int d, bool negatif, int sens_egalite,
-                          TexteCourt& dest) {
-  char k[32];
-  int n = static_cast<int>(g.size());
-  if (n >= static_cast<int>(sizeof k)) return false;
-  for (int i = 0; i < n; ++i) k[i] = g[static_cast<size_t>(i)];
-  const int restent = e + 1 + d;  // digits down to the last decimal
-  if (restent < n) {
-    bool monter = false;
-    if (restent >= 0) {
-      const std::string_view queue = g.substr(static_cast<size_t>(restent));
-      const bool egalite = queue[0] == '5' && queue.find_first_not_of('0', 1) == std::string_view::npos;
-      if (egalite && sens_egalite == 2) return false;
-      monter = queue[0] >= '5';
-      if (egalite) {
-        const char dernier = restent > 0 ? k[restent - 1] : '0';
-        monter = sens_egalite > 0 || (sens_egalite == 0 && (dernier - '0') % 2 == 1);
-      }
-    }
-    n = std::max(restent, 0);
-    if (monter) {
-      int i = n - 1;
-      while (i >= 0 && k[i] == '9') k[i--] = '0';
-      if (i >= 0) {
-        ++k[i];
-      } else {
-        // 9...9 carried over (or nothing kept): a 1 one place up.
-        for (int j = n; j > 0; --j) k[j] = k[j - 1];
-        k[0] = '1';
-        ++n;
-        ++e;
-      }
-    }
-  }
-  bool nul = true;
-  for (int i = 0; i < n; ++i)
-    if (k[i] != '0') nul = false;
-  if (negatif && !nul) dest += '-';
-  // The digit of power 10^q is k[e - q] when that index lies in the digits.
-  auto chiffre = [&](int q) {
-    const int i = e - q;
-    return i >= 0 && i < n ? k[i] : '0';
-  };
-  if (e >= 0)
-    for (int q = e; q >= 0; --q) dest += chiffre(q);
-  else
-    dest += '0';
-  if (d > 0) {
-    dest += '.';
-    for (int q = -1; q >= -d; --q) dest += chiffre(q);
-  }
-  return true;
-}
-
-// The p significant digits of |x| correctly rounded, and the exponent of the
-// first one, by scaling with an exact power of ten (one rounding). False near a
-// tie, where that rounding could decide: the exact decimal conversion does those.
-bool chiffres_significatifs(double ax, int p, char* g, int& e) {
-  static constexpr double puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The p significant digits of |x| correctly rounded, as the integer m
+// (10^(p-1) <= m < 10^p), and the exponent e of the first digit, by scaling with
+// an exact power of ten (one rounding). False near a tie, where that rounding
+// could decide: the exact decimal conversion does those.
+bool chiffres_significatifs(double ax, int p, std::uint64_t& m, int& e) {
   // The binary exponent gives the decimal one to within one (log10 2 ~ 78913 / 2^18).
   const auto bits = std::bit_cast<std::uint64_t>(ax);
   const int exposant2 = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
@@ -324,75 +271,97 @@ bool chiffres_significatifs(double ax, int p, char* g, int& e) {
   for (int essai = 0; essai < 3; ++essai) {
     const int k = p - 1 - e;
     if (k > 22 || k < -22) return false;
-    y = k >= 0 ? ax * puissances[k] : ax / puissances[-k];
-    if (y < puissances[p - 1])
+    y = k >= 0 ? ax * puissances10[k] : ax / puissances10[-k];
+    if (y < puissances10[p - 1])
       --e;
-    else if (y >= puissances[p])
+    else if (y >= puissances10[p])
       ++e;
     else
       break;
   }
-  if (y < puissances[p - 1] || y >= puissances[p]) return false;
+  if (y < puissances10[p - 1] || y >= puissances10[p]) return false;
   const double entier = static_cast<double>(static_cast<std::uint64_t>(y));  // y > 0
   const double reste = y - entier;
   bool monter = reste > 0.5;
   // y carries at most half an ulp of error (10^p x 2^-53): near the midpoint the
   // exact product or quotient decides, by the sign of a single rounding.
-  if (std::fabs(reste - 0.5) < puissances[p] * 1e-15) {
+  if (std::fabs(reste - 0.5) < puissances10[p] * 1e-15) {
     const int k = p - 1 - e;
     const double milieu = entier + 0.5;
-    const double ecart = k >= 0 ? std::fma(ax, puissances[k], -milieu)
-                                : -std::fma(milieu, puissances[-k], -ax);
+    const double ecart = k >= 0 ? std::fma(ax, puissances10[k], -milieu)
+                                : -std::fma(milieu, puissances10[-k], -ax);
     monter = ecart > 0 || (ecart == 0 && (static_cast<std::uint64_t>(entier) & 1) != 0);
   }
-  auto m = static_cast<std::uint64_t>(entier) + (monter ? 1 : 0);
-  if (m == static_cast<std::uint64_t>(puissances[p])) {
+  m = static_cast<std::uint64_t>(entier) + (monter ? 1 : 0);
+  if (m == puissances10_entieres[p]) {
     m /= 10;
     ++e;
-  }
-  for (int i = p - 1; i >= 0; --i) {
-    g[i] = static_cast<char>('0' + m % 10);
-    m /= 10;
   }
   return true;
 }
 
-// The form of fixe() without the C library: false when it must be left to fixe().
-bool fixe_rapide(int p, int d, double x, TexteCourt& dest) {
-  if (p < 1) p = 1;
-  if (p > 12) return false;  // beyond, the scaled value is too close to its ulp
-  if (d > 18) d = 18;
-  if (x == 0.0) {
-    dest += '0';
-    if (d > 0) {
-      dest += '.';
-      dest.ajouter(d, '0');
-    }
+// Where the binary value of x stands against the decimal m x 10^(e-p+1) that
+// printf gave it: +1 above, -1 below, 0 equal, 2 unknown. The decimal is
+// N / 10^k, its nearest double that quotient rounded once.
+int sens_binaire(std::uint64_t m, int p, int e) {
+  const int k = p - 1 - e;
+  if (k < 1 || k > 22) return 2;
+  const double n = static_cast<double>(m);  // below 10^12: exact
+  const double arrondi = n / puissances10[k];
+  const double residu = std::fma(arrondi, puissances10[k], -n);  // exact sign
+  return residu > 0 ? 1 : (residu < 0 ? -1 : 0);
+}
+
+// The value of fixe(p, d, x) as the integer count of 10^-d, for the form
+// without exponent: the p significant digits rounded again at the last decimal
+// kept, a tie going the way the binary value of those digits lies (as printf's
+// "%.*f" of that value rounds). False when it must be left to fixe().
+bool fixe_entier(int p, int d, double x, std::uint64_t& compte) {
+  std::uint64_t m = 0;
+  int e = 0;
+  if (!chiffres_significatifs(std::fabs(x), p, m, e)) return false;
+  if (e + 1 > p) return false;  // the exponent form
+  const int restent = e + 1 + d;  // digits down to the last decimal
+  // Beyond 15 digits the binary value shows through the decimal one.
+  if (restent > 15) return false;
+  if (restent >= p) {
+    compte = m * puissances10_entieres[restent - p];
     return true;
   }
-  char g[24];
-  int e = 0;
-  if (!chiffres_significatifs(std::fabs(x), p, g, e)) return false;
-  if (e + 1 > p) return false;  // the exponent form
-  // Beyond 15 digits the binary value shows through the decimal one.
-  if (e + 1 + d > 15) return false;
-  const std::string_view chiffres(g, static_cast<size_t>(p));
-  if (fixe_depuis_chiffres(chiffres, e, d, x < 0, 2, dest)) return true;
-  // A tie: where the binary value stands against the decimal one decides. The
-  // decimal is N / 10^k, its nearest double that quotient rounded once.
-  int sens = 2;
-  const int k = p - 1 - e;
-  if (k >= 1 && k <= 22) {
-    static constexpr double puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    double n = 0;
-    for (int i = 0; i < p; ++i) n = n * 10 + (g[i] - '0');
-    const double arrondi = n / puissances[k];
-    const double residu = std::fma(arrondi, puissances[k], -n);  // exact sign
-    sens = residu > 0 ? 1 : (residu < 0 ? -1 : 0);
+  if (restent < 0) {  // every digit lies below half the last decimal
+    compte = 0;
+    return true;
   }
-  return sens != 2 && fixe_depuis_chiffres(chiffres, e, d, x < 0, sens, dest);
+  const std::uint64_t diviseur = puissances10_entieres[p - restent];
+  compte = m / diviseur;
+  const std::uint64_t reste = m % diviseur, moitie = diviseur / 2;
+  bool monter = reste > moitie;
+  if (reste == moitie) {
+    const int sens = sens_binaire(m, p, e);
+    if (sens == 2) return false;
+    monter = sens > 0 || (sens == 0 && (compte & 1) != 0);
+  }
+  if (monter) ++compte;
+  return true;
+}
+
+// The text of compte x 10^-d with SEP, at `fin` backwards; returns its start.
+char* ecrire_compte(char* fin, std::uint64_t compte, int d, bool negatif, char sep) {
+  char* c = fin;
+  const bool nul = compte == 0;
+  if (d > 0) {
+    for (int i = 0; i < d; ++i) {
+      *--c = static_cast<char>('0' + compte % 10);
+      compte /= 10;
+    }
+    *--c = sep;
+  }
+  do {
+    *--c = static_cast<char>('0' + compte % 10);
+    compte /= 10;
+  } while (compte != 0);
+  if (negatif && !nul) *--c = '-';  // a value that rounds to zero carries no sign
+  return c;
 }
 
 }  // namespace
@@ -406,23 +375,24 @@ void ajouter_format_fixe(std::string& dest, int p, int d, double x, char sep) {
     if (remplir) dest.append(static_cast<size_t>(2 * std::max(largeur, 0)), ' ');
     return;
   }
-  TexteCourt t;
-  std::string lent;
-  const char* texte = t.c;
-  int longueur = 0;
-  if (fixe_rapide(p, decimales, x, t)) {
-    if (sep != '.')
-      for (int i = 0; i < t.n; ++i)
-        if (t.c[i] == '.') t.c[i] = sep;
-    longueur = t.n;
-  } else {
-    lent = fixe(p, decimales, x, sep);
-    texte = lent.data();
-    longueur = static_cast<int>(lent.size());
+  // The usual cell number (up to 12 significant digits, at most 18 decimals)
+  // is built on the stack, its padding in front; anything else goes to fixe().
+  const int pp = std::max(p, 1);
+  std::uint64_t compte = 0;
+  if (pp <= 12 && decimales <= 18 &&
+      (x == 0.0 || fixe_entier(pp, decimales, x, compte))) {
+    char tampon[96];
+    char* const fin = tampon + sizeof tampon;
+    char* debut = ecrire_compte(fin, compte, decimales, x < 0, sep);
+    const int manque = remplir ? largeur - static_cast<int>(fin - debut) : 0;
+    for (int i = 0; i < 2 * manque; ++i) *--debut = ' ';
+    dest.append(debut, static_cast<size_t>(fin - debut));
+    return;
   }
-  const int manque = remplir ? largeur - longueur : 0;
+  const std::string lent = fixe(p, decimales, x, sep);
+  const int manque = remplir ? largeur - static_cast<int>(lent.size()) : 0;
   if (manque > 0) dest.append(static_cast<size_t>(2 * manque), ' ');
-  dest.append(texte, static_cast<size_t>(longueur));
+  dest += lent;
 }
 
 std::string FormatFloat(std::string_view motif, double x, char sep) {
