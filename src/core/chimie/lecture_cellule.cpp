@@ -1,6 +1,7 @@
 #include "core/chimie/lecture_cellule.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "core/table/cellules.h"
 
@@ -40,6 +41,17 @@ double lire_nombre_cellule(std::string_view s, char sep) {
   // at all (lire_nombre turns the first "." into SEP before the first ",").
   if (marque == ',' && sep == '.' && s.find('.') != std::string_view::npos) return lire_nombre(s, sep);
   if (marque == '.' && sep != '.' && sep != ',') return lire_nombre(s, sep);
+  // Up to 15 digits the digits make an exact integer and 10^decimals is exact:
+  // their quotient, rounded once, is the correctly rounded value from_chars gives.
+  const size_t decimales = marque ? fin - entiers - debut - 1 : 0;
+  if (fin - debut - (marque ? 1 : 0) <= 15) {
+    static constexpr double puissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t chiffres = 0;
+    for (size_t j = debut; j < fin; ++j)
+      if (s[j] != marque) chiffres = chiffres * 10 + static_cast<unsigned>(s[j] - '0');
+    return static_cast<double>(chiffres) / puissances[decimales];
+  }
   char tampon[64];
   size_t k = 0;
   for (size_t j = debut; j < fin; ++j) tampon[k++] = s[j] == marque ? '.' : s[j];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <random>
 
 #include "core/table/cellules.h"
@@ -37,6 +39,23 @@ TEST(LectureCellule, TextesAuHasard) {
     std::string s;
     for (size_t n = longueur(alea); n > 0; --n) s += alphabet[lettre(alea)];
     for (char sep : {'.', ','}) ASSERT_EQ(lire_nombre_cellule(s, sep), lire_nombre(s, sep)) << "'" << s << "' " << sep;
+  }
+}
+
+// Decimals of every length around the 15 digits that an exact quotient can
+// carry: the same bits as lire_nombre, on both sides of that limit.
+TEST(LectureCellule, DecimalesDeToutesLongueurs) {
+  std::mt19937_64 alea(11);
+  for (int k = 0; k < 100000; ++k) {
+    const size_t chiffres = 1 + static_cast<size_t>(alea() % 18);
+    std::string s;
+    for (size_t i = 0; i < chiffres; ++i) s += static_cast<char>('0' + alea() % 10);
+    const size_t marque = static_cast<size_t>(alea() % (chiffres + 1));
+    if (marque > 0 && marque < chiffres) s.insert(marque, 1, k % 2 ? ',' : '.');
+    for (char sep : {'.', ','})
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(lire_nombre_cellule(s, sep)),
+                std::bit_cast<std::uint64_t>(lire_nombre(s, sep)))
+          << "'" << s << "' " << sep;
   }
 }
 
