@@ -4,6 +4,7 @@
 // spoils the whole cell: it is written empty, never as "inf" or "nan", and the
 // row is told so that its message can say why.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,13 @@ namespace ionaris {
 
 class TexteCellule {
  public:
-  // One allocation for the usual cell (a composite cell runs to some 60 characters).
-  explicit TexteCellule(char sep) : sep_(sep) { texte_.reserve(64); }
+  explicit TexteCellule(char sep) : sep_(sep) {}
+  // Only the characters written so far are copied.
+  TexteCellule(const TexteCellule& o)
+      : sep_(o.sep_), valide_(o.valide_), debord_(o.debord_), n_(o.n_), long_(o.long_) {
+    std::copy_n(o.court_, n_, court_);
+  }
+  TexteCellule& operator=(const TexteCellule&) = delete;
 
   // format_fixe (p, d, x)
   TexteCellule& fixe(int p, int d, double x) {
@@ -24,28 +30,57 @@ class TexteCellule {
       valide_ = false;
       return *this;
     }
-    ajouter_format_fixe(texte_, p, d, x, sep_);
+    if (!debord_) {
+      const int n = ecrire_format_fixe(court_ + n_, place - n_, p, d, x, sep_);
+      if (n >= 0) {
+        n_ += n;
+        return *this;
+      }
+      deborder();
+    }
+    ajouter_format_fixe(long_, p, d, x, sep_);
     return *this;
   }
   TexteCellule& lit(std::string_view s) {
-    texte_ += s;
+    ajouter(s.data(), s.size());
     return *this;
   }
   // completer_droite (s, n) appended: two spaces for each character s lacks.
   TexteCellule& completee(std::string_view s, int n) {
-    texte_ += s;
-    const int manque = n - nombre_caracteres(s);
-    if (manque > 0) texte_.append(static_cast<size_t>(2 * manque), ' ');
+    ajouter(s.data(), s.size());
+    for (int manque = n - nombre_caracteres(s); manque > 0; --manque) ajouter("  ", 2);
     return *this;
   }
   bool valide() const { return valide_; }
-  const std::string& texte() const { return texte_; }
-  std::string prendre() { return std::move(texte_); }
+  std::string_view texte() const {
+    return debord_ ? std::string_view(long_) : std::string_view(court_, static_cast<size_t>(n_));
+  }
 
  private:
+  // The cell is built on the stack (the longest usual cell runs to some 110
+  // characters) and copied into the table's cell, whose room is reused; a
+  // longer one goes on in a string.
+  static constexpr int place = 192;
+  void ajouter(const char* s, size_t n) {
+    if (!debord_ && n <= static_cast<size_t>(place - n_)) {
+      std::copy_n(s, n, court_ + n_);
+      n_ += static_cast<int>(n);
+      return;
+    }
+    if (!debord_) deborder();
+    long_.append(s, n);
+  }
+  void deborder() {
+    debord_ = true;
+    long_.assign(court_, static_cast<size_t>(n_));
+  }
+
   char sep_;
   bool valide_ = true;
-  std::string texte_;
+  bool debord_ = false;
+  int n_ = 0;
+  char court_[place];
+  std::string long_;
 };
 
 // The cells of one row; a column of -1 (absent) is skipped.
@@ -57,26 +92,31 @@ class EcritureLigne {
   TexteCellule fixe(int p, int d, double x) const { return TexteCellule(sep_).fixe(p, d, x); }
 
   void ecrire(int col, TexteCellule&& t) { ecrire(col, t); }
-  // Takes the text out of `t` (the chains of fixe/lit end on a reference).
+  // Copies the text of `t` into the cell, whose room is reused (the chains of
+  // fixe/lit end on a reference).
   void ecrire(int col, TexteCellule& t) {
-    if (col < 0) return;
     if (!t.valide()) {
-      non_fini_ = true;
-      table_.ecrire(col, ligne_, std::string());
+      if (col >= 0) non_fini_ = true;
+      vider(col);
       return;
     }
-    table_.ecrire(col, ligne_, t.prendre());
+    if (std::string* c = cellule_modifiable(col)) c->assign(t.texte());
   }
   void ecrire(int col, std::string texte) {
     if (col >= 0) table_.ecrire(col, ligne_, std::move(texte));
   }
-  void vider(int col) { ecrire(col, std::string()); }
+  void vider(int col) {
+    if (std::string* c = cellule_modifiable(col)) c->clear();
+  }
 
   const std::string& cellule(int col) const {
     static const std::string vide;
     return col >= 0 ? table_.cellule(col, ligne_) : vide;
   }
   int ligne() const { return ligne_; }
+  std::string* cellule_modifiable(int col) {
+    return col >= 0 ? table_.grille.cellule_modifiable(col, ligne_) : nullptr;
+  }
   char sep() const { return sep_; }
   // True when some cell of the row was left empty because a value overflowed.
   bool non_fini() const { return non_fini_; }

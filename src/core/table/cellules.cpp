@@ -366,33 +366,47 @@ char* ecrire_compte(char* fin, std::uint64_t compte, int d, bool negatif, char s
 
 }  // namespace
 
-void ajouter_format_fixe(std::string& dest, int p, int d, double x, char sep) {
+int ecrire_format_fixe(char* dest, int place, int p, int d, double x, char sep) {
   if (x < 0) ++p;
   const bool remplir = d >= 0;
   const int largeur = p;
   const int decimales = remplir ? d : -d - 1;
-  if (!std::isfinite(x)) {
-    if (remplir) dest.append(static_cast<size_t>(2 * std::max(largeur, 0)), ' ');
-    return;
-  }
+  auto copier = [&](const char* texte, int longueur) {
+    const int manque = remplir ? std::max(largeur - longueur, 0) : 0;
+    if (2 * manque + longueur > place) return -1;
+    std::fill_n(dest, 2 * manque, ' ');
+    std::copy_n(texte, longueur, dest + 2 * manque);
+    return 2 * manque + longueur;
+  };
+  if (!std::isfinite(x)) return copier("", 0);
   // The usual cell number (up to 12 significant digits, at most 18 decimals)
-  // is built on the stack, its padding in front; anything else goes to fixe().
+  // is built on the stack; anything else goes to fixe().
   const int pp = std::max(p, 1);
   std::uint64_t compte = 0;
-  if (pp <= 12 && decimales <= 18 &&
-      (x == 0.0 || fixe_entier(pp, decimales, x, compte))) {
-    char tampon[96];
+  if (pp <= 12 && decimales <= 18 && (x == 0.0 || fixe_entier(pp, decimales, x, compte))) {
+    char tampon[48];
     char* const fin = tampon + sizeof tampon;
-    char* debut = ecrire_compte(fin, compte, decimales, x < 0, sep);
-    const int manque = remplir ? largeur - static_cast<int>(fin - debut) : 0;
-    for (int i = 0; i < 2 * manque; ++i) *--debut = ' ';
-    dest.append(debut, static_cast<size_t>(fin - debut));
-    return;
+    const char* debut = ecrire_compte(fin, compte, decimales, x < 0, sep);
+    return copier(debut, static_cast<int>(fin - debut));
   }
   const std::string lent = fixe(p, decimales, x, sep);
-  const int manque = remplir ? largeur - static_cast<int>(lent.size()) : 0;
+  return copier(lent.data(), static_cast<int>(lent.size()));
+}
+
+void ajouter_format_fixe(std::string& dest, int p, int d, double x, char sep) {
+  char tampon[96];
+  const int n = ecrire_format_fixe(tampon, sizeof tampon, p, d, x, sep);
+  if (n >= 0) {
+    dest.append(tampon, static_cast<size_t>(n));
+    return;
+  }
+  // A width beyond the small buffer: the same text, built as a string.
+  const bool negatif = x < 0;
+  const int largeur = p + (negatif ? 1 : 0);
+  const std::string texte = std::isfinite(x) ? fixe(largeur, d >= 0 ? d : -d - 1, x, sep) : "";
+  const int manque = d >= 0 ? largeur - static_cast<int>(texte.size()) : 0;
   if (manque > 0) dest.append(static_cast<size_t>(2 * manque), ' ');
-  dest += lent;
+  dest += texte;
 }
 
 std::string FormatFloat(std::string_view motif, double x, char sep) {

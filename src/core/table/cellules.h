@@ -30,6 +30,9 @@ std::string format_fixe(int p, int d, double x, char sep);
 // format_fixe appended to `dest`: the same text, built without temporary strings
 // or the C library's printf (the calculation writes some hundred numbers a row).
 void ajouter_format_fixe(std::string& dest, int p, int d, double x, char sep);
+// format_fixe written at `dest`, which has room for `place` characters: the
+// length written, or -1 (nothing written) when the text would not fit.
+int ecrire_format_fixe(char* dest, int place, int p, int d, double x, char sep);
 std::string FormatFloat(std::string_view motif, double x, char sep);
 std::string texte_point(double x);
 
