@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/chimie/IonTable.h"
-#include "core/fichiers/format_rapide.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/cellules.h"
 
@@ -54,7 +53,9 @@ std::string ConversionUnite::Colonne::operator()(std::string_view cellule) const
   if (unite == UniteImport::meq_L && charge != 0) x /= std::abs(charge);
   x *= masse_molaire;
   if (x == 0) return {};
-  return format_fixe_rapide(4, 3, x, sep);
+  std::string texte;
+  ajouter_format_fixe(texte, 4, 3, x, sep);
+  return texte;
 }
 
 std::string ConversionUnite::convertir_valeur(std::string_view cellule,
