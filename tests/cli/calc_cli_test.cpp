@@ -5,24 +5,12 @@
 #include <sstream>
 
 #include "app/cli/cli.h"
+#include "cli/execution_cli.h"
 #include "core/table/cellules.h"
 #include "support/dossiers.h"
 
 namespace ionaris::test {
 namespace {
-
-struct Execution {
-  int code;
-  std::string sortie;
-  std::string erreurs;
-};
-
-Execution lancer(const DossierTemporaire& home, std::vector<std::string> args) {
-  args.insert(args.begin(), {"--home", home.chemin().string()});
-  std::ostringstream out, err;
-  int code = cli::executer(args, std::string(IONARIS_BINARY_DIR) + "/src/app", out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::string fixture() { return (fixtures_locales() / "dia" / "ancien_cp1252.dia").string(); }
 

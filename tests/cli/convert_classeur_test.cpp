@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/cli/cli.h"
+#include "cli/execution_cli.h"
 #include "core/fichiers/classeurs_essai.h"
 #include "core/fichiers/DiaFile.h"
 #include "core/InteractionConsole.h"
@@ -16,18 +17,6 @@
 
 namespace ionaris::test {
 namespace {
-
-struct Execution {
-  int code;
-  std::string erreurs;
-};
-
-Execution lancer(const DossierTemporaire& home, std::vector<std::string> args) {
-  args.insert(args.begin(), {"--home", home.chemin().string()});
-  std::ostringstream out, err;
-  const int code = cli::executer(args, std::string(IONARIS_BINARY_DIR) + "/src/app", out, err);
-  return {code, err.str()};
-}
 
 Document relire(const DossierTemporaire& home, const std::string& dia) {
   Environnement env;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/cli/cli.h"
+#include "cli/execution_cli.h"
 #include "core/Environnement.h"
 #include "core/fichiers/DiaFile.h"
 #include "core/fichiers/MessageCatalogue.h"
@@ -15,18 +16,6 @@
 
 namespace ionaris::test {
 namespace {
-
-struct Execution {
-  int code;
-  std::string erreurs;
-};
-
-Execution lancer(const DossierTemporaire& home, std::vector<std::string> args) {
-  args.insert(args.begin(), {"--home", home.chemin().string()});
-  std::ostringstream out, err;
-  int code = cli::executer(args, std::string(IONARIS_BINARY_DIR) + "/src/app", out, err);
-  return {code, err.str()};
-}
 
 // The written .dia read back: cell of column `nom`, row 1, trimmed.
 std::string cellule_ecrite(const DossierTemporaire& home, const std::string& dia,
