@@ -1,6 +1,7 @@
 #include "core/table/cellules.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <climits>
@@ -345,21 +346,40 @@ bool fixe_entier(int p, int d, double x, std::uint64_t& compte) {
   return true;
 }
 
+// "00" to "99": the digits go two at a time.
+constexpr auto paires_de_chiffres = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    t[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
 // The text of compte x 10^-d with SEP, at `fin` backwards; returns its start.
 char* ecrire_compte(char* fin, std::uint64_t compte, int d, bool negatif, char sep) {
   char* c = fin;
   const bool nul = compte == 0;
+  auto paire = [&] {
+    const size_t i = 2 * static_cast<size_t>(compte % 100);
+    *--c = paires_de_chiffres[i + 1];
+    *--c = paires_de_chiffres[i];
+    compte /= 100;
+  };
   if (d > 0) {
-    for (int i = 0; i < d; ++i) {
+    int reste = d;
+    for (; reste >= 2; reste -= 2) paire();
+    if (reste == 1) {
       *--c = static_cast<char>('0' + compte % 10);
       compte /= 10;
     }
     *--c = sep;
   }
-  do {
-    *--c = static_cast<char>('0' + compte % 10);
-    compte /= 10;
-  } while (compte != 0);
+  while (compte >= 100) paire();
+  if (compte >= 10)
+    paire();
+  else
+    *--c = static_cast<char>('0' + compte);
   if (negatif && !nul) *--c = '-';  // a value that rounds to zero carries no sign
   return c;
 }
