@@ -29,11 +29,12 @@ CalculAnalyses::Suite CalculAnalyses::ions_et_activites(EcritureLigne& l, double
   for (int passe = 0; passe < 3; ++passe) {
     sp_.vider_sommes();
     sp_.ions_h3o_oh(ph);
-    const std::string h3o = texte_general(sp_.h3o_mg, sep_);
-    const std::string oh = texte_general(sp_.oh_mg, sep_);
+    TamponGeneral t_h3o, t_oh;
+    const std::string_view h3o = texte_general(sp_.h3o_mg, sep_, t_h3o);
+    const std::string_view oh = texte_general(sp_.oh_mg, sep_, t_oh);
     if (h3o.empty() || oh.empty()) l.signaler_non_fini();
-    l.ecrire(col_.h3o, h3o);
-    l.ecrire(col_.oh, oh);
+    l.recopier(col_.h3o, h3o);
+    l.recopier(col_.oh, oh);
     if (sommes() == Suite::force_ionique_negative) return Suite::force_ionique_negative;
   }
   estimation_hco3(l);

@@ -5,6 +5,7 @@
 // row is told so that its message can say why.
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,10 @@ class EcritureLigne {
   void ecrire(int col, std::string texte) {
     if (col >= 0) table_.ecrire(col, ligne_, std::move(texte));
   }
+  // The text copied into the cell, whose room is reused.
+  void recopier(int col, std::string_view texte) {
+    if (std::string* c = cellule_modifiable(col)) c->assign(texte);
+  }
   void vider(int col) {
     if (std::string* c = cellule_modifiable(col)) c->clear();
   }
@@ -132,5 +137,8 @@ class EcritureLigne {
 // The general text of a number (15 significant digits) with the system's
 // separator; empty when it is not finite.
 std::string texte_general(double x, char sep);
+// The same text written in `tampon`, for a cell rewritten in place.
+using TamponGeneral = std::array<char, 48>;
+std::string_view texte_general(double x, char sep, TamponGeneral& tampon);
 
 }  // namespace ionaris

@@ -2,6 +2,7 @@
 
 #include "core/chimie/indices.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -9,27 +10,34 @@
 
 namespace ionaris {
 
-std::string texte_general(double x, char sep) {
-  if (!fini(x)) return std::string();
+std::string_view texte_general(double x, char sep, TamponGeneral& tampon) {
+  if (!fini(x)) return {};
   // printf's "%.15G" (what texte_point writes), without printf: the H3O+ and
   // OH- cells are rewritten three times a row.
-  char tampon[48];
-  auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 15);
-  if (ec != std::errc()) return texte_point(x);
-  std::string t(tampon, fin);
-  const size_t e = t.find('e');
-  if (e != std::string::npos) {
-    // 1e-07 -> 1E-7 and 1e+20 -> 1E20, as the general format writes its exponent.
-    std::string exposant = t.substr(e + 1);
-    const bool negatif = exposant[0] == '-';
-    size_t debut = 1;
-    while (debut + 1 < exposant.size() && exposant[debut] == '0') ++debut;
-    t = t.substr(0, e) + "E" + (negatif ? "-" : "") + exposant.substr(debut);
+  char* const debut = tampon.data();
+  auto [fin, ec] = std::to_chars(debut, debut + tampon.size(), x, std::chars_format::general, 15);
+  if (ec != std::errc()) {
+    const std::string t = texte_point(x);
+    fin = std::copy_n(t.data(), std::min(t.size(), tampon.size()), debut);
   }
-  if (sep != '.')
-    for (char& c : t)
-      if (c == '.') c = sep;
-  return t;
+  char* e = std::find(debut, fin, 'e');
+  if (e != fin) {
+    // 1e-07 -> 1E-7 and 1e+20 -> 1E20, as the general format writes its exponent.
+    *e = 'E';
+    char* lu = e + 1;
+    char* ecrit = e + 1;
+    if (*lu == '-') *ecrit++ = *lu;
+    ++lu;  // the sign
+    while (lu + 1 < fin && *lu == '0') ++lu;
+    fin = std::copy(lu, fin, ecrit);
+  }
+  if (sep != '.') std::replace(debut, fin, '.', sep);
+  return {debut, static_cast<size_t>(fin - debut)};
+}
+
+std::string texte_general(double x, char sep) {
+  TamponGeneral tampon;
+  return std::string(texte_general(x, sep, tampon));
 }
 
 std::string classe_ryznar(double ri) {
