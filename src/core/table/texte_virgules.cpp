@@ -75,11 +75,16 @@ std::string ecrire_texte_virgules(const std::vector<std::string>& cellules) {
       r += c;
       continue;
     }
+    // Runs between quotes are copied whole: computed cells, which all have
+    // blanks, are most of a file's text.
     r += '"';
-    for (char x : c) {
-      if (x == '"') r += '"';
-      r += x;
+    size_t debut = 0;
+    for (size_t q = c.find('"'); q != std::string::npos; q = c.find('"', q + 1)) {
+      r.append(c, debut, q + 1 - debut);
+      r += '"';  // doubled
+      debut = q + 1;
     }
+    r.append(c, debut, std::string::npos);
     r += '"';
   }
   return r;

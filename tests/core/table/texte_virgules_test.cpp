@@ -24,6 +24,7 @@ TEST(TexteVirgules, WritesQuotesOnlyWhereNeeded) {
       {{""}, "\"\""},
       {{"tab\there"}, "\"tab\there\""},
       {{"Libellé", "T°C"}, "Libellé,T°C"},
+      {{"\"", "\"\" x\"", "a\"b"}, "\"\"\"\",\"\"\"\"\" x\"\"\",\"a\"\"b\""},  // quotes first, last, doubled
   };
   for (const auto& c : cas) EXPECT_EQ(ecrire_texte_virgules(c.cellules), c.attendu);
 }
