@@ -90,7 +90,12 @@ class EcritureLigne {
   EcritureLigne(AnalysisTable& table, int ligne, char sep) : table_(table), ligne_(ligne), sep_(sep) {}
 
   TexteCellule texte() const { return TexteCellule(sep_); }
-  TexteCellule fixe(int p, int d, double x) const { return TexteCellule(sep_).fixe(p, d, x); }
+  // Built in the returned object itself: a cell's text is not copied on its way.
+  TexteCellule fixe(int p, int d, double x) const {
+    TexteCellule t(sep_);
+    t.fixe(p, d, x);
+    return t;
+  }
 
   void ecrire(int col, TexteCellule&& t) { ecrire(col, t); }
   // Copies the text of `t` into the cell, whose room is reused (the chains of

@@ -152,7 +152,9 @@ namespace {
 
 // S then 10^S, the form of every saturation-index cell.
 TexteCellule indice_saturation(const EcritureLigne& l, double s) {
-  return l.fixe(5, 2, s).lit("    |  ").fixe(5, 2, std::pow(10.0, s));
+  TexteCellule t = l.fixe(5, 2, s);
+  t.lit("    |  ").fixe(5, 2, std::pow(10.0, s));
+  return t;
 }
 
 }  // namespace
