@@ -10,8 +10,11 @@ namespace ionaris::detail {
 
 CalculAnalyses::Suite CalculAnalyses::ions_et_activites(EcritureLigne& l, double ph) {
   const int r = l.ligne();
+  // The ion cells are read once a row; those rewritten here are read again.
+  sp_.lire_ions(table_, r);
+  auto relire = [&](int col) { sp_.relire_ion(table_, r, col); };
   auto sommes = [&]() {
-    sp_.cumuler_ions(table_, r);
+    sp_.cumuler_lus();
     if (sp_.force_ionique < 0) return Suite::force_ionique_negative;
     sp_.activites_conductivite();
     return Suite::continuer;
@@ -23,6 +26,8 @@ CalculAnalyses::Suite CalculAnalyses::ions_et_activites(EcritureLigne& l, double
     sp_.oh_mg = 0;
     l.ecrire(col_.h3o, std::string("0"));
     l.ecrire(col_.oh, std::string("0"));
+    relire(col_.h3o);
+    relire(col_.oh);
     return sommes();
   }
   // Each pass starts from the activity coefficients of H3O+ and OH- of the one before.
@@ -35,9 +40,12 @@ CalculAnalyses::Suite CalculAnalyses::ions_et_activites(EcritureLigne& l, double
     if (h3o.empty() || oh.empty()) l.signaler_non_fini();
     l.recopier(col_.h3o, h3o);
     l.recopier(col_.oh, oh);
+    relire(col_.h3o);
+    relire(col_.oh);
     if (sommes() == Suite::force_ionique_negative) return Suite::force_ionique_negative;
   }
   estimation_hco3(l);
+  relire(col_.hco3);
   sp_.vider_sommes();
   return sommes();
 }

@@ -137,7 +137,7 @@ void Speciation::lier_colonnes(const AnalysisTable& table) {
     if (slot == 0 || nom == "SiO2") continue;
     activites_.push_back({c, slot, 1.0});
   }
-  lectures_.assign(sommes_.size(), LectureGardee{});
+  lus_.assign(sommes_.size(), 0.0);
 }
 
 void Speciation::nouvelle_ligne() {
@@ -151,22 +151,29 @@ void Speciation::vider_sommes() {
   cations = anions = tds = force_ionique = somme_conductivite = conductivite_mesuree = 0;
 }
 
-double Speciation::lecture(size_t k, const std::string& texte, int ligne) {
-  LectureGardee& g = lectures_[k];
-  if (g.ligne == ligne && g.texte == texte) return g.valeur;
-  g.ligne = ligne;
-  g.texte = texte;
-  g.valeur = lire_nombre_cellule(texte, sep_);
-  return g.valeur;
+void Speciation::lire_ions(const AnalysisTable& table, int ligne) {
+  for (size_t k = 0; k < sommes_.size(); ++k)
+    lus_[k] = lire_nombre_cellule(table.cellule(sommes_[k].colonne, ligne), sep_);
+}
+
+void Speciation::relire_ion(const AnalysisTable& table, int ligne, int colonne) {
+  for (size_t k = 0; k < sommes_.size(); ++k)
+    if (sommes_[k].colonne == colonne)
+      lus_[k] = lire_nombre_cellule(table.cellule(colonne, ligne), sep_);
 }
 
 void Speciation::cumuler_ions(const AnalysisTable& table, int ligne) {
+  lire_ions(table, ligne);
+  cumuler_lus();
+}
+
+void Speciation::cumuler_lus() {
   for (size_t k = 0; k < sommes_.size(); ++k) {
     const ColonneIon& ci = sommes_[k];
     if (reglages.tds_sans_sio2 && ci.colonne == col_sio2_) continue;
     const Constantes& ion = c_[static_cast<size_t>(ci.emplacement)];
     ValeursEspece& v = v_[static_cast<size_t>(ci.emplacement)];
-    double mg = lecture(k, table.cellule(ci.colonne, ligne), ligne);
+    double mg = lus_[k];
     if (mg < 0) mg = 0;
     if (reglages.facteurs_correctifs) mg *= ci.facteur;
     v.mg = mg;

@@ -98,6 +98,12 @@ class Speciation {
   void nouvelle_ligne();
   void vider_sommes();
   void cumuler_ions(const AnalysisTable& table, int ligne);
+  // The same in two steps, for the passes of a row: its ion cells are read
+  // once, each cell the calculation rewrites between passes is read again,
+  // and every pass adds up the readings.
+  void lire_ions(const AnalysisTable& table, int ligne);
+  void relire_ion(const AnalysisTable& table, int ligne, int colonne);
+  void cumuler_lus();
   double log_gamma(int emplacement) const;
   void activites_conductivite();
   void ions_h3o_oh(double ph);
@@ -160,7 +166,6 @@ class Speciation {
     ExpressionLogK expression;
   };
   const ConstanteNommee* constante(std::string_view nom) const;
-  double lecture(size_t k, const std::string& texte, int ligne);
   void noter(double x) { if (!fini(x)) anomalies |= anomalie_non_fini; }
 
   // The constants the row loops use, copied from the ion table at construction.
@@ -175,14 +180,8 @@ class Speciation {
   char sep_;
   std::array<ValeursEspece, IonTable::nb_emplacements + 1> v_{};
   std::vector<ColonneIon> sommes_;
-  // The sums read the same cells several times a row: the last reading of
-  // each cell is kept with its text and reused while the text is unchanged.
-  struct LectureGardee {
-    int ligne = -1;
-    std::string texte;
-    double valeur = 0;
-  };
-  std::vector<LectureGardee> lectures_;
+  // The mg/L read from each cell of sommes_, for the current row.
+  std::vector<double> lus_;
   std::vector<ColonneIon> activites_;
   std::vector<ConstanteNommee> constantes_;
   int col_sio2_ = -1, col_h4sio4_ = -1, col_h3sio4_ = -1, col_h2sio4_ = -1;
