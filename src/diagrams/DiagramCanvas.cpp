@@ -1,5 +1,8 @@
 #include "diagrams/DiagramCanvas.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace ionaris {
 
 int nombre_caracteres_utf8(std::string_view texte) {
@@ -14,6 +17,12 @@ int MetriqueApprochee::largeur(const Fonte& fonte, std::string_view texte) const
   const int n = nombre_caracteres_utf8(texte);
   const int pour_mille = fonte.gras ? 550 : 500;
   return static_cast<int>(static_cast<long long>(n) * fonte.hauteur * pour_mille / 1000);
+}
+
+// The usual sans-serif faces: a cell of 1.15 em.
+int MetriqueTexte::hauteur_em(const Fonte& fonte) const {
+  const int h = std::abs(fonte.hauteur);
+  return std::max((h * 100 + 57) / 115, h > 0 ? 1 : 0);
 }
 
 int MetriqueApprochee::hauteur(const Fonte& fonte, std::string_view) const { return fonte.hauteur; }

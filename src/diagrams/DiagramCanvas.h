@@ -141,6 +141,10 @@ class MetriqueTexte {
   virtual ~MetriqueTexte() = default;
   virtual int largeur(const Fonte& fonte, std::string_view texte) const = 0;
   virtual int hauteur(const Fonte& fonte, std::string_view texte) const = 0;
+  // The character (em) height of the font whose cell height is fonte.hauteur. The
+  // metafiles state their fonts by it, as a negative height: a cell height leaves
+  // players free to read it as an em size, and letters then come out too large.
+  virtual int hauteur_em(const Fonte& fonte) const;
 };
 
 // Widths from a fixed ratio of the height: good enough for layout without fonts,

@@ -97,7 +97,7 @@ void EmfCanvas::choisir_fonte(const Fonte& f) {
   // A LogFontPanose, the form the system itself writes.
   debut(emr_extcreatefontindirectw, 332);
   corps_.u32(static_cast<std::uint32_t>(i));
-  corps_.i32(f.hauteur);
+  corps_.i32(-metrique_.hauteur_em(f));  // negative: the character height, not the cell
   corps_.i32(0);
   corps_.i32(f.orientation);  // escapement
   corps_.i32(f.orientation);

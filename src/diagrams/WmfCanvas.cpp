@@ -87,7 +87,7 @@ void WmfCanvas::choisir_brosse(const Brosse& b) {
 void WmfCanvas::choisir_fonte(const Fonte& f) {
   const int i = emplacements_.prendre();
   debut(meta_createfontindirect, 3 + 9 + 16);
-  corps_.i16(borne16(f.hauteur));
+  corps_.i16(borne16(-metrique_.hauteur_em(f)));  // negative: the character height, not the cell
   corps_.i16(0);
   corps_.i16(borne16(f.orientation));
   corps_.i16(borne16(f.orientation));

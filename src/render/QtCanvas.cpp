@@ -62,6 +62,12 @@ int MetriqueQt::hauteur(const Fonte& fonte, std::string_view) const {
   return static_cast<int>(std::lround(m.ascent() + m.descent()));
 }
 
+// The pixel size police_qt chose: the em of the font drawn on screen.
+int MetriqueQt::hauteur_em(const Fonte& fonte) const {
+  if (fonte.hauteur == 0) return 0;
+  return police_qt(fonte).pixelSize();
+}
+
 QtCanvas::QtCanvas(QPainter& painter, bool vectoriel, bool tampons)
     : p_(painter), vectoriel_(vectoriel), tampons_(tampons) {
   p_.setRenderHint(QPainter::Antialiasing, vectoriel_);

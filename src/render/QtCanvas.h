@@ -23,6 +23,7 @@ class MetriqueQt : public MetriqueTexte {
  public:
   int largeur(const Fonte& fonte, std::string_view texte) const override;
   int hauteur(const Fonte& fonte, std::string_view texte) const override;
+  int hauteur_em(const Fonte& fonte) const override;
 };
 
 class QtCanvas : public DiagramCanvas {
