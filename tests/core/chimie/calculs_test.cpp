@@ -252,6 +252,27 @@ TEST(ChoixHCO3, EstimatesInModeAvecHOnly) {
   }
 }
 
+// The row's sums come after the estimate: they are those of the estimated
+// value typed in, not those of the value the cell held.
+TEST(ChoixHCO3, TheSumsOfTheRowUseTheEstimate) {
+  auto calcul = [](const char* hco3, ChoixHCO3 choix) {
+    BancCalcul b;
+    eau_ordinaire(b, 1);
+    b.mettre(1, "HCO3", hco3);
+    ReglagesCalcul r;
+    r.choix_hco3 = choix;
+    b.calculer(r);
+    return b;
+  };
+  const BancCalcul estime = calcul("250", ChoixHCO3::zero);
+  const BancCalcul tape = calcul("0", ChoixHCO3::ne_pas_modifier);
+  const BancCalcul mesure = calcul("250", ChoixHCO3::ne_pas_modifier);
+  for (const char* colonne : {"Anions[meq]", "Balance", "TDS", "cCALC"}) {
+    EXPECT_EQ(estime.cellule(1, colonne), tape.cellule(1, colonne)) << colonne;
+    EXPECT_NE(estime.cellule(1, colonne), mesure.cellule(1, colonne)) << colonne;
+  }
+}
+
 TEST(ChoixHCO3, Ka1FromCo2OnlyWhenThereIsCo2) {
   BancCalcul b(2);
   for (int r = 1; r <= 2; ++r) {
