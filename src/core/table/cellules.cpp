@@ -403,11 +403,18 @@ int ecrire_format_fixe(char* dest, int place, int p, int d, double x, char sep) 
   // is built on the stack; anything else goes to fixe().
   const int pp = std::max(p, 1);
   std::uint64_t compte = 0;
-  if (pp <= 12 && decimales <= 18 && (x == 0.0 || fixe_entier(pp, decimales, x, compte))) {
-    char tampon[48];
-    char* const fin = tampon + sizeof tampon;
-    const char* debut = ecrire_compte(fin, compte, decimales, x < 0, sep);
-    return copier(debut, static_cast<int>(fin - debut));
+  if (pp <= 12 && decimales <= 16 && (x == 0.0 || fixe_entier(pp, decimales, x, compte))) {
+    // The length first, then the text straight at its place, backwards.
+    const std::uint64_t entiers = compte / puissances10_entieres[decimales];
+    int longueur = 1;
+    while (longueur < 16 && entiers >= puissances10_entieres[longueur]) ++longueur;
+    if (x < 0 && compte != 0) ++longueur;
+    if (decimales > 0) longueur += decimales + 1;
+    const int manque = remplir ? std::max(largeur - longueur, 0) : 0;
+    if (2 * manque + longueur > place) return -1;
+    for (int i = 0; i < 2 * manque; ++i) dest[i] = ' ';
+    ecrire_compte(dest + 2 * manque + longueur, compte, decimales, x < 0, sep);
+    return 2 * manque + longueur;
   }
   const std::string lent = fixe(p, decimales, x, sep);
   return copier(lent.data(), static_cast<int>(lent.size()));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -62,6 +63,23 @@ TEST(AjouterFormatFixe, NotFiniteIsTheBlankPaddingOfAnEmptyText) {
   EXPECT_EQ(rapide(5, 2, NAN, '.'), format_fixe(5, 2, NAN, '.'));
   EXPECT_EQ(rapide(5, 2, -INFINITY, '.'), format_fixe(5, 2, -INFINITY, '.'));
   EXPECT_EQ(rapide(5, -2, INFINITY, '.'), format_fixe(5, -2, INFINITY, '.'));
+}
+
+TEST(EcrireFormatFixe, WritesTheTextOnlyWhenItFits) {
+  for (double x : {0.0, -1.5, 123.456, 1e20, static_cast<double>(NAN)})
+    for (int p : {1, 5, 9})
+      for (int d : {-2, 0, 3}) {
+        const std::string attendu = format_fixe(p, d, x, ',');
+        const int n = static_cast<int>(attendu.size());
+        char tampon[64];
+        std::fill_n(tampon, sizeof tampon, '#');
+        ASSERT_EQ(ecrire_format_fixe(tampon, n, p, d, x, ','), n) << p << " " << d << " " << x;
+        EXPECT_EQ(std::string(tampon, static_cast<size_t>(n)), attendu);
+        if (n == 0) continue;
+        std::fill_n(tampon, sizeof tampon, '#');
+        EXPECT_EQ(ecrire_format_fixe(tampon, n - 1, p, d, x, ','), -1);
+        EXPECT_EQ(std::string(tampon, 4), "####");  // nothing written
+      }
 }
 
 }  // namespace
