@@ -28,14 +28,31 @@ const std::vector<std::string>& items_groupes_bca() {
   return items;
 }
 
+namespace {
+
+// FormatFloat (debut + "0%", x) for the two percentages of every row, without
+// printf: |x| rounded half to even as "%.0f" does, a minus only when that is
+// not 0. Non-finite and huge values keep FormatFloat.
+std::string pour_cent(const char* debut, double x, char sep) {
+  const double arrondi = std::nearbyint(std::fabs(x));
+  if (!(arrondi < 1e15)) return FormatFloat(std::string(debut) + "0%", x, sep);
+  std::string t = debut;
+  if (x < 0 && arrondi != 0) t += '-';
+  t += std::to_string(static_cast<long long>(arrondi));
+  t += '%';
+  return t;
+}
+
+}  // namespace
+
 std::string texte_balance(double balance, char sep) {
-  if (balance > -0.5) return FormatFloat("+0%", std::fabs(balance), sep);
-  return " " + FormatFloat("0%", balance, sep);
+  if (balance > -0.5) return pour_cent("+", std::fabs(balance), sep);
+  return pour_cent(" ", balance, sep);
 }
 
 std::string texte_ecart_conductivite(double ecart, char sep) {
-  if (ecart > -0.5) return FormatFloat("+0%", std::fabs(ecart), sep);
-  return FormatFloat("0%", ecart, sep);
+  if (ecart > -0.5) return pour_cent("+", std::fabs(ecart), sep);
+  return pour_cent("", ecart, sep);
 }
 
 double conductivite_a_tc(double somme_conductivite, double tc) {

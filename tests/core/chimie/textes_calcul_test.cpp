@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/chimie/calculs.h"
 #include "core/chimie/ecriture_cellules.h"
 #include "core/chimie/indices.h"
+#include "core/table/cellules.h"
 
 namespace ionaris {
 namespace {
@@ -24,6 +26,23 @@ TEST(TexteEcartConductivite, NoLeadingBlankForNegatives) {
   EXPECT_EQ(texte_ecart_conductivite(-0.4, '.'), "+0%");
   EXPECT_EQ(texte_ecart_conductivite(-7.6, '.'), "-8%");
   EXPECT_EQ(texte_ecart_conductivite(12.4, '.'), "+12%");
+}
+
+// The percentages are FormatFloat's whole numbers, ties to even included.
+TEST(TexteBalance, SameTextAsFormatFloat) {
+  std::vector<double> valeurs = {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, -0.0, 1e15, -1e16, 99.5,
+                                 std::nextafter(0.5, 1.0), std::nextafter(-0.5, -1.0), NAN,
+                                 INFINITY, -INFINITY};
+  for (int i = -4000; i <= 4000; ++i) valeurs.push_back(i / 40.0 + i * 1e-9);
+  for (double x : valeurs)
+    for (char sep : {'.', ','}) {
+      const std::string balance =
+          x > -0.5 ? FormatFloat("+0%", std::fabs(x), sep) : " " + FormatFloat("0%", x, sep);
+      const std::string ecart =
+          x > -0.5 ? FormatFloat("+0%", std::fabs(x), sep) : FormatFloat("0%", x, sep);
+      EXPECT_EQ(texte_balance(x, sep), balance) << x;
+      EXPECT_EQ(texte_ecart_conductivite(x, sep), ecart) << x;
+    }
 }
 
 TEST(ConductiviteATc, TemperatureCorrectionAndCompressionAbove40000) {
