@@ -16,7 +16,8 @@ bool doit_citer(const std::string& cellule) {
 
 bool blanc(unsigned char c) { return c >= 1 && c <= 32; }
 
-// Walks a line item by item; `recevoir` gets each item. A NUL byte ends the line.
+// Walks a line item by item; `recevoir` gets each item, as a view of the line
+// itself unless quotes had to be undone. A NUL byte ends the line.
 template <typename F>
 void parcourir(std::string_view ligne, F&& recevoir) {
   size_t fin = ligne.find('\0');
@@ -25,33 +26,33 @@ void parcourir(std::string_view ligne, F&& recevoir) {
   while (i < n && blanc(static_cast<unsigned char>(ligne[i]))) ++i;
   std::string item;
   while (i < n) {
-    item.clear();
     if (ligne[i] == '"') {
+      item.clear();
       ++i;
       while (i < n) {
-        if (ligne[i] == '"') {
-          if (i + 1 < n && ligne[i + 1] == '"') {
-            item += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
+        // The run up to the next quote is copied whole.
+        size_t guillemet = ligne.find('"', i);
+        if (guillemet == std::string_view::npos) guillemet = n;
+        item.append(ligne.substr(i, guillemet - i));
+        i = guillemet;
+        if (i == n) break;
+        if (i + 1 < n && ligne[i + 1] == '"') {
+          item += '"';
+          i += 2;
+          continue;
         }
-        item += ligne[i++];
+        ++i;
+        break;
       }
+      recevoir(std::string_view(item));
     } else {
       size_t debut = i;
       while (i < n && static_cast<unsigned char>(ligne[i]) > 32 && ligne[i] != ',') ++i;
-      item.assign(ligne.substr(debut, i - debut));
+      recevoir(ligne.substr(debut, i - debut));
     }
-    recevoir(item);
     while (i < n && blanc(static_cast<unsigned char>(ligne[i]))) ++i;
     if (i < n && ligne[i] == ',') {
-      if (i + 1 == n) {
-        item.clear();
-        recevoir(item);
-      }
+      if (i + 1 == n) recevoir(std::string_view());
       do ++i;
       while (i < n && blanc(static_cast<unsigned char>(ligne[i])));
     }
@@ -92,14 +93,15 @@ std::string ecrire_texte_virgules(const std::vector<std::string>& cellules) {
 
 std::vector<std::string> decouper_texte_virgules(std::string_view ligne) {
   std::vector<std::string> items;
-  parcourir(ligne, [&](const std::string& item) { items.push_back(item); });
+  parcourir(ligne, [&](std::string_view item) { items.emplace_back(item); });
   return items;
 }
 
 void lire_texte_virgules(std::string_view ligne, std::vector<std::string>& cellules) {
   size_t k = 0;
-  parcourir(ligne, [&](const std::string& item) {
-    if (k < cellules.size()) cellules[k] = item.empty() ? std::string(" ") : item;
+  parcourir(ligne, [&](std::string_view item) {
+    // Each cell's room is reused; an empty item is stored as a single blank.
+    if (k < cellules.size()) cellules[k].assign(item.empty() ? std::string_view(" ") : item);
     ++k;
   });
   for (; k < cellules.size(); ++k) cellules[k].clear();

@@ -43,6 +43,8 @@ TEST(TexteVirgules, SplitsItemsAsTheWriterMadeThem) {
       {"  a , b", {"a", "b"}},
       {"a b,c", {"a", "b", "c"}},  // an unquoted item cannot hold a blank
       {"\"unterminated", {"unterminated"}},
+      {"\"a\"\"\"\"b\" ,c", {"a\"\"b", "c"}},  // quotes doubled one after the other
+      {"\"x\"\"y", {"x\"y"}},
       {"", {}},
       {"\"\"", {""}},
   };
