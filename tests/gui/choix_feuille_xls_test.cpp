@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "core/fichiers/tableur_banc.h"
+#include "gui/application_gui.h"
 
 namespace ionaris {
 namespace {
@@ -19,13 +20,7 @@ namespace {
 using test::BancTableur;
 using test::FeuilleEssai;
 
-QApplication& application() {
-  static int argc = 1;
-  static char nom[] = "test";
-  static char* argv[] = {nom, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+using test::application;
 
 struct BancFenetre : BancTableur {
   TForm_choix_xls fenetre{lien};
