@@ -277,9 +277,13 @@ void Speciation::fixer_temperature(double t) {
 
 void Speciation::fixer_temperature_et_constantes(double t) {
   fixer_temperature(t);
+  // A and B depend on T alone, and a row goes back and forth between 25 °C
+  // and its own temperature: they are computed again only when T changes.
+  if (t_ == t_constantes_) return;
   const ConstantesDebyeHuckel c = constantes_debye_huckel(t_);
   a_ = c.a;
   b_ = c.b;
+  t_constantes_ = t_;
 }
 
 const Speciation::ConstanteNommee* Speciation::constante(std::string_view nom) const {

@@ -189,6 +189,7 @@ class Speciation {
       slot_h2sio4_ = 0;
   double t_ = temperature_reference_k;
   double a_ = 0, b_ = 0;
+  double t_constantes_ = -1;  // the T of a_ and b_; never a valid one at first
 };
 
 }  // namespace ionaris
