@@ -11,11 +11,13 @@
 #include <QSvgRenderer>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <tuple>
 #include <sstream>
 
 #include "diagrams/outils_externes.h"
 #include "render/application_test.h"
+#include "render/QtCanvas.h"
 #include "render/exporter_image.h"
 #include "support/dossiers.h"
 
@@ -179,6 +181,27 @@ TEST(TexteTourne, EmfTextRecordsPutTurnedWordsWhereTheScreenDoes) {
     EXPECT_NEAR(emf.y, ecran.y, 2.0) << nom_cas(k);
     EXPECT_NEAR(emf.masse / ecran.masse, 1.0, 0.12) << nom_cas(k);
   }
+}
+
+// Placeable metafile: the independent reader takes the font height as the letter
+// size, so the letters come out as large as on screen only when the records give
+// the character height.
+TEST(TexteTourne, WmfReadBackHasTheScreenLetterSize) {
+  const std::string lecteur = test::programme_trouve("wmf2svg");
+  if (lecteur.empty()) GTEST_SKIP() << "wmf2svg absent";
+  test::DossierTemporaire d;
+  const Cas k{600, AlignH::centre, AlignV::haut};
+  ASSERT_TRUE(enregistrer_image(d / "t.wmf", TypeImage::wmf, mot_tourne(k), 'F', cote, cote));
+  ASSERT_EQ(test::executer({lecteur, "-o", (d / "t.svg").string(), (d / "t.wmf").string()}), 0);
+  const std::string svg = test::contenu(d / "t.svg");
+  std::smatch largeur, taille;
+  ASSERT_TRUE(std::regex_search(svg, largeur, std::regex("<svg width=\"([0-9.]+)\"")));
+  ASSERT_TRUE(std::regex_search(svg, taille, std::regex("font-size:([0-9.]+)")));
+  Fonte f;
+  f.nom = "DejaVu Sans";
+  f.hauteur = 40;
+  const double em = std::stod(taille[1]) * cote / std::stod(largeur[1]);
+  EXPECT_NEAR(em, MetriqueQt().hauteur_em(f), 1.0);
 }
 
 }  // namespace
