@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <regex>
@@ -111,6 +112,35 @@ TEST(EmfCanvas, MaskModeIsTheMaskPenRasterOperation) {
   ASSERT_GT(ellipse_apres, 0u);
   EXPECT_EQ(rop2[ellipse_apres - 1], 9u);
   EXPECT_EQ(rop2.back(), 13u);
+}
+
+// Fonts by their character height (negative), escapement and orientation the turn,
+// the text record at the point asked with the alignment set before it.
+TEST(EmfCanvas, TurnedTextRecordsHoldHeightAngleAndReferencePoint) {
+  MetriqueApprochee m;
+  EmfCanvas c(400, 400, m);
+  dessiner_scene(c);  // cell height 20, the second text turned 90° at (280, 200)
+  const std::string o = c.octets();
+  std::vector<std::array<std::int32_t, 3>> fontes;  // height, escapement, orientation
+  std::uint32_t alignement = 0;
+  std::vector<std::array<std::int32_t, 3>> textes;  // x, y, alignment
+  for (std::size_t p = 0; p + 8 <= o.size();) {
+    const std::uint32_t type = u32(o, p), taille = u32(o, p + 4);
+    auto i32 = [&](std::size_t k) { return static_cast<std::int32_t>(u32(o, p + k)); };
+    if (type == 82) fontes.push_back({i32(12), i32(20), i32(24)});
+    if (type == 22) alignement = u32(o, p + 8);
+    if (type == 84) textes.push_back({i32(36), i32(40), static_cast<std::int32_t>(alignement)});
+    if (taille == 0) break;
+    p += taille;
+  }
+  ASSERT_EQ(fontes.size(), 2u);
+  ASSERT_EQ(textes.size(), 2u);
+  Fonte f;
+  f.hauteur = 20;
+  EXPECT_EQ(fontes[0], (std::array<std::int32_t, 3>{-m.hauteur_em(f), 0, 0}));
+  EXPECT_EQ(fontes[1], (std::array<std::int32_t, 3>{-m.hauteur_em(f), 900, 900}));
+  EXPECT_LT(m.hauteur_em(f), 20);
+  EXPECT_EQ(textes[1], (std::array<std::int32_t, 3>{280, 200, 6}));  // TA_CENTER | TA_TOP
 }
 
 TEST(EmfCanvas, ObjectSlotsAreReusedAfterDeletion) {
