@@ -405,9 +405,11 @@ int ecrire_format_fixe(char* dest, int place, int p, int d, double x, char sep) 
   std::uint64_t compte = 0;
   if (pp <= 12 && decimales <= 16 && (x == 0.0 || fixe_entier(pp, decimales, x, compte))) {
     // The length first, then the text straight at its place, backwards.
-    const std::uint64_t entiers = compte / puissances10_entieres[decimales];
+    // Digits of the integer part: compte >= 10^(k + d) for each one past the
+    // first (compte stays below 10^16, the end of the table).
     int longueur = 1;
-    while (longueur < 16 && entiers >= puissances10_entieres[longueur]) ++longueur;
+    while (longueur + decimales <= 16 && compte >= puissances10_entieres[longueur + decimales])
+      ++longueur;
     if (x < 0 && compte != 0) ++longueur;
     if (decimales > 0) longueur += decimales + 1;
     const int manque = remplir ? std::max(largeur - longueur, 0) : 0;
