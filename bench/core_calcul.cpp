@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <sstream>
 
 #include "analyses_generees.h"
@@ -25,11 +26,15 @@ void calcul(benchmark::State& state, ModeH mode) {
   ContexteCalcul contexte{ions, equilibres, messages, ui, '.'};
   ReglagesCalcul reglages;
   reglages.mode_h = mode;
+  std::optional<AnalysisTable> table;
   for (auto _ : state) {
+    // Every run starts from the cells as read; copying and freeing the table is
+    // not the calculation's work, so it stays out of the timing.
     state.PauseTiming();
-    AnalysisTable table = modele;  // every run starts from the cells as read
+    table.reset();
+    table.emplace(modele);
     state.ResumeTiming();
-    ResultatCalcul r = calculer_analyses(table, nullptr, contexte, reglages);
+    ResultatCalcul r = calculer_analyses(*table, nullptr, contexte, reglages);
     benchmark::DoNotOptimize(r.somme_balances);
   }
   state.SetItemsProcessed(state.iterations() * AnalysisTable::capacite);
