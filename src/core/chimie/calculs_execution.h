@@ -49,6 +49,7 @@ class CalculAnalyses {
   Suite ions_et_activites(EcritureLigne& l, double ph);
   void estimation_hco3(EcritureLigne& l);
   void estimation_al(EcritureLigne& l);
+  void ecrire_estimation(EcritureLigne& l, int colonne, double valeur);
   void cellules_ions(EcritureLigne& l);
   void balance(EcritureLigne& l, EtatLigne& e);
   void conductivite(EcritureLigne& l, EtatLigne& e);

@@ -50,6 +50,15 @@ CalculAnalyses::Suite CalculAnalyses::ions_et_activites(EcritureLigne& l, double
   return sommes();
 }
 
+// An estimate that overflows leaves the measured value as it was.
+void CalculAnalyses::ecrire_estimation(EcritureLigne& l, int colonne, double valeur) {
+  const std::string t = texte_general(valeur, sep_);
+  if (t.empty())
+    l.signaler_non_fini();
+  else
+    l.ecrire(colonne, t);
+}
+
 void CalculAnalyses::estimation_hco3(EcritureLigne& l) {
   const double h = sp_.h3o_mg / masse(e_.h3o);  // mmol/L of H3O+
   double valeur = 0;
@@ -68,12 +77,7 @@ void CalculAnalyses::estimation_hco3(EcritureLigne& l) {
     default:
       return;
   }
-  // An estimate that overflows leaves the measured HCO3 as it was.
-  const std::string t = texte_general(valeur, sep_);
-  if (t.empty())
-    l.signaler_non_fini();
-  else
-    l.ecrire(col_.hco3, t);
+  ecrire_estimation(l, col_.hco3, valeur);
 }
 
 void CalculAnalyses::estimation_al(EcritureLigne& l) {
@@ -92,11 +96,7 @@ void CalculAnalyses::estimation_al(EcritureLigne& l) {
     default:
       return;
   }
-  const std::string t = texte_general(valeur, sep_);
-  if (t.empty())
-    l.signaler_non_fini();
-  else
-    l.ecrire(col_.al, t);
+  ecrire_estimation(l, col_.al, valeur);
 }
 
 void CalculAnalyses::cellules_ions(EcritureLigne& l) {
