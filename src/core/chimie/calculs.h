@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/chimie/indices.h"
-#include "core/chimie/speciation.h"
+#include "core/chimie/ions_dissous.h"
 
 namespace ionaris {
 

@@ -5,7 +5,7 @@
 #include "core/chimie/calculs.h"
 #include "core/chimie/ecriture_cellules.h"
 #include "core/chimie/indices.h"
-#include "core/chimie/speciation.h"
+#include "core/chimie/ions_dissous.h"
 
 namespace ionaris::detail {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/chimie/speciation.h"
+#include "core/chimie/ions_dissous.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/cellules.h"
 

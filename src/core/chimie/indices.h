@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/chimie/ecriture_cellules.h"
-#include "core/chimie/speciation.h"
+#include "core/chimie/ions_dissous.h"
 #include "core/table/AnalysisTable.h"
 
 namespace ionaris {

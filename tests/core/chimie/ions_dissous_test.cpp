@@ -1,4 +1,4 @@
-#include "core/chimie/speciation.h"
+#include "core/chimie/ions_dissous.h"
 
 #include <gtest/gtest.h>
 

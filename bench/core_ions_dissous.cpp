@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <random>
 
-#include "core/chimie/speciation.h"
+#include "core/chimie/ions_dissous.h"
 #include "core/fichiers/texte_fichier.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/cellules.h"
