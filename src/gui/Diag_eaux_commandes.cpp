@@ -52,7 +52,7 @@ void TForm1::calculer(bool avec_h) {
   r.mode_h = avec_h ? ModeH::avec_h : ModeH::sans_h;
   r.temperature_reference = session_->temperature;
   const OptionsSession& o = session_->options;
-  r.tds_sans_sio2 = o.tds_sans_sio2;
+  r.tds_sans_sio2 = o.TDS_sans_SiO2;
   r.facteur_concentration = o.calcul_facteur_concentration;
   r.bca.coefficient = o.coef_085_TDS_EC;
   r.bca.limite_tds = o.limite_correction_TDS;

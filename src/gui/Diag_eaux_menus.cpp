@@ -134,10 +134,10 @@ void TForm1::creer_menu_options() {
     });
   };
   coche(texte::quitter_sans_confirmation, &OptionsSession::quit_direct);
-  coche(texte::feuille1, &OptionsSession::feuille1_seule);
+  coche(texte::feuille1, &OptionsSession::feuille1_only);
   coche(texte::aide_flottante, &OptionsSession::aide_flottante);
   coche(texte::ne_pas_vider_groupe, &OptionsSession::ne_pas_vider_groupe);
-  coche(texte::tds_sans_sio2, &OptionsSession::tds_sans_sio2);
+  coche(texte::tds_sans_sio2, &OptionsSession::TDS_sans_SiO2);
   coche(texte::facteur_concentration, &OptionsSession::calcul_facteur_concentration);
   coche(texte::affichage_simplifie, &OptionsSession::options_minimum);
   menu_tableur_ = menu_options_->addMenu(QString());

@@ -34,36 +34,16 @@ std::string Session::majuscules(const std::string& s) {
 void Session::modifie(bool v) { doc_.modifie = v; }
 
 void Session::lire_variable_fichier_parametre() {
-  langue_ = langue_de_depart(env_, prm_.lire_parametre("langage", MessageCatalogue::francais));
+  static_cast<ParametresProgramme&>(options) = lire_parametres_programme(prm_, env_);
+  lire_echelle_stiff(prm_, options);
+  langue_ = langue_de_depart(env_, options.langage);
   std::error_code ec;
-
-  auto& o = options;
-  o.options_minimum = booleen(prm_.lire_parametre("options_minimum", "false"));
-  o.tableur = prm_.lire_parametre("tableur", "Excel");
-  if (o.tableur != "OpenLibreOffice" && o.tableur != "Excel") o.tableur = "Texte";
-  o.coef_085_TDS_EC = prm_.lire_parametre("coef_085_TDS_EC", "0.85");
-  o.limite_correction_TDS = prm_.lire_parametre("limite_correction_TDS", "20");
-  o.balance_limite_correction = prm_.lire_parametre("balance_limite_correction", "5");
-  o.floutage_gaussien = prm_.lire_parametre("floutage_gaussien", "20");
-  o.floutage_balance = prm_.lire_parametre("floutage_balance", "5");
-  o.co = prm_.lire_parametre("CO", "8.1");
-  o.d3h = prm_.lire_parametre("d3H", "1/12/1960");
-  o.t_demi = prm_.lire_parametre("T1/2", "12.32");
-  o.n_col_lointaine =
-      static_cast<int>(std::lround(lire_nombre(prm_.lire_parametre("n_col_lointaine", "50"), env_.sep)));
-  o.feuille1_seule = booleen(prm_.lire_parametre("Feuille1-Only", "false"));
-  o.quit_direct = booleen(prm_.lire_parametre("quit_direct", "false"));
-  o.aide_flottante = booleen(prm_.lire_parametre("aide_flottante", "false"));
-  o.ne_pas_vider_groupe = booleen(prm_.lire_parametre("ne_pas_vider_groupe", "false"));
-  o.calcul_facteur_concentration = booleen(prm_.lire_parametre("calcul_facteur_concentration", "false"));
-  o.tds_sans_sio2 = booleen(prm_.lire_parametre("TDS_sans_SiO2", "false"));
-  o.f_mul = prm_.lire_parametre("f_mul", "1");
-  o.f_div = prm_.lire_parametre("f_div", "1");
   std::string depart = env_.repertoire_programme.string();
-  o.repertoire_presse_papier = prm_.lire_parametre("repertoire_presse_papier", depart);
-  if (!fs::is_directory(o.repertoire_presse_papier, ec)) o.repertoire_presse_papier = depart;
+  options.repertoire_presse_papier = prm_.lire_parametre("repertoire_presse_papier", depart);
+  if (!fs::is_directory(options.repertoire_presse_papier, ec))
+    options.repertoire_presse_papier = depart;
   // The display toggle, applied once at start, decides this tick whatever was read.
-  o.ne_pas_vider_groupe = o.options_minimum;
+  options.ne_pas_vider_groupe = options.options_minimum;
 }
 
 void Session::charger_recents() { recents_.charger_recents(); }
@@ -165,22 +145,8 @@ FinSortie Session::sortie() {
 }
 
 void Session::ecrire_options() {
-  const auto& o = options;
-  prm_.ecrire_parametre("langage", langue_);
-  prm_.ecrire_parametre("options_minimum", texte_booleen(o.options_minimum));
-  prm_.ecrire_parametre("aide_flottante", texte_booleen(o.aide_flottante));
-  prm_.ecrire_parametre("ne_pas_vider_groupe", texte_booleen(o.ne_pas_vider_groupe));
-  prm_.ecrire_parametre("tableur", o.tableur);
-  prm_.ecrire_parametre("Feuille1-Only", texte_booleen(o.feuille1_seule));
-  prm_.ecrire_parametre("quit_direct", texte_booleen(o.quit_direct));
-  prm_.ecrire_parametre("TDS_sans_SiO2", texte_booleen(o.tds_sans_sio2));
-  prm_.ecrire_parametre("f_mul", o.f_mul);
-  prm_.ecrire_parametre("f_div", o.f_div);
-  prm_.ecrire_parametre("coef_085_TDS_EC", o.coef_085_TDS_EC);
-  prm_.ecrire_parametre("limite_correction_TDS", o.limite_correction_TDS);
-  prm_.ecrire_parametre("floutage_gaussien", o.floutage_gaussien);
-  prm_.ecrire_parametre("balance_limite_correction", o.balance_limite_correction);
-  prm_.ecrire_parametre("floutage_balance", o.floutage_balance);
+  options.langage = langue_;
+  ecrire_parametres_fin(prm_, options);
 }
 
 // --- what the window shows -------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "core/fichiers/parametres_programme.h"
+
 #include "core/Environnement.h"
 #include "core/fichiers/ParameterFile.h"
 #include "core/fichiers/fichiers_etat.h"
@@ -31,27 +33,9 @@ struct VueSession {
   std::function<void()> langue_changee;                      // re-apply every caption
 };
 
-// The options that quitting writes and the start reads.
-struct OptionsSession {
-  bool options_minimum = false;
-  bool aide_flottante = false;
-  bool ne_pas_vider_groupe = false;
-  std::string tableur = "Excel";  // "Excel", "OpenLibreOffice" or "Texte"
-  bool feuille1_seule = false;
-  bool quit_direct = false;       // "Quitter sans confirmation"
-  bool tds_sans_sio2 = false;
-  bool calcul_facteur_concentration = false;
-  std::string f_mul = "1";
-  std::string f_div = "1";
-  std::string coef_085_TDS_EC = "0.85";
-  std::string limite_correction_TDS = "20";
-  std::string balance_limite_correction = "5";
-  std::string floutage_gaussien = "20";
-  std::string floutage_balance = "5";
-  std::string co = "8.1";
-  std::string d3h = "1/12/1960";
-  std::string t_demi = "12.32";
-  int n_col_lointaine = 50;
+// The options that quitting writes and the start reads: the program's
+// parameters, and the folder of the export panel.
+struct OptionsSession : ParametresProgramme {
   std::string repertoire_presse_papier;
 };
 

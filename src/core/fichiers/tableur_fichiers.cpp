@@ -126,7 +126,7 @@ void LienTableur::traiter_fichiers(std::vector<std::string> fichiers) {
     if (n > 1 && k <= Document::nb_groupes && est_vide(ctx_.doc.groupes.cellule(1, k)))
       ctx_.doc.groupes.ecrire(1, k, std::filesystem::path(f).filename().string());
     if (est_classeur(f)) {
-      if (n > 1 || ctx_.options.feuille1_seule) {
+      if (n > 1 || ctx_.options.feuille1_only) {
         traite_xls_no_afchoix_nbfic(f, k, n, n < 2);
       } else {
         std::string erreur;

@@ -188,7 +188,7 @@ TEST(Session, QuitterSansConfirmationGardeLeSecours) {
 TEST(Session, OptionsEcritesALaSortie) {
   Banc b;
   b.s->options.tableur = "OpenLibreOffice";
-  b.s->options.tds_sans_sio2 = true;
+  b.s->options.TDS_sans_SiO2 = true;
   b.s->options.coef_085_TDS_EC = "0.7";
   b.s->choisir_langue(MessageCatalogue::anglais);
   b.ui.reponses = {'N'};

@@ -17,7 +17,7 @@ TEST(TableurSession, UnClasseurOuvertParLaSession) {
   int calculs = 0;
   s.lecteurs.calculer = [&](bool) { ++calculs; };
   s.options.ne_pas_vider_groupe = true;
-  s.options.feuille1_seule = true;
+  s.options.feuille1_only = true;
   ContexteTableur ctx = contexte_tableur(s, b.ions, b.messages, b.ui);
   ctx.correspondances = Correspondances{};
   LienTableur lien(ctx);
