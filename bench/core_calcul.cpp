@@ -1,4 +1,5 @@
-// calculer_analyses over 10,500 analyses with every ion column filled.
+// calculer_analyses over 10,500 analyses with every ion column filled, on as
+// many threads as the machine has (the default) and on one.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 using namespace ionaris;
 
-void calcul(benchmark::State& state, ModeH mode) {
+void calcul(benchmark::State& state, ModeH mode, int fils = 0) {
   AnalysisTable modele;
   bench::remplir_analyses(modele, AnalysisTable::capacite);
   IonTable ions;
@@ -26,6 +27,7 @@ void calcul(benchmark::State& state, ModeH mode) {
   ContexteCalcul contexte{ions, equilibres, messages, ui, '.'};
   ReglagesCalcul reglages;
   reglages.mode_h = mode;
+  reglages.fils = fils;
   std::optional<AnalysisTable> table;
   for (auto _ : state) {
     // Every run starts from the cells as read; copying and freeing the table is
@@ -42,9 +44,12 @@ void calcul(benchmark::State& state, ModeH mode) {
 
 void BM_calculer_analyses_avec_h(benchmark::State& s) { calcul(s, ModeH::avec_h); }
 void BM_calculer_analyses_sans_h(benchmark::State& s) { calcul(s, ModeH::sans_h); }
+// The same rows on a single thread, for comparison.
+void BM_calculer_analyses_avec_h_un_fil(benchmark::State& s) { calcul(s, ModeH::avec_h, 1); }
 
 }  // namespace
 
 BENCHMARK(BM_calculer_analyses_avec_h)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_calculer_analyses_sans_h)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_calculer_analyses_avec_h_un_fil)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,12 +2,17 @@
 
 #include "core/chimie/calculs.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "core/Interaction.h"
+#include "core/InteractionDifferee.h"
+#include "core/blocs_en_ordre.h"
 #include "core/chimie/calculs_execution.h"
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
@@ -100,22 +105,28 @@ std::string arrondi(double x) { return fini(x) ? std::to_string(std::llround(x))
 
 }  // namespace
 
+// Rows shared out between threads come in blocks of this many.
+constexpr int lignes_par_bloc = 64;
+
 CalculAnalyses::CalculAnalyses(AnalysisTable& table, GrilleTexte* groupes,
                                const ContexteCalcul& contexte, const ReglagesCalcul& reglages)
-    : table_(table),
-      groupes_(groupes),
-      contexte_(contexte),
-      reglages_(reglages),
-      sep_(contexte.sep),
-      sp_(contexte.ions, contexte.equilibres, contexte.sep, reglages_speciation(reglages)),
-      e_(EmplacementsCalcul::depuis(contexte.ions)) {}
+    : p_{table, groupes, contexte, reglages, {}, EmplacementsCalcul::depuis(contexte.ions), 25, {}},
+      sp_(contexte.ions, contexte.equilibres, contexte.sep, reglages_speciation(reglages)) {}
 
-std::string CalculAnalyses::message(int n) const { return contexte_.messages.message(n); }
+std::string CalculAnalyses::message(int n) const { return p_.contexte.messages.message(n); }
+
+std::string CalculAnalyses::texte_progression(int r) const {
+  const int n = p_.table.nb_analyses;
+  return message(1027) + " " + FormatFloat("0 %   ", 100.0 * r / n, p_.contexte.sep);
+}
 
 ResultatCalcul CalculAnalyses::executer() {
   const auto debut = std::chrono::steady_clock::now();
-  Interaction& ui = contexte_.ui;
-  const int n = table_.nb_analyses;
+  AnalysisTable& table = p_.table;
+  const ReglagesCalcul& reglages = p_.reglages;
+  const char sep = p_.contexte.sep;
+  Interaction& ui = p_.contexte.ui;
+  const int n = table.nb_analyses;
   resultat_.libelle_compte = std::to_string(n) + " " + message(97);
   ui.progression_debut(resultat_.libelle_compte, n);
   if (n <= 0 || ui.arret_demande()) {
@@ -124,111 +135,131 @@ ResultatCalcul CalculAnalyses::executer() {
   }
   resultat_.execute = true;
 
-  col_.lier(table_, ui, reglages_.precipitation_bca);
-  const int ccalc = table_.indice_colonne_silencieux("cCALC");
-  if (ccalc >= 0 && ccalc < static_cast<int>(table_.largeurs.size()) &&
-      table_.largeurs[static_cast<size_t>(ccalc)] < 60)
-    table_.largeurs[static_cast<size_t>(ccalc)] = 60;
-  indices_.emplace(table_, sp_, ui, reglages_.isotopes);
-  sp_.lier_colonnes(table_);
-  tc_ = lire_nombre(reglages_.temperature_reference, sep_);
-  if (reglages_.precipitation_bca) {
-    const ParametresBCa& p = reglages_.bca;
-    bca_ = {lire_nombre(p.coefficient, sep_), lire_nombre(p.limite_tds, sep_),
-            lire_nombre(p.floutage_tds, sep_), lire_nombre(p.limite_balance, sep_),
-            lire_nombre(p.floutage_balance, sep_)};
-    resultat_.graine = reglages_.graine_bca ? *reglages_.graine_bca : graine_aleatoire();
+  p_.col.lier(table, ui, reglages.precipitation_bca);
+  const int ccalc = table.indice_colonne_silencieux("cCALC");
+  if (ccalc >= 0 && ccalc < static_cast<int>(table.largeurs.size()) &&
+      table.largeurs[static_cast<size_t>(ccalc)] < 60)
+    table.largeurs[static_cast<size_t>(ccalc)] = 60;
+  indices_.emplace(table, sp_, ui, reglages.isotopes);
+  sp_.lier_colonnes(table);
+  p_.tc = lire_nombre(reglages.temperature_reference, sep);
+  if (reglages.precipitation_bca) {
+    const ParametresBCa& b = reglages.bca;
+    p_.bca = {lire_nombre(b.coefficient, sep), lire_nombre(b.limite_tds, sep),
+              lire_nombre(b.floutage_tds, sep), lire_nombre(b.limite_balance, sep),
+              lire_nombre(b.floutage_balance, sep)};
+    resultat_.graine = reglages.graine_bca ? *reglages.graine_bca : graine_aleatoire();
     hasard_.emplace(resultat_.graine);
   }
 
+  bilans_.assign(static_cast<size_t>(n) + 1, BilanLigne{});
   bool arrete = false;
-  for (int r = 1; r <= n; ++r) {
-    const Suite s = ligne(r);
-    resultat_.lignes_traitees = r;
-    if (s == Suite::arret) {
-      arrete = true;
-      break;
-    }
-    if (s == Suite::force_ionique_negative) {
-      resultat_.ligne_force_ionique_negative = r;
-      break;
-    }
-  }
+  const int fils = nombre_de_fils();
+  if (fils > 1)
+    lignes_en_parallele(fils, arrete);
+  else
+    lignes_une_a_une(arrete);
+  cumuler_bilans();
   resultat_.secondes_calcul =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   if (arrete) {
     resultat_.arrete = true;
     return resultat_;
   }
-  apres_les_lignes(false);
+  apres_les_lignes();
   return resultat_;
 }
 
-double CalculAnalyses::lire_temperature(int r) const {
-  const std::string t = rogner(table_.cellule(col_.temperature, r));
-  if (t.empty()) return lire_nombre(reglages_.temperature_reference, sep_);
-  return lire_nombre(t, sep_, &contexte_.ui);
+int CalculAnalyses::nombre_de_fils() const {
+  // The BCa numbers are drawn row after row, and the first row whose ionic
+  // strength is negative ends the run: both need the rows in order.
+  if (p_.reglages.precipitation_bca || sp_.force_ionique_peut_etre_negative()) return 1;
+  const int n = p_.table.nb_analyses;
+  if (n < 2 * lignes_par_bloc) return 1;
+  const int voulus = p_.reglages.fils > 0 ? p_.reglages.fils : fils_disponibles();
+  return std::min(voulus, (n + lignes_par_bloc - 1) / lignes_par_bloc);
 }
 
-CalculAnalyses::Suite CalculAnalyses::ligne(int r) {
-  Interaction& ui = contexte_.ui;
-  const int n = table_.nb_analyses;
-  if (r == 1 || r == n || r % 20 == 0)
-    ui.progression(r, n, message(1027) + " " + FormatFloat("0 %   ", 100.0 * r / n, sep_));
-  EcritureLigne l(table_, r, sep_);
-  sp_.nouvelle_ligne();  // gamma(H3O+) = gamma(OH-) = 1, no anomaly yet
-
-  EtatLigne e;
-  e.temperature = lire_temperature(r);
-  const std::string cellule_ph = table_.cellule(col_.ph, r);
-  const std::string ph = rogner(cellule_ph);
-  e.ph = (ph.empty() || ph == "," || ph == ".") ? 7.0 : lire_nombre(ph, sep_, &ui);
-  const bool ph_errone = (e.ph < 0 || e.ph > 14) && !reglages_.panneau_frequences;
-
-  if (col_.sio2 >= 0 && !champ1(table_.cellule(col_.sio2, r), 1).empty()) {
-    sp_.fixer_temperature(e.temperature + 273.15);
-    sp_.speciation_silice(table_, r, e.ph);
+void CalculAnalyses::lignes_une_a_une(bool& arrete) {
+  Interaction& ui = p_.contexte.ui;
+  const int n = p_.table.nb_analyses;
+  CalculLignes calcul(p_, sp_, *indices_, ui, hasard_ ? &*hasard_ : nullptr);
+  for (int r = 1; r <= n; ++r) {
+    if (r == 1 || r == n || r % 20 == 0) ui.progression(r, n, texte_progression(r));
+    const BilanLigne& bilan = bilans_[static_cast<size_t>(r)] = calcul.ligne(r);
+    resultat_.lignes_traitees = r;
+    if (bilan.force_ionique_negative) {
+      resultat_.ligne_force_ionique_negative = r;
+      return;
+    }
+    if (ui.arret_demande()) {
+      arrete = true;
+      return;
+    }
   }
-  if (ions_et_activites(l, e.ph) == Suite::force_ionique_negative) {
-    signaler(r, cellule_ph, ph_errone, l);
-    ui.information("la ligne n° " + std::to_string(r) +
-                   " donne une force ionique négative : calcul arrêté");
-    return Suite::force_ionique_negative;
+}
+
+void CalculAnalyses::lignes_en_parallele(int fils, bool& arrete) {
+  Interaction& ui = p_.contexte.ui;
+  const int n = p_.table.nb_analyses;
+  std::vector<InteractionDifferee> differees(static_cast<size_t>(fils));
+  std::vector<std::unique_ptr<CalculLignes>> calculs;
+  for (InteractionDifferee& d : differees)
+    calculs.push_back(std::make_unique<CalculLignes>(p_, sp_, *indices_, d, nullptr));
+
+  std::atomic<int> faites{0};
+  const RepartitionBlocs repartition{1, n + 1, lignes_par_bloc, fils};
+  const int fin = repartir_blocs(
+      repartition,
+      [&](int fil, int debut, int fin) {
+        InteractionDifferee& d = differees[static_cast<size_t>(fil)];
+        CalculLignes& calcul = *calculs[static_cast<size_t>(fil)];
+        for (int r = debut; r < fin; ++r) {
+          d.fixer_ligne(r);
+          bilans_[static_cast<size_t>(r)] = calcul.ligne(r);
+        }
+        faites.fetch_add(fin - debut, std::memory_order_relaxed);
+      },
+      [&] {
+        const int f = std::min(n, faites.load(std::memory_order_relaxed));
+        ui.progression(f, n, texte_progression(f));
+        if (ui.arret_demande()) arrete = true;
+        return !arrete;
+      });
+  resultat_.lignes_traitees = fin - 1;
+
+  std::vector<const InteractionDifferee*> sources;
+  for (const InteractionDifferee& d : differees) sources.push_back(&d);
+  redire_dans_l_ordre(sources, ui);
+}
+
+// The summary adds the rows up in their order, as one thread would.
+void CalculAnalyses::cumuler_bilans() {
+  for (int r = 1; r <= resultat_.lignes_traitees; ++r) {
+    const BilanLigne& b = bilans_[static_cast<size_t>(r)];
+    if (b.a_balance) {
+      resultat_.somme_balances += b.balance;
+      resultat_.min_balance = std::min(resultat_.min_balance, b.balance);
+      resultat_.max_balance = std::max(resultat_.max_balance, b.balance);
+    }
+    if (b.a_ecart) {
+      resultat_.somme_ecarts += b.ecart;
+      resultat_.min_ecart = std::min(resultat_.min_ecart, b.ecart);
+      resultat_.max_ecart = std::max(resultat_.max_ecart, b.ecart);
+    }
+    if (b.signalee) resultat_.lignes_signalees.push_back(r);
   }
-  if (reglages_.calcul_al) estimation_al(l);
-
-  e.temperature = lire_temperature(r);
-  sp_.fixer_temperature_et_constantes(e.temperature + 273.15);
-  cellules_ions(l);
-  balance(l, e);
-  conductivite(l, e);
-  const CarbonatesLigne carbonates = indices_->indices_principaux(l, e.ph);
-  balance_nulle(l, e);
-  indices_->indices_complementaires(l, carbonates, e.calculee);
-  if (reglages_.precipitation_bca && col_.bca_ca >= 0) precipitation_bca(l, e);
-  signaler(r, cellule_ph, ph_errone, l);
-  return ui.arret_demande() ? Suite::arret : Suite::continuer;
 }
 
-void CalculAnalyses::signaler(int r, const std::string& cellule_ph, bool ph_errone,
-                              const EcritureLigne& l) {
-  unsigned anomalies = sp_.anomalies;
-  if (l.non_fini()) anomalies |= anomalie_non_fini;
-  if (!ph_errone && anomalies == anomalie_aucune) return;
-  std::string texte = "la ligne n° " + std::to_string(r);
-  if (ph_errone) texte += " contient un pH erroné de " + cellule_ph;
-  const std::string pourquoi = texte_anomalies(anomalies);
-  if (!pourquoi.empty()) texte += " : " + pourquoi;
-  contexte_.ui.information(texte);
-  resultat_.lignes_signalees.push_back(r);
-}
-
-void CalculAnalyses::apres_les_lignes(bool) {
-  Interaction& ui = contexte_.ui;
-  const int n = table_.nb_analyses;
+void CalculAnalyses::apres_les_lignes() {
+  AnalysisTable& table = p_.table;
+  const ReglagesCalcul& reglages = p_.reglages;
+  const char sep = p_.contexte.sep;
+  Interaction& ui = p_.contexte.ui;
+  const int n = table.nb_analyses;
   ui.progression(n, n, message(968));
-  if (reglages_.facteur_concentration) {
-    if (!calcul_facteur_concentration(table_, contexte_.ions, ui, contexte_.messages, sep_)) {
+  if (reglages.facteur_concentration) {
+    if (!calcul_facteur_concentration(table, p_.contexte.ions, ui, p_.contexte.messages, sep)) {
       resultat_.arrete = true;
       return;
     }
@@ -243,15 +274,15 @@ void CalculAnalyses::apres_les_lignes(bool) {
       " étendue = " + arrondi(etendue(resultat_.min_balance, resultat_.max_balance)) + " % ";
   resultat_.libelle_etendue_ecart =
       " étendue = " + arrondi(etendue(resultat_.min_ecart, resultat_.max_ecart)) + " % ";
-  const std::string calcul = FormatFloat("0.0 s", resultat_.secondes_calcul, sep_);
-  if (reglages_.lance_par_recalculer)
+  const std::string calcul = FormatFloat("0.0 s", resultat_.secondes_calcul, sep);
+  if (reglages.lance_par_recalculer)
     resultat_.ligne_etat = "OK     " + message(971) + " : " + calcul;
   else
     resultat_.ligne_etat = "OK =>  " + message(972) + " : " +
-                           FormatFloat("0.0 s", reglages_.secondes_lecture, sep_) + " " + "     " +
+                           FormatFloat("0.0 s", reglages.secondes_lecture, sep) + " " + "     " +
                            message(971) + " : " + calcul;
-  resultat_.remarque = heure(reglages_.secondes_lecture + resultat_.secondes_calcul);
-  if (n > 120 && !reglages_.apres_lecture_multiple) {
+  resultat_.remarque = heure(reglages.secondes_lecture + resultat_.secondes_calcul);
+  if (n > 120 && !reglages.apres_lecture_multiple) {
     ui.bip();
     ui.message_choix("    \n" + message(972) + ", " + message(971), "N",
                      "\n\n       " + message(973), "Ok");

@@ -62,6 +62,10 @@ struct ReglagesCalcul {
   ParametresIsotopes isotopes;
   // Seed of the BCa random numbers: a run can be repeated exactly; random when unset.
   std::optional<std::uint64_t> graine_bca;
+  // Threads sharing the rows; 0: as many as the machine has. The results are
+  // the same whatever the number. The BCa model, whose random numbers are drawn
+  // row after row, always runs on one.
+  int fils = 0;
 
   // The XY frequency panel is shown: no pH message then.
   bool panneau_frequences = false;

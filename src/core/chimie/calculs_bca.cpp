@@ -16,7 +16,7 @@ constexpr double masse_bicarbonate_calcium = 162.1142;
 
 }  // namespace
 
-void CalculAnalyses::legendes_bca() {
+void CalculLignes::legendes_bca() {
   if (!groupes_ || !reglages_.reaffecter_groupes) return;
   if (!rogner(groupes_->cellule(1, 1)).empty()) return;
   const std::string& limite = reglages_.bca.limite_tds;
@@ -33,7 +33,7 @@ void CalculAnalyses::legendes_bca() {
   for (int g = 0; g < 9; ++g) groupes_->ecrire(1, g + 1, legendes[g]);
 }
 
-void CalculAnalyses::precipitation_bca(EcritureLigne& l, const EtatLigne& e) {
+void CalculLignes::precipitation_bca(EcritureLigne& l, const EtatLigne& e) {
   if (l.ligne() == 1) legendes_bca();
   const double bal = e.balance, v = e.mesuree;
   const bool sans_terrain = est_vide(l.cellule(col_.c25));
@@ -103,7 +103,7 @@ void CalculAnalyses::precipitation_bca(EcritureLigne& l, const EtatLigne& e) {
     l.ecrire(col_.bca_tds, " | " + message(970));
     if (premiere_remarque_bca_) {
       premiere_remarque_bca_ = false;
-      contexte_.ui.progression(l.ligne(), table_.nb_analyses, message(967));
+      ui_.progression(l.ligne(), table_.nb_analyses, message(967));
     }
   }
 }

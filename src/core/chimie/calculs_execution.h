@@ -2,6 +2,10 @@
 // The run of the analysis calculation, shared by the files that make it up.
 // Internal: the public entry is calculer_analyses (calculs.h).
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/chimie/calculs.h"
 #include "core/chimie/ecriture_cellules.h"
 #include "core/chimie/indices.h"
@@ -35,16 +39,49 @@ struct EtatLigne {
   double calculee = 0;      // computed conductivity at Tc
 };
 
-class CalculAnalyses {
+// What a row hands back to the run: the values the summary adds up, in row
+// order whatever thread did the row.
+struct BilanLigne {
+  bool a_balance = false;
+  bool a_ecart = false;
+  bool signalee = false;  // the row got a message
+  bool force_ionique_negative = false;  // the run ends on this row
+  double balance = 0;
+  double ecart = 0;
+};
+
+// The BCa settings as numbers.
+struct ParametresBCaLus {
+  double coefficient = 0.85, limite_tds = 20, floutage_tds = 20, limite_balance = 5,
+         floutage_balance = 5;
+};
+
+// What every row reads and no row changes, prepared once a run.
+struct PreparationCalcul {
+  AnalysisTable& table;
+  GrilleTexte* groupes;
+  const ContexteCalcul& contexte;
+  const ReglagesCalcul& reglages;
+  ColonnesCalcul col;
+  EmplacementsCalcul e;
+  double tc = 25;  // the reference temperature as read
+  ParametresBCaLus bca;
+};
+
+// The calculation of the rows, one after another. Each thread of a run has its
+// own, with its own working values; they share the preparation and write only
+// the cells of the rows they are given.
+class CalculLignes {
  public:
-  CalculAnalyses(AnalysisTable& table, GrilleTexte* groupes, const ContexteCalcul& contexte,
-                 const ReglagesCalcul& reglages);
-  ResultatCalcul executer();
+  // `ui` takes the row's messages; `hasard` draws the BCa numbers (needed only
+  // with the BCa model).
+  CalculLignes(const PreparationCalcul& preparation, const Speciation& speciation,
+               const CalculIndices& indices, Interaction& ui, GenerateurNormal* hasard);
+  BilanLigne ligne(int r);
 
  private:
-  enum class Suite { continuer, force_ionique_negative, arret };
+  enum class Suite { continuer, force_ionique_negative };
 
-  Suite ligne(int r);
   double lire_temperature(int r) const;
   Suite ions_et_activites(EcritureLigne& l, double ph);
   void estimation_hco3(EcritureLigne& l);
@@ -57,7 +94,6 @@ class CalculAnalyses {
   void precipitation_bca(EcritureLigne& l, const EtatLigne& e);
   void legendes_bca();
   void signaler(int r, const std::string& cellule_ph, bool ph_errone, const EcritureLigne& l);
-  void apres_les_lignes(bool arrete);
 
   double masse(int slot) const { return contexte_.ions.ion(slot).masse_molaire; }
   double mmol(int slot) const { return slot ? sp_.valeurs(slot).mmol : 0.0; }
@@ -68,18 +104,40 @@ class CalculAnalyses {
   GrilleTexte* groupes_;
   const ContexteCalcul& contexte_;
   const ReglagesCalcul& reglages_;
-  char sep_;
+  const ColonnesCalcul& col_;
+  const EmplacementsCalcul& e_;
+  const ParametresBCaLus& bca_;
+  const double tc_;
+  const char sep_;
+  Interaction& ui_;
   Speciation sp_;
-  ColonnesCalcul col_;
-  EmplacementsCalcul e_;
+  CalculIndices indices_;
+  GenerateurNormal* hasard_;
+  bool premiere_remarque_bca_ = true;
+  BilanLigne bilan_;  // of the current row
+};
+
+// The run over the rows of a table and what follows it.
+class CalculAnalyses {
+ public:
+  CalculAnalyses(AnalysisTable& table, GrilleTexte* groupes, const ContexteCalcul& contexte,
+                 const ReglagesCalcul& reglages);
+  ResultatCalcul executer();
+
+ private:
+  int nombre_de_fils() const;
+  void lignes_une_a_une(bool& arrete);
+  void lignes_en_parallele(int fils, bool& arrete);
+  std::string texte_progression(int r) const;
+  void cumuler_bilans();
+  void apres_les_lignes();
+  std::string message(int n) const;
+
+  PreparationCalcul p_;
+  Speciation sp_;  // the working values each thread starts from
   std::optional<CalculIndices> indices_;
   std::optional<GenerateurNormal> hasard_;
-  double tc_ = 25;  // the reference temperature as read
-  struct Bca {
-    double coefficient = 0.85, limite_tds = 20, floutage_tds = 20, limite_balance = 5,
-           floutage_balance = 5;
-  } bca_;
-  bool premiere_remarque_bca_ = true;
+  std::vector<BilanLigne> bilans_;  // by row
   ResultatCalcul resultat_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace ionaris::detail {
 
-CalculAnalyses::Suite CalculAnalyses::ions_et_activites(EcritureLigne& l, double ph) {
+CalculLignes::Suite CalculLignes::ions_et_activites(EcritureLigne& l, double ph) {
   const int r = l.ligne();
   // The ion cells are read once a row; those rewritten here are read again.
   sp_.lire_ions(table_, r);
@@ -51,7 +51,7 @@ CalculAnalyses::Suite CalculAnalyses::ions_et_activites(EcritureLigne& l, double
 }
 
 // An estimate that overflows leaves the measured value as it was.
-void CalculAnalyses::ecrire_estimation(EcritureLigne& l, int colonne, double valeur) {
+void CalculLignes::ecrire_estimation(EcritureLigne& l, int colonne, double valeur) {
   const std::string t = texte_general(valeur, sep_);
   if (t.empty())
     l.signaler_non_fini();
@@ -59,7 +59,7 @@ void CalculAnalyses::ecrire_estimation(EcritureLigne& l, int colonne, double val
     l.ecrire(colonne, t);
 }
 
-void CalculAnalyses::estimation_hco3(EcritureLigne& l) {
+void CalculLignes::estimation_hco3(EcritureLigne& l) {
   const double h = sp_.h3o_mg / masse(e_.h3o);  // mmol/L of H3O+
   double valeur = 0;
   switch (reglages_.choix_hco3) {
@@ -80,7 +80,7 @@ void CalculAnalyses::estimation_hco3(EcritureLigne& l) {
   ecrire_estimation(l, col_.hco3, valeur);
 }
 
-void CalculAnalyses::estimation_al(EcritureLigne& l) {
+void CalculLignes::estimation_al(EcritureLigne& l) {
   const double h = sp_.h3o_mg / masse(e_.h3o);
   double valeur = 0;
   switch (reglages_.choix_al) {
@@ -99,7 +99,7 @@ void CalculAnalyses::estimation_al(EcritureLigne& l) {
   ecrire_estimation(l, col_.al, valeur);
 }
 
-void CalculAnalyses::cellules_ions(EcritureLigne& l) {
+void CalculLignes::cellules_ions(EcritureLigne& l) {
   const int r = l.ligne();
   for (const Speciation::ColonneIon& ci : sp_.colonnes_activites()) {
     ValeursEspece& v = sp_.valeurs(ci.emplacement);
@@ -130,7 +130,7 @@ void CalculAnalyses::cellules_ions(EcritureLigne& l) {
   }
 }
 
-void CalculAnalyses::balance(EcritureLigne& l, EtatLigne& e) {
+void CalculLignes::balance(EcritureLigne& l, EtatLigne& e) {
   const double somme = sp_.cations + sp_.anions;
   if (somme == 0) return;
   const double bal = (sp_.cations - sp_.anions) / somme * 100;
@@ -143,16 +143,15 @@ void CalculAnalyses::balance(EcritureLigne& l, EtatLigne& e) {
     return;
   }
   e.balance = bal;
-  resultat_.somme_balances += bal;
-  resultat_.min_balance = std::min(resultat_.min_balance, bal);
-  resultat_.max_balance = std::max(resultat_.max_balance, bal);
+  bilan_.a_balance = true;
+  bilan_.balance = bal;
   l.ecrire(col_.balance, texte_balance(bal, sep_));
   l.ecrire(col_.tds, l.fixe(5, 0, sp_.tds).lit("      | ").fixe(4, 0, sp_.tds - 31 * meq(e_.hco3)));
   l.ecrire(col_.cations, l.fixe(5, 5, sp_.cations));
   l.ecrire(col_.anions, l.fixe(5, 5, sp_.anions));
 }
 
-void CalculAnalyses::conductivite(EcritureLigne& l, EtatLigne& e) {
+void CalculLignes::conductivite(EcritureLigne& l, EtatLigne& e) {
   if (col_.ccalc < 0) return;
   const double c = conductivite_a_tc(sp_.somme_conductivite, tc_);
   e.calculee = c;
@@ -178,9 +177,8 @@ void CalculAnalyses::conductivite(EcritureLigne& l, EtatLigne& e) {
   }
   e.ecart = ecart;
   l.ecrire(col_.ecart, texte_ecart_conductivite(ecart, sep_));
-  resultat_.somme_ecarts += ecart;
-  resultat_.min_ecart = std::min(resultat_.min_ecart, ecart);
-  resultat_.max_ecart = std::max(resultat_.max_ecart, ecart);
+  bilan_.a_ecart = true;
+  bilan_.ecart = ecart;
   if (col_.refaire >= 0) {
     MeqConseil m;
     m.cl = meq(e_.cl);
@@ -198,7 +196,7 @@ void CalculAnalyses::conductivite(EcritureLigne& l, EtatLigne& e) {
   }
 }
 
-void CalculAnalyses::balance_nulle(EcritureLigne& l, const EtatLigne& e) {
+void CalculLignes::balance_nulle(EcritureLigne& l, const EtatLigne& e) {
   const double bic = meq(e_.hco3), ca = meq(e_.ca);
   const double h = (bic + sp_.cations - sp_.anions) * masse(e_.hco3);
   const double k = (ca + sp_.anions - sp_.cations) * masse(e_.ca) / 2;

@@ -66,6 +66,9 @@ class CalculIndices {
  public:
   CalculIndices(AnalysisTable& table, const Speciation& speciation, Interaction& ui,
                 ParametresIsotopes isotopes);
+  // The same columns and settings, reading another speciation (one per thread).
+  CalculIndices(const CalculIndices& modele, const Speciation& speciation)
+      : sp_(speciation), iso_(modele.iso_), e_(modele.e_), col_(modele.col_) {}
 
   // Saturation indices, carbonate system, hardness and ratios (after the
   // balance and the conductivity of the row).

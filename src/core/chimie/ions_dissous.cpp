@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/chimie/lecture_cellule.h"
 #include "core/table/AnalysisTable.h"
@@ -190,11 +191,25 @@ void Speciation::cumuler_lus() {
     if (z > 0) cations += v.meq;
     if (z < 0) anions += v.meq;
   }
-  if (force_ionique >= 0) racine_i = std::sqrt(force_ionique);
+  // A negative I ends the run; one that is not a number spoils every activity
+  // of the row rather than borrow the root of another row.
+  if (force_ionique >= 0)
+    racine_i = std::sqrt(force_ionique);
+  else if (!(force_ionique < 0))
+    racine_i = std::numeric_limits<double>::quiet_NaN();
   noter(tds);
   noter(force_ionique);
   noter(cations);
   noter(anions);
+}
+
+bool Speciation::force_ionique_peut_etre_negative() const {
+  for (const ColonneIon& ci : sommes_) {
+    if (reglages.tds_sans_sio2 && ci.colonne == col_sio2_) continue;
+    if (c_[static_cast<size_t>(ci.emplacement)].masse < 0) return true;
+    if (reglages.facteurs_correctifs && ci.facteur < 0) return true;
+  }
+  return false;
 }
 
 double Speciation::log_gamma(int emplacement) const {

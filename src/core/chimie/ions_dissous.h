@@ -105,6 +105,10 @@ class Speciation {
   void relire_ion(const AnalysisTable& table, int ligne, int colonne);
   void cumuler_lus();
   double log_gamma(int emplacement) const;
+  // The ionic strength of a row can come out negative only through a negative
+  // molar mass or, when they are applied, a negative correction factor: the
+  // readings themselves count from 0.
+  bool force_ionique_peut_etre_negative() const;
   void activites_conductivite();
   void ions_h3o_oh(double ph);
   // Silica species of a row at the current T: "H4SiO4", "H3SiO4", "H2SiO4" and
@@ -149,7 +153,7 @@ class Speciation {
   double anions = 0;      // meq/L
   double tds = 0;         // mg/L
   double force_ionique = 0;  // I, mol/L
-  double racine_i = 0;    // √I (kept from the last I ≥ 0)
+  double racine_i = 0;    // √I (not a number when I is not one)
   double somme_conductivite = 0;  // µS/cm
   double conductivite_mesuree = 0;
   double h3o_mg = 0;      // mg/L
