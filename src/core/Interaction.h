@@ -44,7 +44,9 @@ class Interaction {
     return r.front();
   }
 
-  // The progress panel: a count out of a total and a remark line.
+  // The progress panel: a count out of a total and a remark line. It only
+  // shows; it lets no event through, so it may be called while other threads
+  // write the table.
   virtual void progression_debut(const std::string& titre, int total) = 0;
   virtual void progression(int fait, int total, const std::string& remarque) = 0;
   virtual void progression_fin() = 0;

@@ -220,13 +220,17 @@ void CalculAnalyses::lignes_en_parallele(int fils, bool& arrete) {
         }
         faites.fetch_add(fin - debut, std::memory_order_relaxed);
       },
+      // Only the progress is shown meanwhile. Polling the stop flag lets the
+      // windows' events through, and a window could then read cells that other
+      // threads are writing; the rows take a fraction of a second, so the flag
+      // is polled once they are done.
       [&] {
         const int f = std::min(n, faites.load(std::memory_order_relaxed));
         ui.progression(f, n, texte_progression(f));
-        if (ui.arret_demande()) arrete = true;
-        return !arrete;
+        return true;
       });
   resultat_.lignes_traitees = fin - 1;
+  arrete = ui.arret_demande();
 
   std::vector<const InteractionDifferee*> sources;
   for (const InteractionDifferee& d : differees) sources.push_back(&d);

@@ -120,19 +120,21 @@ TEST(CalculEnFils, SameTableSummaryAndMessagesAsOneThread) {
   }
 }
 
-TEST(CalculEnFils, StopKeepsTheFirstRowsDoneAndTheOthersUntouched) {
+// While other threads write the table the person's events are not let
+// through: a stop asked meanwhile is seen once the rows are done.
+TEST(CalculEnFils, StopIsSeenAfterTheRowsAndSkipsTheClosingSteps) {
   BancCalcul b(2000);
   for (int r = 1; r <= 2000; ++r) eau_ordinaire(b, r);
-  b.ui.arret_au_sondage = 3;  // after the first poll, the one before the rows
+  b.ui.arret_au_sondage = 2;  // the first poll is the one before the rows
   ReglagesCalcul reglages;
   reglages.fils = 4;
   const ResultatCalcul r = b.calculer(reglages);
   EXPECT_TRUE(r.arrete);
-  ASSERT_GT(r.lignes_traitees, 0);
-  ASSERT_LT(r.lignes_traitees, 2000);
-  for (int ligne = 1; ligne <= 2000; ++ligne)
-    ASSERT_EQ(b.cellule(ligne, "Balance").empty(), ligne > r.lignes_traitees) << ligne;
+  EXPECT_EQ(r.lignes_traitees, 2000);
+  EXPECT_EQ(b.ui.sondages, 2);
+  EXPECT_FALSE(b.cellule(2000, "Balance").empty());
   EXPECT_TRUE(r.ligne_etat.empty());
+  EXPECT_FALSE(b.ui.remarques_progression.empty());
 }
 
 TEST(CalculEnFils, NegativeIonicStrengthStillEndsTheRunOnItsRow) {
