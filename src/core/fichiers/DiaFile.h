@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ionaris {
 
@@ -83,5 +84,7 @@ class DiaFile {
 
 // The text of the file (UTF-8, lines ended by CR LF), before encoding.
 std::string texte_dia(const Document& doc);
+// The same text in pieces of whole lines, built side by side on several threads.
+std::vector<std::string> morceaux_dia(const Document& doc);
 
 }  // namespace ionaris

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Environnement.h"
+#include "core/blocs_en_ordre.h"
 #include "core/Interaction.h"
 #include "core/fichiers/DiaFile.h"
 #include "core/fichiers/MessageCatalogue.h"
@@ -56,12 +57,12 @@ class Redacteur {
   std::string texte_;
 };
 
-size_t taille_prevue(const Document& doc) {
-  size_t t = 64 * 1024;
-  int n = std::min(doc.table.nb_analyses, doc.table.nb_lignes() - 1);
-  for (int r = 0; r <= n; ++r)
-    for (const auto& c : doc.table.grille.ligne(r)) t += c.size() + 1;
-  return t + t / 16;
+// Room for rows [debut, fin) of a grid, with some to spare for quotes.
+size_t taille_prevue(const GrilleTexte& g, int debut, int fin) {
+  size_t t = 0;
+  for (int r = debut; r < fin; ++r)
+    for (const auto& c : g.ligne(r)) t += c.size() + 1;
+  return t + t / 16 + 64;
 }
 
 void ecrire_etiquettes(Redacteur& w, const char* entete, const TableEtiquettes& t, bool lettre) {
@@ -89,13 +90,25 @@ void ecrire_emplacements(Redacteur& w, const std::array<Emplacement, N>& e) {
 
 }  // namespace
 
-std::string texte_dia(const Document& doc) {
-  Redacteur w(taille_prevue(doc));
+// Rows of the analysis table per piece of text; the pieces are written side
+// by side on several threads.
+constexpr int lignes_par_morceau = 256;
 
+std::vector<std::string> morceaux_dia(const Document& doc) {
   // 1. the analysis table, header and rows 1 to N
   const GrilleTexte& t = doc.table.grille;
-  int n = std::min(doc.table.nb_analyses, t.nb_lignes() - 1);
-  for (int r = 0; r <= n; ++r) w.rangee(t.ligne(r));
+  const int n = std::min(doc.table.nb_analyses, t.nb_lignes() - 1);
+  std::vector<std::string> morceaux(static_cast<size_t>(n / lignes_par_morceau + 2));
+  repartir_blocs(
+      {0, n + 1, lignes_par_morceau, fils_disponibles()},
+      [&](int, int debut, int fin) {
+        Redacteur w(taille_prevue(t, debut, fin));
+        for (int r = debut; r < fin; ++r) w.rangee(t.ligne(r));
+        morceaux[static_cast<size_t>(debut / lignes_par_morceau)] = std::move(w.texte());
+      },
+      [] { return true; });
+
+  Redacteur w(64 * 1024);
   w.terminer();
   // 2. the group table
   w.grille(doc.groupes);
@@ -143,12 +156,24 @@ std::string texte_dia(const Document& doc) {
   ecrire_etiquettes(w, DiaFile::entete_piper_L, doc.piper_etiquettes_L, true);
   ecrire_etiquettes(w, DiaFile::entete_piper_C, doc.piper_etiquettes_C, true);
   ecrire_etiquettes(w, DiaFile::entete_xy, doc.xy_etiquettes, false);
-  return std::move(w.texte());
+  morceaux.back() = std::move(w.texte());
+  return morceaux;
+}
+
+std::string texte_dia(const Document& doc) {
+  const std::vector<std::string> morceaux = morceaux_dia(doc);
+  size_t taille = 0;
+  for (const std::string& m : morceaux) taille += m.size();
+  std::string texte;
+  texte.reserve(taille);
+  for (const std::string& m : morceaux) texte += m;
+  return texte;
 }
 
 ResultatDia DiaFile::ecrire_dia(const Document& doc, const std::filesystem::path& chemin) {
   std::string erreur;
-  if (ecrire_atomique(chemin, encoder_texte(texte_dia(doc)), &erreur)) return ResultatDia::ecrit;
+  if (ecrire_atomique(chemin, encoder_morceaux(morceaux_dia(doc)), &erreur))
+    return ResultatDia::ecrit;
   ui_.information("Le fichier <" + chemin.string() + "> n'a pas pu être enregistré : " + erreur);
   return ResultatDia::echec_ecriture;
 }

@@ -2,10 +2,12 @@
 // Whatever happens to the file, what was read stays in the document.
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
+#include "core/blocs_en_ordre.h"
 #include "core/fichiers/DiaFile.h"
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/dia_lignes.h"
@@ -23,6 +25,8 @@ using dia::CurseurLignes;
 // Far more rows than any settings grid has; it only bounds what a damaged file
 // can make the program hold.
 constexpr size_t lignes_max_reglages = 1000;
+// Rows of the analysis table read by one thread at a time.
+constexpr int lignes_par_bloc = 256;
 
 std::string message_entete(const std::string& chemin, const char* suite) {
   return "Le fichier " + chemin + " semble ne pas avoir été créé avec Ionaris " + "\n\r" +
@@ -102,10 +106,19 @@ void Lecteur::section_table() {
   AnalysisTable& t = doc_.table;
   int n = static_cast<int>(lignes.size()) - 1;
   dimensionner_table(t, n);
-  for (int r = 0; r <= n; ++r) {
-    lire_texte_virgules(lignes[static_cast<size_t>(r)], t.grille.ligne(r));
-    if (r % 10 == 0) ui_.progression(r, n, "");
-  }
+  // The rows are read side by side on several threads, each into its own row.
+  std::atomic<int> lues{0};
+  repartir_blocs(
+      {0, n + 1, lignes_par_bloc, fils_disponibles()},
+      [&](int, int debut, int fin) {
+        for (int r = debut; r < fin; ++r)
+          lire_texte_virgules(lignes[static_cast<size_t>(r)], t.grille.ligne(r));
+        lues.fetch_add(fin - debut, std::memory_order_relaxed);
+      },
+      [&] {
+        ui_.progression(std::min(n, lues.load(std::memory_order_relaxed)), n, "");
+        return true;
+      });
   t.nb_analyses = n;
   t.memoriser_positions(ui_);
   if (trop) ui_.information(message_trop_d_analyses(chemin_));

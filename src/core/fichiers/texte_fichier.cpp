@@ -1,5 +1,6 @@
 #include "core/fichiers/texte_fichier.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <random>
 #include <unistd.h>
+
+#include "core/blocs_en_ordre.h"
 
 namespace ionaris {
 
@@ -209,7 +212,56 @@ std::string encoder_texte(std::string_view texte_utf8, Encodage* encodage_ecrit)
   return std::string(texte_utf8);
 }
 
-bool ecrire_atomique(const fs::path& chemin, std::string_view octets, std::string* erreur) {
+std::vector<std::string> encoder_morceaux(std::vector<std::string> morceaux,
+                                          Encodage* encodage_ecrit) {
+  // A piece without multi-byte characters is its own CP1252 text.
+  std::vector<std::string> convertis(morceaux.size());
+  std::vector<char> a_convertir(morceaux.size(), 0);
+  std::atomic<bool> tout{true};
+  repartir_blocs(
+      {0, static_cast<int>(morceaux.size()), 1, fils_disponibles()},
+      [&](int, int debut, int fin) {
+        for (int k = debut; k < fin; ++k) {
+          const auto i = static_cast<size_t>(k);
+          if (!contient_multi_octets(morceaux[i])) continue;
+          a_convertir[i] = 1;
+          bool converti = false;
+          convertis[i] = utf8_vers_cp1252(morceaux[i], &converti);
+          if (!converti) tout.store(false, std::memory_order_relaxed);
+        }
+      },
+      [] { return true; });
+  const bool utf8 = !tout.load();
+  if (encodage_ecrit) *encodage_ecrit = utf8 ? Encodage::utf8 : Encodage::cp1252;
+  if (!utf8)
+    for (size_t i = 0; i < morceaux.size(); ++i)
+      if (a_convertir[i]) morceaux[i] = std::move(convertis[i]);
+  return morceaux;
+}
+
+namespace {
+
+bool ecrire_tout(int fd, std::string_view octets) {
+  const char* p = octets.data();
+  size_t reste = octets.size();
+  while (reste > 0) {
+    const ssize_t w = ::write(fd, p, reste);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    reste -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+bool ecrire_atomique_vues(const fs::path& chemin, const std::vector<std::string_view>& morceaux,
+                          std::string* erreur) {
+  auto echec = [&] {
+    if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
+    return false;
+  };
   fs::path dossier = chemin.parent_path();
   if (dossier.empty()) dossier = ".";
   std::random_device rd;
@@ -217,35 +269,37 @@ bool ecrire_atomique(const fs::path& chemin, std::string_view octets, std::strin
       dossier / ("." + chemin.filename().string() + ".tmp" + std::to_string(getpid()) + "-" +
                  std::to_string(rd() % 1000000));
   int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
-    return false;
-  }
-  const char* p = octets.data();
-  size_t reste = octets.size();
-  while (reste > 0) {
-    ssize_t w = ::write(fd, p, reste);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
+  if (fd < 0) return echec();
+  for (std::string_view m : morceaux) {
+    if (!ecrire_tout(fd, m)) {
+      echec();
       ::close(fd);
       ::unlink(temporaire.c_str());
       return false;
     }
-    p += w;
-    reste -= static_cast<size_t>(w);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
+    echec();
     ::unlink(temporaire.c_str());
     return false;
   }
   if (std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-    if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
+    echec();
     ::unlink(temporaire.c_str());
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ecrire_atomique(const fs::path& chemin, std::string_view octets, std::string* erreur) {
+  return ecrire_atomique_vues(chemin, {octets}, erreur);
+}
+
+bool ecrire_atomique(const fs::path& chemin, const std::vector<std::string>& morceaux,
+                     std::string* erreur) {
+  return ecrire_atomique_vues(chemin, {morceaux.begin(), morceaux.end()}, erreur);
 }
 
 bool ecrire_lignes(const fs::path& chemin, const std::vector<std::string>& lignes,

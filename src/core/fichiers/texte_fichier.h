@@ -34,9 +34,19 @@ std::optional<std::vector<std::string>> lire_lignes(const std::filesystem::path&
 // Encodes UTF-8 text for writing: CP1252 when every character fits, else UTF-8.
 std::string encoder_texte(std::string_view texte_utf8, Encodage* encodage_ecrit = nullptr);
 
+// The same for a text in pieces (each holding whole lines), converted side by
+// side on several threads: every piece in CP1252 when every character of every
+// piece fits, else every piece as it is. Joined, the pieces give what
+// encoder_texte gives for the joined text.
+std::vector<std::string> encoder_morceaux(std::vector<std::string> morceaux_utf8,
+                                          Encodage* encodage_ecrit = nullptr);
+
 // Writes bytes through a temporary file in the same folder, renamed into place.
 // False (and the old file untouched) when it fails; `erreur` says why.
 bool ecrire_atomique(const std::filesystem::path& chemin, std::string_view octets,
+                     std::string* erreur = nullptr);
+// The same for bytes in pieces, written one after another.
+bool ecrire_atomique(const std::filesystem::path& chemin, const std::vector<std::string>& morceaux,
                      std::string* erreur = nullptr);
 // Lines joined with CR LF (each line, the last included, ends with CR LF), encoded.
 bool ecrire_lignes(const std::filesystem::path& chemin, const std::vector<std::string>& lignes,

@@ -40,6 +40,27 @@ TEST(Encodage, WritingPrefersCp1252AndFallsBackToUtf8) {
   EXPECT_EQ(e, Encodage::utf8);
 }
 
+TEST(Encodage, PiecesAreEncodedAsTheirJoinedText) {
+  const std::vector<std::vector<std::string>> cas = {
+      {},
+      {"n,Nom\r\n", "1,a\r\n", "~\r\n"},
+      {"n,Nom,Libellé\r\n", "1,a\r\n", "2,T°C\r\n"},
+      {"n,Nom,Libellé\r\n", "1,a\r\n", "2,Ω\r\n"},   // one piece does not fit
+      {"1,a\r\n", "2,b\xC3\r\n", "3,é\r\n"},           // a cut sequence
+      {"1,€ ‰\r\n", "", "2,ü\r\n"},
+  };
+  for (const auto& morceaux : cas) {
+    std::string joint;
+    for (const auto& m : morceaux) joint += m;
+    Encodage attendu, obtenu;
+    const std::string texte = encoder_texte(joint, &attendu);
+    std::string pieces;
+    for (const auto& m : encoder_morceaux(morceaux, &obtenu)) pieces += m;
+    EXPECT_EQ(pieces, texte) << joint;
+    EXPECT_EQ(obtenu, attendu) << joint;
+  }
+}
+
 TEST(Lignes, EveryEndOfLineCounts) {
   EXPECT_EQ(decouper_lignes("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(decouper_lignes("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
@@ -59,6 +80,12 @@ TEST(EcritureAtomique, ReplacesTheFileWholeAndLeavesNoTemporary) {
   auto lu = lire_lignes(f);
   ASSERT_TRUE(lu);
   EXPECT_EQ(lu->at(0), "Ω");
+  // In pieces: written one after another.
+  ASSERT_TRUE(ecrire_atomique(f, std::vector<std::string>{"a,", "", "b\r\n", "~"}));
+  EXPECT_EQ(test::lire_octets(f), "a,b\r\n~");
+  std::string erreur;
+  EXPECT_FALSE(ecrire_atomique(d / "absent" / "y.dia", std::vector<std::string>{"a"}, &erreur));
+  EXPECT_NE(erreur.find("absent"), std::string::npos);
 }
 
 TEST(EcritureAtomique, AFolderThatCannotTakeTheFileReportsWhy) {
