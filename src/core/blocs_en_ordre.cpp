@@ -1,5 +1,7 @@
 #include "core/blocs_en_ordre.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -10,6 +12,11 @@
 namespace ionaris {
 
 int fils_disponibles() {
+  // The processors this process may run on (taskset, a container's CPU set),
+  // not all those of the machine.
+  cpu_set_t permis;
+  CPU_ZERO(&permis);
+  if (sched_getaffinity(0, sizeof permis, &permis) == 0) return std::max(1, CPU_COUNT(&permis));
   const unsigned n = std::thread::hardware_concurrency();
   return n == 0 ? 1 : static_cast<int>(n);
 }

@@ -26,7 +26,7 @@ int repartir_blocs(const RepartitionBlocs& r,
                    const std::function<void(int fil, int debut, int fin)>& traiter,
                    const std::function<bool()>& poursuivre);
 
-// Threads worth using on this machine (at least 1).
+// Threads worth using: the processors this process may run on (at least 1).
 int fils_disponibles();
 
 }  // namespace ionaris

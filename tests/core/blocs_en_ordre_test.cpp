@@ -2,6 +2,8 @@
 
 #include "core/blocs_en_ordre.h"
 
+#include <sched.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -75,7 +77,20 @@ TEST(RepartirBlocs, NothingToDo) {
   EXPECT_EQ(repartir_blocs({7, 7, 64, 4}, [&](int, int, int) { appele = true; }, [] { return true; }),
             7);
   EXPECT_FALSE(appele);
-  EXPECT_GE(fils_disponibles(), 1);
+}
+
+TEST(FilsDisponibles, FollowTheProcessorsTheProcessMayUse) {
+  cpu_set_t avant;
+  ASSERT_EQ(sched_getaffinity(0, sizeof avant, &avant), 0);
+  EXPECT_EQ(fils_disponibles(), CPU_COUNT(&avant));
+  int premier = 0;
+  while (!CPU_ISSET(premier, &avant)) ++premier;
+  cpu_set_t un;
+  CPU_ZERO(&un);
+  CPU_SET(premier, &un);
+  ASSERT_EQ(sched_setaffinity(0, sizeof un, &un), 0);
+  EXPECT_EQ(fils_disponibles(), 1);
+  ASSERT_EQ(sched_setaffinity(0, sizeof avant, &avant), 0);
 }
 
 }  // namespace
