@@ -218,8 +218,12 @@ std::vector<std::string> encoder_morceaux(std::vector<std::string> morceaux,
   std::vector<std::string> convertis(morceaux.size());
   std::vector<char> a_convertir(morceaux.size(), 0);
   std::atomic<bool> tout{true};
+  size_t taille = 0;
+  for (const std::string& m : morceaux) taille += m.size();
+  // A small text is not worth starting threads for.
+  const int fils = taille < (1u << 20) ? 1 : fils_disponibles();
   repartir_blocs(
-      {0, static_cast<int>(morceaux.size()), 1, fils_disponibles()},
+      {0, static_cast<int>(morceaux.size()), 1, fils},
       [&](int, int debut, int fin) {
         for (int k = debut; k < fin; ++k) {
           const auto i = static_cast<size_t>(k);
