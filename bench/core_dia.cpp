@@ -69,9 +69,10 @@ void BM_ecrire_dia(benchmark::State& state) {
                           static_cast<int64_t>(std::filesystem::file_size(b.fichier)));
 }
 
+// The encoded text as the writer builds it, without the file.
 void BM_texte_dia(benchmark::State& state) {
   Banc& b = banc();
-  for (auto _ : state) benchmark::DoNotOptimize(encoder_texte(texte_dia(b.doc)));
+  for (auto _ : state) benchmark::DoNotOptimize(encoder_morceaux(morceaux_dia(b.doc)));
 }
 
 void BM_lire_dia(benchmark::State& state) {
