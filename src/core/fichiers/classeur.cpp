@@ -57,6 +57,15 @@ bool Classeur::choisir_feuille(int n, std::string* erreur) {
   return true;
 }
 
+bool ClasseurEnMemoire::charger_feuille(int index, FeuilleCellules& feuille, std::string& erreur) {
+  if (index < 0 || index >= static_cast<int>(feuilles_.size())) {
+    erreur = "feuille absente";
+    return false;
+  }
+  feuille = feuilles_[static_cast<size_t>(index)];
+  return true;
+}
+
 const std::string& Classeur::nom_feuille_choisie() const { return courante_ ? courante_->nom : vide; }
 
 std::string Classeur::lire_cellule(int lig, int col) const {

@@ -85,6 +85,14 @@ class Classeur {
   int choisie_ = 0;
 };
 
+// A workbook whose sheets are all read when it opens (.ods, .xls).
+class ClasseurEnMemoire : public Classeur {
+ protected:
+  bool charger_feuille(int index, FeuilleCellules& feuille, std::string& erreur) override;
+
+  std::vector<FeuilleCellules> feuilles_;
+};
+
 // What the first bytes of a file say it is.
 FormatClasseur reconnaitre_format(std::string_view premiers_octets, const std::filesystem::path& nom);
 

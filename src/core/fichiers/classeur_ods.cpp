@@ -21,23 +21,10 @@ int repetition(const char** at, const char* nom, int plafond) {
   return n > plafond ? plafond : static_cast<int>(n);
 }
 
-class ClasseurOds : public Classeur {
+class ClasseurOds : public ClasseurEnMemoire {
  public:
   bool ouvrir(std::string octets, const std::filesystem::path& nom, const LimitesClasseur& limites,
               std::string& erreur);
-
- protected:
-  bool charger_feuille(int index, FeuilleCellules& feuille, std::string& erreur) override {
-    if (index < 0 || index >= static_cast<int>(feuilles_.size())) {
-      erreur = "feuille absente";
-      return false;
-    }
-    feuille = feuilles_[static_cast<size_t>(index)];
-    return true;
-  }
-
- private:
-  std::vector<FeuilleCellules> feuilles_;
 };
 
 // State of the walk through content.xml.

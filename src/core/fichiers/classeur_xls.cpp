@@ -195,7 +195,7 @@ class Reception {
   size_t p_ = 0;
 };
 
-class ClasseurXls : public Classeur {
+class ClasseurXls : public ClasseurEnMemoire {
  public:
   bool ouvrir(const std::filesystem::path& chemin, const LimitesClasseur& limites, std::string& erreur) {
     chemin_ = chemin;
@@ -220,16 +220,6 @@ class ClasseurXls : public Classeur {
     std::string recu;
     if (!executer_freexl(recu, erreur) || !decoder(recu, erreur)) return false;
     for (size_t i = 0; i < feuilles_.size() && i < formules.size(); ++i) ajouter_formules(formules[i], feuilles_[i]);
-    return true;
-  }
-
- protected:
-  bool charger_feuille(int index, FeuilleCellules& feuille, std::string& erreur) override {
-    if (index < 0 || index >= static_cast<int>(feuilles_.size())) {
-      erreur = "feuille absente";
-      return false;
-    }
-    feuille = feuilles_[static_cast<size_t>(index)];
     return true;
   }
 
@@ -321,7 +311,6 @@ class ClasseurXls : public Classeur {
     }
   }
 
-  std::vector<FeuilleCellules> feuilles_;
 };
 
 }  // namespace
