@@ -202,6 +202,9 @@ class LienTableur {
 
  private:
   friend struct LectureFeuille;
+  // What every read of a sheet starts with: the stop flag and the last
+  // read's reports cleared, the progress panel and the loading view shown.
+  void debut_de_lecture();
   std::string m(int n) const;
   const Correspondances& correspondances();
 

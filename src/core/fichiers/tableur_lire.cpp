@@ -22,14 +22,18 @@ void numeroter(AnalysisTable& t, const char* colonne, int max) {
 
 }  // namespace
 
-void LienTableur::lire_feuille() {
-  AnalysisTable& t = ctx_.doc.table;
+void LienTableur::debut_de_lecture() {
   arret = false;
   colonne_lointaine.clear();
   numero_colonne_lointaine = 0;
   derniere_erreur.clear();
   ctx_.ui.progression_debut(m(966), 0);
   if (vue.chargement) vue.chargement(true, classeur_courant);
+}
+
+void LienTableur::lire_feuille() {
+  AnalysisTable& t = ctx_.doc.table;
+  debut_de_lecture();
   t.nb_analyses = 0;
   carte_lignes.assign(1, 0);
   LectureFeuille lecture(*this, false, 0);
@@ -82,12 +86,7 @@ void LienTableur::lire_feuille() {
 
 void LienTableur::ajouter_feuille(int groupe) {
   AnalysisTable& t = ctx_.doc.table;
-  arret = false;
-  colonne_lointaine.clear();
-  numero_colonne_lointaine = 0;
-  derniere_erreur.clear();
-  ctx_.ui.progression_debut(m(966), 0);
-  if (vue.chargement) vue.chargement(true, classeur_courant);
+  debut_de_lecture();
   if (static_cast<int>(carte_lignes.size()) < t.nb_analyses + 1)
     carte_lignes.resize(static_cast<size_t>(t.nb_analyses) + 1, 0);
   LectureFeuille lecture(*this, true, groupe);
