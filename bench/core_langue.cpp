@@ -7,35 +7,14 @@
 #include <fstream>
 
 #include "core/Environnement.h"
-#include "core/Interaction.h"
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/ParameterFile.h"
 #include "core/fichiers/parametres_programme.h"
+#include "interaction_muette.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Nothing is asked while the shipped files are there.
-class SansQuestion : public ionaris::Interaction {
- public:
-  char message_choix(const std::string&, const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {
-    return 'E';
-  }
-  void information(const std::string&) override {}
-  bool confirmation(const std::string&) override { return false; }
-  std::vector<std::string> choisir_fichiers(const ionaris::ChoixFichier&) override { return {}; }
-  void progression_debut(const std::string&, int) override {}
-  void progression(int, int, const std::string&) override {}
-  void progression_fin() override {}
-  bool arret_demande() override { return false; }
-  void presse_papier_texte(const std::string&) override {}
-  void blocnote(const std::string&, bool) override {}
-  void ouvrir_document(const std::string&) override {}
-  void bip() override {}
-  void quitter_sans_sauver() override {}
-};
 
 ionaris::Environnement environnement(const fs::path& home) {
   ionaris::Environnement env;
@@ -50,7 +29,7 @@ void BM_appliquer_langue_surcharge(benchmark::State& state) {
   // An overlay language over English: two full files are read.
   std::ofstream(home / "Ionaris_lng.xx.txt") << "97 analyses\n286 Ja\n";
   auto env = environnement(home);
-  SansQuestion ui;
+  ionaris::bench::InteractionMuette ui('E');  // nothing is asked while the shipped files are there
   for (auto _ : state) {
     ionaris::MessageCatalogue cat;
     cat.appliquer_langue(env, ui, "Ionaris_lng.xx.txt");

@@ -10,36 +10,16 @@
 #include <string>
 
 #include "core/Environnement.h"
-#include "core/Interaction.h"
 #include "core/chimie/IonTable.h"
 #include "core/commandes/session.h"
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/tableur.h"
 #include "core/table/Document.h"
+#include "interaction_muette.h"
 
 namespace {
 
 using namespace ionaris;
-
-class InteractionMuette : public Interaction {
- public:
-  char message_choix(const std::string&, const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {
-    return 'O';
-  }
-  void information(const std::string&) override {}
-  bool confirmation(const std::string&) override { return true; }
-  std::vector<std::string> choisir_fichiers(const ChoixFichier&) override { return {}; }
-  void progression_debut(const std::string&, int) override {}
-  void progression(int, int, const std::string&) override {}
-  void progression_fin() override {}
-  bool arret_demande() override { return false; }
-  void presse_papier_texte(const std::string&) override {}
-  void blocnote(const std::string&, bool) override {}
-  void ouvrir_document(const std::string&) override {}
-  void bip() override {}
-  void quitter_sans_sauver() override {}
-};
 
 const char* const entetes[] = {
     "Nom", "Libellé", "Date", "Groupe", "T°C", "pH", "Conductivité à 25°C", "Ca", "Mg", "Na", "K", "Fer", "Mn",
@@ -75,7 +55,7 @@ void BM_lecture_classeur_10500x60(benchmark::State& state) {
   Environnement env;
   env.repertoire_programme = std::filesystem::temp_directory_path();
   env.repertoire_donnees = IONARIS_SOURCE_DATA_DIR;
-  InteractionMuette ui;
+  bench::InteractionMuette ui('O');
   MessageCatalogue messages;
   IonTable ions('.');
   OptionsSession options;
