@@ -10,7 +10,7 @@
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/ParameterFile.h"
 #include "core/fichiers/parametres_programme.h"
-#include "interaction_muette.h"
+#include "core/InteractionMuette.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void BM_appliquer_langue_surcharge(benchmark::State& state) {
   // An overlay language over English: two full files are read.
   std::ofstream(home / "Ionaris_lng.xx.txt") << "97 analyses\n286 Ja\n";
   auto env = environnement(home);
-  ionaris::bench::InteractionMuette ui('E');  // nothing is asked while the shipped files are there
+  ionaris::InteractionMuette ui('E');  // nothing is asked while the shipped files are there
   for (auto _ : state) {
     ionaris::MessageCatalogue cat;
     cat.appliquer_langue(env, ui, "Ionaris_lng.xx.txt");

@@ -15,7 +15,7 @@
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/tableur.h"
 #include "core/table/Document.h"
-#include "interaction_muette.h"
+#include "core/InteractionMuette.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void BM_lecture_classeur_10500x60(benchmark::State& state) {
   Environnement env;
   env.repertoire_programme = std::filesystem::temp_directory_path();
   env.repertoire_donnees = IONARIS_SOURCE_DATA_DIR;
-  bench::InteractionMuette ui('O');
+  InteractionMuette ui('O');
   MessageCatalogue messages;
   IonTable ions('.');
   OptionsSession options;

@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "core/fichiers/DiaFile.h"
+#include "core/InteractionMuette.h"
 #include "gui/Demarrage.h"
 #include "gui/Diag_eaux.h"
 #include "gui/ModeleTable.h"
 #include "gui/VueTable.h"
 #include <unistd.h>
 #include "gui/Programme.h"
-#include "interaction_muette.h"
 
 namespace fs = std::filesystem;
 using namespace ionaris;
@@ -55,7 +55,7 @@ fs::path grand_dia() {
         doc.table.ecrire(doc.table.indice_colonne_silencieux(ion), i, std::to_string(5 + (i * 7 + k++ * 13) % 120));
     }
     doc.table.nb_analyses = n;
-    bench::InteractionMuette ui('N');
+    InteractionMuette ui('N');
     MessageCatalogue cat;
     DiaFile(env, ui, cat).ecrire_dia(doc, p);
     return p;
@@ -72,7 +72,7 @@ void BM_demarrage_exemple(benchmark::State& state) {
   const fs::path fichier = exemple();
   for (auto _ : state) {
     Programme prg(environnement());
-    bench::InteractionMuette ui('N');
+    InteractionMuette ui('N');
     auto f = creer_fenetres(prg, ui, {"ionaris", fichier.string()});
     montrer_et_traiter(*f, false);
     QApplication::processEvents();
@@ -85,7 +85,7 @@ BENCHMARK(BM_demarrage_exemple)->Unit(benchmark::kMillisecond);
 void BM_ouvrir_et_calculer_10500(benchmark::State& state) {
   const fs::path fichier = grand_dia();
   Programme prg(environnement());
-  bench::InteractionMuette ui('N');
+  InteractionMuette ui('N');
   auto f = creer_fenetres(prg, ui, {"ionaris", "z_exe.dia"});
   montrer_et_traiter(*f, false);
   for (auto _ : state) {
@@ -101,7 +101,7 @@ BENCHMARK(BM_ouvrir_et_calculer_10500)->Unit(benchmark::kMillisecond);
 
 void BM_defilement_10500(benchmark::State& state) {
   Programme prg(environnement());
-  bench::InteractionMuette ui('N');
+  InteractionMuette ui('N');
   auto f = creer_fenetres(prg, ui, {"ionaris", grand_dia().string()});
   montrer_et_traiter(*f, false);
   VueTable& vue = f->principale->vue_table();

@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "core/Interaction.h"
+#include "core/InteractionMuette.h"
 
 namespace ionaris {
 
-class InteractionDifferee : public Interaction {
+class InteractionDifferee : public InteractionMuette {
  public:
   struct Message {
     int ligne;
     std::string texte;
   };
+
+  InteractionDifferee() : InteractionMuette('E') {}
 
   // The row the next messages belong to.
   void fixer_ligne(int ligne) { ligne_ = ligne; }
@@ -29,15 +31,6 @@ class InteractionDifferee : public Interaction {
   void information(const std::string& texte) override;
   bool confirmation(const std::string& texte) override;
   std::vector<std::string> choisir_fichiers(const ChoixFichier& choix) override;
-  void progression_debut(const std::string&, int) override {}
-  void progression(int, int, const std::string&) override {}
-  void progression_fin() override {}
-  bool arret_demande() override { return false; }
-  void presse_papier_texte(const std::string&) override {}
-  void blocnote(const std::string&, bool) override {}
-  void ouvrir_document(const std::string&) override {}
-  void bip() override {}
-  void quitter_sans_sauver() override {}
 
  private:
   int ligne_ = 0;

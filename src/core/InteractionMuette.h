@@ -1,13 +1,14 @@
 #pragma once
-// A person who says nothing and sees nothing, for the benchmarks: every
-// question gets the same answer, every message and progress step is dropped.
+// A person who says nothing and sees nothing: every question gets the same
+// answer, every message and progress step is dropped. For work with nobody in
+// front of it (benchmarks), and the base of interactions that keep messages.
 
 #include <string>
 #include <vector>
 
 #include "core/Interaction.h"
 
-namespace ionaris::bench {
+namespace ionaris {
 
 class InteractionMuette : public Interaction {
  public:
@@ -35,4 +36,4 @@ class InteractionMuette : public Interaction {
   char reponse_;
 };
 
-}  // namespace ionaris::bench
+}  // namespace ionaris
