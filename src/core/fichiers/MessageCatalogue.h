@@ -18,7 +18,7 @@ class MessageCatalogue {
   static constexpr const char* allemand = "Ionaris_lng.de.txt";
   static constexpr const char* espagnol = "Ionaris_lng.es.txt";
   // Numbers the program uses run from 1 to this.
-  static constexpr int dernier_numero = 1092;
+  static constexpr int dernier_numero = 2799;
 
   // Text n, or "ww(n)=?" when the catalogue has no entry n.
   std::string message(int n) const;
