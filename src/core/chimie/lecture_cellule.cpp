@@ -13,7 +13,7 @@ bool chiffre(char c) { return c >= '0' && c <= '9'; }
 
 // Characters that lire_nombre would still take as part of the number.
 bool dans_nombre(char c) {
-  return chiffre(c) || c == '+' || c == '-' || c == 'E' || c == '.' || c == ',';
+  return chiffre(c) || c == '+' || c == '-' || c == 'E' || c == 'e' || c == '.' || c == ',';
 }
 
 }  // namespace

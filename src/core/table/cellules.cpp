@@ -74,8 +74,18 @@ void preparer_separateur(std::string& t, char sep) {
   if (v != std::string::npos && sep != ',') t[v] = sep;
 }
 
+// An exponent mark: "E" or "e"; a lower-case one only when digits (with an
+// optional sign) follow it, as spreadsheets, R and Python write 3.2e-05.
+bool marque_exposant(std::string_view t, size_t i) {
+  if (t[i] == 'E') return true;
+  if (t[i] != 'e') return false;
+  size_t j = i + 1;
+  if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+  return j < t.size() && t[j] >= '0' && t[j] <= '9';
+}
+
 // The platform's decimal conversion: optional sign, digits, SEP, digits,
-// optional "E" with a signed exponent; at least one digit in the mantissa.
+// optional "E" (or "e") with a signed exponent; at least one digit in the mantissa.
 // Cells are read by the hundred thousand: no allocation on this path.
 bool convertir_decimal(std::string_view t, char sep, double& valeur) {
   size_t i = 0, n = t.size();
@@ -103,7 +113,7 @@ bool convertir_decimal(std::string_view t, char sep, double& valeur) {
     }
   }
   if (chiffres == 0) return false;
-  if (i < n && t[i] == 'E') {
+  if (i < n && marque_exposant(t, i)) {
     tampon[k++] = 'e';
     ++i;
     if (i < n && (t[i] == '+' || t[i] == '-')) tampon[k++] = t[i++];
@@ -129,6 +139,16 @@ bool dans_nombre(char c, char sep) {
   return c == '+' || c == '-' || (c >= '0' && c <= '9') || c == 'E' || c == sep;
 }
 
+// dans_nombre, with a lower-case "e" taken where it marks an exponent.
+template <class Car>
+bool pris_dans_nombre(Car car, size_t i, size_t n, char sep) {
+  const char c = car(i);
+  if (c != 'e') return dans_nombre(c, sep);
+  size_t j = i + 1;
+  if (j < n && (car(j) == '+' || car(j) == '-')) ++j;
+  return j < n && car(j) >= '0' && car(j) <= '9';
+}
+
 }  // namespace
 
 double lire_nombre(std::string_view s, char sep, Interaction* signaler) {
@@ -151,7 +171,7 @@ double lire_nombre(std::string_view s, char sep, Interaction* signaler) {
   }
   if (v.size() == 1 && car(0) == sep) return 0.0;
   size_t n = 0;
-  while (n < v.size() && dans_nombre(car(n), sep)) ++n;
+  while (n < v.size() && pris_dans_nombre(car, n, v.size(), sep)) ++n;
   if (n == 0) return 0.0;
   char court[96];
   std::string long_;
@@ -176,10 +196,13 @@ bool est_nombre(std::string_view s, char sep) {
   preparer_separateur(t, sep);
   std::string_view v = rogner_vue(t);
   if (v.empty() || v == "-" || compter(v, '/') > 1) return false;
-  for (char c : v)
+  for (size_t i = 0; i < v.size(); ++i) {
+    const char c = v[i];
+    if (c == 'e' && marque_exposant(v, i)) continue;
     if (!(c == '*' || c == '+' || c == '-' || c == '/' || (c >= '0' && c <= '9') || c == 'E' ||
           c == sep))
       return false;
+  }
   return true;
 }
 

@@ -37,10 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasNombre{"-", '.', 0, false}, CasNombre{"E", '.', 0, false},
         CasNombre{".", '.', 0, false}, CasNombre{",", ',', 0, false},
         CasNombre{"E5", '.', 0, true}, CasNombre{"1-2", '.', 0, true},
-        CasNombre{"1.234,5", ',', 0, true}, CasNombre{"1e3", '.', 1, false},
+        CasNombre{"1.234,5", ',', 0, true}, CasNombre{"1e3", '.', 1000, false},
         CasNombre{"1E3", '.', 1000, false}, CasNombre{"-2.5E-2", ',', -0.025, false},
         CasNombre{"+4", '.', 4, false}, CasNombre{"12 mg/L", '.', 12, false},
-        CasNombre{"5.", '.', 5, false}, CasNombre{".5", ',', 0.5, false}));
+        CasNombre{"5.", '.', 5, false}, CasNombre{".5", ',', 0.5, false},
+        // A lower-case "e" marks the exponent when digits follow it, as "E" does.
+        CasNombre{"3.22555e-05", '.', 3.22555e-05, false},
+        CasNombre{"3,22555e-05", ',', 3.22555e-05, false}, CasNombre{"1e+3", '.', 1000, false},
+        CasNombre{"<2.5e-3", '.', 0.0025, false}, CasNombre{"1.5e3 mg/L", '.', 1500, false},
+        CasNombre{"2e", '.', 2, false}, CasNombre{"2e-", '.', 2, false},
+        CasNombre{"7 e3", '.', 7, false}, CasNombre{"4eq", '.', 4, false}));
 
 TEST(LireNombre, WithoutReporterStaysSilentAndReadsZero) {
   EXPECT_EQ(lire_nombre("1-2", '.'), 0.0);
@@ -53,7 +59,8 @@ TEST(EstNombre, LooseNumberTest) {
     bool attendu;
   } cas[] = {{"12.5", '.', true}, {"12,5", '.', true}, {"1/2", '.', true}, {"1/2/3", '.', false},
              {"-", '.', false},   {"", '.', false},    {"  ", ',', false}, {"2*3", ',', true},
-             {"n.d.", '.', false}, {"1.2.3", ',', false}, {"1E5", '.', true}, {"1e5", '.', false}};
+             {"n.d.", '.', false}, {"1.2.3", ',', false}, {"1E5", '.', true}, {"1e5", '.', true},
+             {"3.2e-05", ',', true}, {"1e", '.', false},   {"1e-", '.', false}};
   for (const auto& c : cas) EXPECT_EQ(est_nombre(c.s, c.sep), c.attendu) << c.s;
 }
 
