@@ -218,8 +218,8 @@ long long lire_entier(std::string_view s) {
 
 namespace {
 
-// Rounds to p significant digits, then writes with exactly d decimals; the
-// exponent form when the integer part has more than p digits.
+// Writes x with exactly d decimals and at most p significant digits, rounded
+// once; the exponent form when the integer part has more than p digits.
 std::string fixe(int p, int d, double x, char sep) {
   if (!std::isfinite(x)) return std::string();
   if (p < 1) p = 1;
@@ -227,10 +227,11 @@ std::string fixe(int p, int d, double x, char sep) {
   if (d > 18) d = 18;
   char tampon[512];
   double arrondi = x;
+  int chiffres_entiers = 1;
   if (x != 0.0) {
     std::snprintf(tampon, sizeof tampon, "%.*e", p - 1, x);
     arrondi = std::strtod(tampon, nullptr);
-    int chiffres_entiers = arrondi == 0.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(arrondi)))) + 1;
+    chiffres_entiers = static_cast<int>(std::floor(std::log10(std::fabs(arrondi)))) + 1;
     if (chiffres_entiers > p) {
       // d.ddddE+XX with p significant digits
       std::snprintf(tampon, sizeof tampon, "%.*E", p - 1, x);
@@ -240,7 +241,9 @@ std::string fixe(int p, int d, double x, char sep) {
       return r;
     }
   }
-  std::snprintf(tampon, sizeof tampon, "%.*f", d, arrondi);
+  // Decimals past the p digits are zeros: the value rounded to p digits is
+  // written. With fewer decimals than that, x itself is rounded, once.
+  std::snprintf(tampon, sizeof tampon, "%.*f", d, chiffres_entiers + d >= p ? arrondi : x);
   std::string r(tampon);
   // A value that rounds to zero carries no sign.
   if (r[0] == '-' && r.find_first_not_of("-0.") == std::string::npos) r.erase(0, 1);
@@ -324,22 +327,25 @@ bool chiffres_significatifs(double ax, int p, std::uint64_t& m, int& e) {
   return true;
 }
 
-// Where the binary value of x stands against the decimal m x 10^(e-p+1) that
-// printf gave it: +1 above, -1 below, 0 equal, 2 unknown. The decimal is
-// N / 10^k, its nearest double that quotient rounded once.
-int sens_binaire(std::uint64_t m, int p, int e) {
-  const int k = p - 1 - e;
-  if (k < 1 || k > 22) return 2;
-  const double n = static_cast<double>(m);  // below 10^12: exact
-  const double arrondi = n / puissances10[k];
-  const double residu = std::fma(arrondi, puissances10[k], -n);  // exact sign
-  return residu > 0 ? 1 : (residu < 0 ? -1 : 0);
+// x x 10^d (x >= 0) rounded once to an integer, a tie to even, as printf's
+// "%.*f" rounds the binary value. False when the product is out of reach.
+bool arrondi_decimales(double ax, int d, std::uint64_t& compte) {
+  if (d < 0 || d > 22) return false;
+  const double y = ax * puissances10[d];
+  if (!(y < 1e15)) return false;
+  const double entier = std::floor(y);
+  // The product carries a rounding error; against the midpoint, the exact
+  // product decides, by the sign of a single rounding.
+  const double ecart = std::fma(ax, puissances10[d], -(entier + 0.5));
+  compte = static_cast<std::uint64_t>(entier);
+  if (ecart > 0 || (ecart == 0 && (compte & 1) != 0)) ++compte;
+  return true;
 }
 
 // The value of fixe(p, d, x) as the integer count of 10^-d, for the form
-// without exponent: the p significant digits rounded again at the last decimal
-// kept, a tie going the way the binary value of those digits lies (as printf's
-// "%.*f" of that value rounds). False when it must be left to fixe().
+// without exponent: one rounding, to the d decimals written when they hold
+// fewer than p significant digits, else to p digits padded with zeros.
+// False when it must be left to fixe().
 bool fixe_entier(int p, int d, double x, std::uint64_t& compte) {
   std::uint64_t m = 0;
   int e = 0;
@@ -356,17 +362,7 @@ bool fixe_entier(int p, int d, double x, std::uint64_t& compte) {
     compte = 0;
     return true;
   }
-  const std::uint64_t diviseur = puissances10_entieres[p - restent];
-  compte = m / diviseur;
-  const std::uint64_t reste = m % diviseur, moitie = diviseur / 2;
-  bool monter = reste > moitie;
-  if (reste == moitie) {
-    const int sens = sens_binaire(m, p, e);
-    if (sens == 2) return false;
-    monter = sens > 0 || (sens == 0 && (compte & 1) != 0);
-  }
-  if (monter) ++compte;
-  return true;
+  return arrondi_decimales(std::fabs(x), d, compte);
 }
 
 // "00" to "99": the digits go two at a time.
