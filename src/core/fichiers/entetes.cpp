@@ -168,14 +168,16 @@ bool Correspondances::associe(std::string_view colonne, std::string_view s) cons
 
 std::string nom_canonique(std::string_view entree, const Correspondances& correspondances) {
   std::string s = couper_unites(entree);
-  static constexpr std::array<std::pair<const char*, const char*>, 16> synonymes{{
+  static constexpr std::array<std::pair<const char*, const char*>, 18> synonymes{{
       {"CALCIUM", "CA"},
       {"ALUMINIUM", "Al"},
       {"CHLORURES", "CL"},
       {"FER", "Fer"},
       {"FLUOR", "F"},
       {"MAGNESIUM", "Mg"},
+      {"MAGN\xC3\x89SIUM", "Mg"},
       {"MANGANESE", "Mn"},
+      {"MANGAN\xC3\x88SE", "Mn"},
       {"NITRATES", "NO3"},
       {"NITRITES", "NO2"},
       {"POTASSIUM", "K"},
@@ -233,6 +235,25 @@ constexpr Synonyme synonymes_cellule[] = {
     {"GROUPES", "Groupe"},
     {"PH", "pH"},
 };
+
+// A whole-name synonym of `forme`: calcium and chlorides go on to the spelling
+// rules as "CA" and "CL", the others give the column name.
+bool synonyme_cellule(std::string_view forme, std::string& s, std::string& sm) {
+  if (forme == "CALCIUM") {
+    sm = "CA";
+    return true;
+  }
+  if (forme == "CHLORURES") {
+    sm = "CL";
+    return true;
+  }
+  for (const auto& syn : synonymes_cellule)
+    if (forme == syn.majuscule) {
+      s = syn.nom;
+      return true;
+    }
+  return false;
+}
 
 bool regle_conductivite(std::string_view sm, const ContexteEntete& ctx) {
   if (!contient(sm, "C.E.") && !contient(sm, "COND") &&
@@ -292,18 +313,11 @@ std::string reconnaitre_entete(std::string_view entree, std::string_view txt,
     if (c == '+' || c == '-') c = ' ';
   sm = rogner(sm);
 
+  // The whole text first, then its short form (cut at its first "(" or "["),
+  // so that "Magnesium (mg/L)" is found here as the text import finds it.
   const std::string su = majuscules(s);
-  if (su == "CALCIUM") {
-    sm = "CA";
-  } else if (su == "CHLORURES") {
-    sm = "CL";
-  } else {
-    for (const auto& syn : synonymes_cellule)
-      if (su == syn.majuscule) {
-        s = syn.nom;
-        break;
-      }
-  }
+  for (const std::string& forme : {su, couper_unites(su)})
+    if (synonyme_cellule(forme, s, sm)) break;
 
   if (s == t) return s;
   if (correspondances.associe(t, s)) s = t;
