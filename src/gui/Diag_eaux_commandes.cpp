@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "core/chimie/calculs.h"
+#include "core/chimie/reglages_programme.h"
 #include "core/fichiers/import_texte.h"
 #include "gui/Diag_eaux.h"
 #include "gui/InteractionFenetre.h"
@@ -48,17 +48,9 @@ void TForm1::brancher_lectures() {
 }
 
 void TForm1::calculer(bool avec_h) {
-  ReglagesCalcul r;
+  ReglagesCalcul r = reglages_calcul(session_->options);
   r.mode_h = avec_h ? ModeH::avec_h : ModeH::sans_h;
   r.temperature_reference = session_->temperature;
-  const OptionsSession& o = session_->options;
-  r.tds_sans_sio2 = o.TDS_sans_SiO2;
-  r.facteur_concentration = o.calcul_facteur_concentration;
-  r.bca.coefficient = o.coef_085_TDS_EC;
-  r.bca.limite_tds = o.limite_correction_TDS;
-  r.bca.floutage_tds = o.floutage_gaussien;
-  r.bca.limite_balance = o.balance_limite_correction;
-  r.bca.floutage_balance = o.floutage_balance;
   ContexteCalcul ctx{prg_.ions, prg_.equilibre, prg_.catalogue, *interaction_, prg_.env.sep};
   calculer_analyses(prg_.doc, ctx, r);
   modele_->rafraichir();

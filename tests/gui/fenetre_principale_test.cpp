@@ -446,5 +446,26 @@ TEST(FenetrePrincipale, PositionDansLaTableGardee) {
   EXPECT_EQ(l.w().vue_table().currentIndex().column(), 8);
 }
 
+// The tritium constants of the parameter file reach the window's calculation:
+// age = ln(CO / 3H) x T1/2 / ln 2, here ln(20 / 5) x 6 / ln 2 = 12.0 years.
+TEST(FenetrePrincipale, RecalculAvecLesConstantesDuTritiumDesParametres) {
+  for (const bool modifiees : {false, true}) {
+    Lancement l;
+    if (modifiees) test::ecrire_octets(l.home / "~ionaris.~prm", "CO = 20\r\nT1/2 = 6\r\n");
+    const fs::path dia = l.home / "tritium.dia";
+    ecrire_dia(dia, 1, l.home.chemin());
+    l.demarrer({"ionaris", dia.string()});
+    auto& t = l.prg->doc.table;
+    const int col_3h = t.indice_colonne_silencieux("3H"), col_age = t.indice_colonne_silencieux("age3H");
+    ASSERT_GE(col_3h, 0);
+    ASSERT_GE(col_age, 0);
+    t.ecrire(col_3h, 1, "5");
+    l.ui.reponses = {'N'};
+    l.w().bouton("Button_recalculer")->click();
+    // With the defaults (8.1 TU, 12.32 years): ln(8.1 / 5) x 12.32 / ln 2 = 8.6.
+    EXPECT_EQ(champ(t.cellule(col_age, 1), 1, '\t'), modifiees ? "12.0" : "8.6");
+  }
+}
+
 }  // namespace
 }  // namespace ionaris

@@ -1,10 +1,13 @@
 #include "core/fichiers/parametres_programme.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "core/Environnement.h"
 #include "core/fichiers/ParameterFile.h"
+#include "core/fichiers/texte_fichier.h"
 #include "core/table/cellules.h"
 
 namespace ionaris {
@@ -22,22 +25,44 @@ static int arrondi_entier(double x) {
 }
 
 ParametresProgramme lire_parametres_programme(ParameterFile& f, const Environnement& env) {
+  return lire_parametres_programme(
+      [&f](const std::string& cle, const std::string& defaut) { return f.lire_parametre(cle, defaut); }, env);
+}
+
+ParametresProgramme lire_parametres_sans_ajout(const Environnement& env) {
+  std::vector<std::string> lignes;
+  const std::filesystem::path chemin = env.chemin(ParameterFile::nom_fichier);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(chemin, ec))
+    if (auto l = lire_lignes(chemin)) lignes = std::move(*l);
+  return lire_parametres_programme(
+      [&lignes](const std::string& cle, const std::string& defaut) {
+        for (const auto& l : lignes) {
+          const std::string preparee = ligne_parametre(l);
+          if (est_entree(preparee, cle)) return valeur_entree(preparee);
+        }
+        return defaut;
+      },
+      env);
+}
+
+ParametresProgramme lire_parametres_programme(const LectureParametre& lire, const Environnement& env) {
   ParametresProgramme p;
-  auto booleen_de = [&f](const char* cle) { return booleen(f.lire_parametre(cle, "false")); };
-  auto nombre_de = [&f, &env](const char* cle, const char* defaut) {
-    return lire_nombre(f.lire_parametre(cle, defaut), env.sep);
+  auto booleen_de = [&lire](const char* cle) { return booleen(lire(cle, "false")); };
+  auto nombre_de = [&lire, &env](const char* cle, const char* defaut) {
+    return lire_nombre(lire(cle, defaut), env.sep);
   };
-  p.langage = f.lire_parametre("langage", p.langage);
+  p.langage = lire("langage", p.langage);
   p.options_minimum = booleen_de("options_minimum");
-  p.tableur = tableur_lu(f.lire_parametre("tableur", "Excel"));
-  p.coef_085_TDS_EC = f.lire_parametre("coef_085_TDS_EC", p.coef_085_TDS_EC);
-  p.limite_correction_TDS = f.lire_parametre("limite_correction_TDS", p.limite_correction_TDS);
+  p.tableur = tableur_lu(lire("tableur", "Excel"));
+  p.coef_085_TDS_EC = lire("coef_085_TDS_EC", p.coef_085_TDS_EC);
+  p.limite_correction_TDS = lire("limite_correction_TDS", p.limite_correction_TDS);
   p.balance_limite_correction =
-      f.lire_parametre("balance_limite_correction", p.balance_limite_correction);
-  p.floutage_gaussien = f.lire_parametre("floutage_gaussien", p.floutage_gaussien);
-  p.floutage_balance = f.lire_parametre("floutage_balance", p.floutage_balance);
+      lire("balance_limite_correction", p.balance_limite_correction);
+  p.floutage_gaussien = lire("floutage_gaussien", p.floutage_gaussien);
+  p.floutage_balance = lire("floutage_balance", p.floutage_balance);
   p.CO = nombre_de("CO", "8.1");
-  p.d3H = f.lire_parametre("d3H", p.d3H);
+  p.d3H = lire("d3H", p.d3H);
   p.T_demi_vie = nombre_de("T1/2", "12.32");
   p.n_col_lointaine = arrondi_entier(nombre_de("n_col_lointaine", "50"));
   p.feuille1_only = booleen_de("Feuille1-Only");

@@ -2,6 +2,7 @@
 // The options and calculation parameters that the program reads from the
 // parameter file at start and writes back when it ends normally.
 
+#include <functional>
 #include <string>
 
 namespace ionaris {
@@ -38,6 +39,12 @@ struct ParametresProgramme {
 // Reads every start key in the program's order (each missing key is added with
 // its default). Numbers go through lire_nombre with the separator of `env`.
 ParametresProgramme lire_parametres_programme(ParameterFile& fichier, const Environnement& env);
+// The same keys from any source of values (key, default) -> value.
+using LectureParametre = std::function<std::string(const std::string& cle, const std::string& defaut)>;
+ParametresProgramme lire_parametres_programme(const LectureParametre& lire, const Environnement& env);
+// The same keys from the home's parameter file, adding nothing to it (a batch
+// run leaves the file as it is): the defaults when it is missing.
+ParametresProgramme lire_parametres_sans_ajout(const Environnement& env);
 // The Stiff window's "f_mul" and "f_div".
 void lire_echelle_stiff(ParameterFile& fichier, ParametresProgramme& p);
 // Writes the keys kept at quit, in the program's order.
