@@ -58,13 +58,6 @@ Fenetres::~Fenetres() = default;
 
 namespace {
 
-// Back from a diagram or tool window to the table.
-void retour_principale(TForm1& principale, QWidget& fenetre) {
-  fenetre.hide();
-  principale.setEnabled(true);
-  principale.activateWindow();
-}
-
 void creer_piper(Programme& programme, Fenetres& f) {
   TForm1* principale = f.principale.get();
   LiensPiper liens;
@@ -76,12 +69,15 @@ void creer_piper(Programme& programme, Fenetres& f) {
   liens.titre_principal = [&programme] { return programme.doc.titre_lieu; };
   liens.fixer_titre_principal = [principale](const std::string& t) { principale->fixer_titre_lieu(t); };
   liens.selectionner_ligne = [principale](int ligne) { principale->selectionner_ligne(ligne); };
-  liens.fermee = [principale] { principale->setEnabled(true); };
+  liens.fermee = [principale] {
+    principale->setEnabled(true);
+    principale->constater_modifications();
+  };
   // Escape or "Tableau" in the window: back to the table.
   auto fenetre = std::make_shared<TForm3*>(nullptr);
   ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
                              f.exporter.get(), [] { return false; }, [principale, fenetre] {
-                               if (*fenetre) retour_principale(*principale, **fenetre);
+                               if (*fenetre) principale->retour_de_fenetre(**fenetre);
                              }};
   f.piper = std::make_unique<TForm3>(services, liens);
   TForm3* piper = f.piper.get();

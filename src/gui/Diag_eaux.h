@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/Interaction.h"
 #include "core/commandes/session.h"
@@ -105,6 +106,11 @@ class TForm1 : public QMainWindow {
   // Opening a diagram or tool window: the page made square when asked, the
   // recovery file written, this window disabled, the other shown and drawn.
   void ouvrir_fenetre(QWidget& fenetre, bool page_carree, const std::function<void()>& dessiner);
+  // Back from that window: it hides, this one is enabled again, and what the
+  // window changed in the document (labels, groups, saved settings) marks the
+  // table as modified.
+  void retour_de_fenetre(QWidget& fenetre);
+  void constater_modifications();
   void fixer_titre_lieu(const std::string& t);
   void selectionner_ligne(int ligne);
   // The constants window's temperature box copies its value here.
@@ -174,6 +180,7 @@ class TForm1 : public QMainWindow {
   QLabel* progression_remarque_ = nullptr;
   QPushButton* esc_ = nullptr;
   int gauche_ = 0, colonne_ = 0, ligne_ = 0;
+  std::optional<std::size_t> empreinte_;  // the document when a window opened
   qint64 progression_depart_ = 0;
   qint64 progression_affichee_ = 0;
   bool curseur_attente_ = false;

@@ -110,11 +110,25 @@ void TForm1::ouvrir_fenetre(QWidget& fenetre, bool page_carree, const std::funct
   }
   setEnabled(false);
   session_->secours_sauvegarde();
+  empreinte_ = empreinte_dia(prg_.doc);
   fenetre.show();
   fenetre.raise();
   fenetre.activateWindow();
   fenetre.setFocus();
   if (dessiner) dessiner();
+}
+
+void TForm1::retour_de_fenetre(QWidget& fenetre) {
+  fenetre.hide();
+  setEnabled(true);
+  activateWindow();
+  constater_modifications();
+}
+
+void TForm1::constater_modifications() {
+  if (!empreinte_) return;
+  if (empreinte_dia(prg_.doc) != *empreinte_) prg_.doc.modifie = true;
+  empreinte_.reset();
 }
 
 void TForm1::fixer_titre_lieu(const std::string& t) {
@@ -133,6 +147,7 @@ void TForm1::fixer_temperature(const std::string& t) {
 }
 
 bool TForm1::sortie() {
+  constater_modifications();
   if (QScreen* ecran = screen()) {
     const QRect g = ecran->geometry();
     QCursor::setPos(g.width() / 2 - 150, g.height() / 2);

@@ -25,6 +25,9 @@ void TForm1::brancher_tableur() {
   c.lire_fichier = [this] { session_->lire_fichier(true); };
   c.relire_dia = [this](const std::string& chemin) { session_->lire_chemin(chemin, true, session_->m(178)); };
   c.quitter = [this] { sortie(); };
+  c.enregistrer_avant_remplacement = [this](const std::string& entete) {
+    return session_->enregistrer_avant_remplacement(entete);
+  };
   c.lire_parametre = [this](const std::string& cle, const std::string& defaut) {
     return session_->parametres().lire_parametre(cle, defaut);
   };

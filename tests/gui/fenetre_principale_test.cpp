@@ -28,68 +28,18 @@
 #include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
+#include "lancement.h"
 
 namespace ionaris {
 namespace {
 
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
+using test::ecrire_dia;
 using test::InteractionScriptee;
+using test::Lancement;
 
 using test::application;
-
-Environnement env_test(const fs::path& home) {
-  Environnement e;
-  e.repertoire_programme = home;
-  e.repertoire_donnees = test::donnees_source();
-  e.repertoire_temporaire = home;
-  e.programmes["ouvrir"] = "true";
-  return e;
-}
-
-// Writes a .dia of `n` analyses with a few ions, through the program's own writer.
-void ecrire_dia(const fs::path& chemin, int n, const fs::path& home) {
-  Environnement env = env_test(home);
-  Document doc;
-  doc.nouveau_tableau({});
-  doc.table.fixer_nb_lignes(n + 1);
-  auto col = [&](const char* nom) { return doc.table.indice_colonne_silencieux(nom); };
-  for (int i = 1; i <= n; ++i) {
-    doc.table.ecrire(col("Nom"), i, "P" + std::to_string(i));
-    doc.table.ecrire(col("pH"), i, "7.2");
-    doc.table.ecrire(col("Ca"), i, std::to_string(40 + i % 50));
-    doc.table.ecrire(col("Mg"), i, "12");
-    doc.table.ecrire(col("Na"), i, "20");
-    doc.table.ecrire(col("HCO3"), i, "180");
-    doc.table.ecrire(col("Cl"), i, "25");
-    doc.table.ecrire(col("SO4"), i, "30");
-  }
-  doc.table.nb_analyses = n;
-  InteractionScriptee ui;
-  MessageCatalogue cat;
-  DiaFile dia(env, ui, cat);
-  ASSERT_EQ(dia.ecrire_dia(doc, chemin), ResultatDia::ecrit);
-}
-
-struct Lancement {
-  DossierTemporaire home;
-  std::unique_ptr<Programme> prg;
-  InteractionScriptee ui;
-  std::unique_ptr<Fenetres> f;
-  int fins = 0;
-
-  Lancement() {
-    application();
-    prg = std::make_unique<Programme>(env_test(home.chemin()));
-  }
-  void demarrer(const std::vector<std::string>& arguments = {"ionaris"}) {
-    f = creer_fenetres(*prg, ui, arguments);
-    f->principale->terminer = [this] { ++fins; };
-    montrer_et_traiter(*f, false);
-  }
-  TForm1& w() { return *f->principale; }
-  fs::path secours() const { return home / "~ionaris.dia"; }
-};
 
 TEST(FenetrePrincipale, DemarrageSansFichier) {
   Lancement l;
@@ -157,7 +107,8 @@ TEST(FenetrePrincipale, LirePuisQuitter) {
     int fins;
     bool enregistre;
   };
-  const Cas cas[] = {{{'N'}, 1, false}, {{'E', 'O'}, 1, false}, {{'E', 'N'}, 0, false}, {{'O', 'O'}, 1, true}};
+  // Cancel cancels the quit; Yes saves, then asks whether to leave.
+  const Cas cas[] = {{{'N'}, 1, false}, {{'E', 'O'}, 0, false}, {{'O', 'O'}, 1, true}, {{'O', 'N'}, 0, true}};
   for (const auto& c : cas) {
     Lancement l;
     const fs::path dia = l.home / "a.dia";

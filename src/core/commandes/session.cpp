@@ -130,9 +130,13 @@ FinSortie Session::sortie() {
     const char r = ui_.message_choix(m(98), "ONE", "\n\n" + m(99), m(101), m(100));
     if (r == 'O') {
       enregistrer();
+      // The save dialog cancelled, or the write failed: the table is not left behind.
+      if (doc_.modifie) return FinSortie::continuer;
     } else if (r == 'N') {
       secours_sortie();
       return FinSortie::terminer;
+    } else {
+      return FinSortie::continuer;
     }
   }
   ecrire_options();

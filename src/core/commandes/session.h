@@ -86,6 +86,12 @@ class Session {
   void relire();                           // click on the file label
   void ouvrir_recent(int i);               // a recent-file entry, 0 to 4
   void finalise_lecture(const std::string& fichier);
+  // A file handed over by a second start of the program: read through the
+  // same questions as the open command.
+  void ouvrir_fichier_donne(const std::string& argument);
+  // Before a read replaces a modified table: Save / Don't save / Cancel.
+  // False when the table must stay (Cancel, or the save did not happen).
+  bool enregistrer_avant_remplacement(const std::string& entete);
   void recalculer(bool avec_h);
   void colonnes_supplementaires();
   FinSortie sortie();
@@ -130,6 +136,9 @@ class Session {
  private:
   void lire_et_finir(const std::string& chemin, bool complet);
   void remplacer_ou_ajouter(const std::string& chemin, char reponse, bool complet);
+  // The answer to "replace or append" carried out, after the save question for a
+  // replace; false when nothing is read.
+  bool lire_par_dessus(const std::string& chemin, char reponse, bool complet, const std::string& entete);
   void modifie(bool v);
   static std::string majuscules(const std::string& s);
 

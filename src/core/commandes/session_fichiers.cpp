@@ -38,13 +38,33 @@ void Session::lire_fichier(bool complet) {
 
 void Session::lire_chemin(const std::string& chemin, bool complet, const std::string& entete) {
   const std::string maj = majuscules(chemin);
-  if (doc_.table.nb_analyses == 0 || contient(maj, ".TXT") || contient(maj, ".CSV")) {
-    remplacer_ou_ajouter(chemin, 'O', complet);
-  } else {
-    const char r = ui_.message_choix(entete, "ONE", m(180) + "\n\n" + m(181), m(183), m(182));
-    remplacer_ou_ajouter(chemin, r, complet);
-  }
+  char r = 'O';
+  if (doc_.table.nb_analyses > 0 && !contient(maj, ".TXT") && !contient(maj, ".CSV"))
+    r = ui_.message_choix(entete, "ONE", m(180) + "\n\n" + m(181), m(183), m(182));
+  if (!lire_par_dessus(chemin, r, complet, entete)) return;
   finalise_lecture(chemin);
+}
+
+bool Session::enregistrer_avant_remplacement(const std::string& entete) {
+  if (!doc_.modifie || doc_.table.nb_analyses == 0) return true;
+  const char r = ui_.message_choix(entete, "ONE", m(1200), m(1201), m(100));
+  if (r == 'N') return true;
+  if (r != 'O') return false;
+  enregistrer();
+  // A save cancelled in its dialog, or failed, keeps the table where it is.
+  return !doc_.modifie;
+}
+
+bool Session::lire_par_dessus(const std::string& chemin, char reponse, bool complet,
+                              const std::string& entete) {
+  if (reponse == 'O' && !enregistrer_avant_remplacement(entete)) reponse = 'E';
+  if (reponse != 'O' && reponse != 'N') {
+    // Nothing read: the label, the caption and the file name stay those of the table shown.
+    if (vue.libelle_fichier) vue.libelle_fichier(chemin_court(chemin_affiche, largeur_chemin));
+    return false;
+  }
+  remplacer_ou_ajouter(chemin, reponse, complet);
+  return true;
 }
 
 void Session::remplacer_ou_ajouter(const std::string& chemin, char reponse, bool complet) {
@@ -58,7 +78,8 @@ void Session::remplacer_ou_ajouter(const std::string& chemin, char reponse, bool
     if (lecteurs.ajouter) lecteurs.ajouter(chemin);
   }
   if (vue.chargement) vue.chargement(false, chemin);
-  modifie(false);
+  // Analyses appended to a table make a table no file holds yet.
+  modifie(reponse == 'N');
   if (vue.table_changee) vue.table_changee();
 }
 
@@ -93,19 +114,17 @@ void Session::relire() {
   if (chemin.empty() || !fs::exists(chemin, ec)) return;
   const std::string maj = majuscules(chemin);
   if (contient(maj, ".DIA") || contient(maj, ".TXT") || contient(maj, ".CSV")) {
-    if (doc_.table.nb_analyses == 0) {
-      remplacer_ou_ajouter(chemin, 'O', true);
-    } else {
+    char r = 'O';
+    if (doc_.table.nb_analyses > 0) {
       const std::string nom = fs::path(chemin).filename().string();
-      char r;
       if (mode_texte()) {
         r = ui_.message_choix(m(178), "OE", nom + "\n\n" + m(180) + "\n\n", "", m(182));
         if (r == 'N') r = 'O';
       } else {
         r = ui_.message_choix(m(178), "ONE", nom + "\n\n" + m(180) + "\n\n" + m(181), m(183), m(182));
       }
-      remplacer_ou_ajouter(chemin, r, true);
     }
+    if (!lire_par_dessus(chemin, r, true, m(178))) return;
     finalise_lecture(chemin);
   } else if (lecteurs.classeur) {
     lecteurs.classeur(chemin);
@@ -117,33 +136,51 @@ void Session::ouvrir_recent(int i) {
   const std::string chemin = sans_guillemets(recents_.entree(i));
   if (chemin.empty()) return;
   const std::string maj = majuscules(chemin);
-  chemin_affiche = chemin;
-  if (vue.libelle_fichier) vue.libelle_fichier(chemin_court(chemin, largeur_chemin));
-  if (vue.titre) vue.titre(titre_fenetre());
   const std::string nom = fs::path(chemin).filename().string();
+  auto afficher = [&] {
+    chemin_affiche = chemin;
+    if (vue.libelle_fichier) vue.libelle_fichier(chemin_court(chemin, largeur_chemin));
+    if (vue.titre) vue.titre(titre_fenetre());
+  };
   if (contient(maj, ".PRN")) {
+    afficher();
     // The analyser's cation files have no reader in this program.
     ui_.information(m(103) + nom + ">");
   } else if (contient(maj, ".DIA") || contient(maj, ".TXT")) {
-    if (doc_.table.nb_analyses == 0) {
-      remplacer_ou_ajouter(chemin, 'O', true);
-    } else if (mode_texte() || contient(maj, ".TXT")) {
-      remplacer_ou_ajouter(
-          chemin, ui_.message_choix(m(103) + nom + ">", "OE", m(180) + "\n\n", "", m(182)), true);
-    } else {
-      remplacer_ou_ajouter(chemin,
-                           ui_.message_choix(m(103) + nom + ">", "ONE", m(180) + "\n\n" + m(181),
-                                             m(183), m(182)),
-                           true);
+    const std::string entete = m(103) + nom + ">";
+    char r = 'O';
+    if (doc_.table.nb_analyses > 0) {
+      if (mode_texte() || contient(maj, ".TXT"))
+        r = ui_.message_choix(entete, "OE", m(180) + "\n\n", "", m(182));
+      else
+        r = ui_.message_choix(entete, "ONE", m(180) + "\n\n" + m(181), m(183), m(182));
     }
+    if (!lire_par_dessus(chemin, r, true, entete)) return;
+    afficher();
     doc_.nom_fichier = nom;
     if (vue.titres_fenetres) vue.titres_fenetres(nom);
   } else if (lecteurs.classeur) {
+    afficher();
     lecteurs.classeur(chemin);
   }
   if (vue.compte) vue.compte(texte_compte());
   prm_.ecrire_parametre("rep_dia", repertoire_de(chemin));
   prm_.ecrire_parametre("rep_xls", repertoire_de(chemin));
+}
+
+void Session::ouvrir_fichier_donne(const std::string& argument) {
+  const std::string fichier = sans_guillemets(argument);
+  switch (genre_fichier_commande(argument)) {
+    case GenreFichierCommande::dia:
+    case GenreFichierCommande::texte:
+      lire_chemin(fichier, true, m(178));
+      break;
+    case GenreFichierCommande::classeur:
+      if (lecteurs.classeur) lecteurs.classeur(fichier);
+      break;
+    default:
+      break;
+  }
 }
 
 void Session::finalise_lecture(const std::string& fichier) {

@@ -86,5 +86,8 @@ class DiaFile {
 std::string texte_dia(const Document& doc);
 // The same text in pieces of whole lines, built side by side on several threads.
 std::vector<std::string> morceaux_dia(const Document& doc);
+// A fingerprint of what the file would hold: two documents that save the same
+// text have the same one (how a window's changes to the document are noticed).
+std::size_t empreinte_dia(const Document& doc);
 
 }  // namespace ionaris

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "core/Environnement.h"
 #include "core/blocs_en_ordre.h"
@@ -168,6 +169,12 @@ std::string texte_dia(const Document& doc) {
   texte.reserve(taille);
   for (const std::string& m : morceaux) texte += m;
   return texte;
+}
+
+std::size_t empreinte_dia(const Document& doc) {
+  std::size_t h = 0;
+  for (const std::string& m : morceaux_dia(doc)) h = h * 1000003u ^ std::hash<std::string>{}(m);
+  return h;
 }
 
 ResultatDia DiaFile::ecrire_dia(const Document& doc, const std::filesystem::path& chemin) {

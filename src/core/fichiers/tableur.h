@@ -110,6 +110,8 @@ struct ContexteTableur {
   // The ordinary read command (text-files mode) and the .dia reload.
   std::function<void()> lire_fichier;
   std::function<void(const std::string&)> relire_dia;
+  // Before a workbook replaces a modified table: the save question; false keeps the table.
+  std::function<bool(const std::string& entete)> enregistrer_avant_remplacement;
   // The quit command ("Quitter" of the sheet choice window).
   std::function<void()> quitter;
   // Read and written: "rep_xls", "rep_dia".

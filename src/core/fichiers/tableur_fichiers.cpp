@@ -58,9 +58,12 @@ void LienTableur::traite_xls_no_afchoix_nbfic(std::string fichier, int k, int n,
     ctx_.doc.precipitation_bca = false;
     lire_feuille();
   } else if (k == 1) {
-    const char r = ctx_.ui.message_choix(m(103) + fichier + ">", "ONE", m(104) + "\n\n\n" + m(105) + "\n\n\n",
-                                         m(107), m(106));
-    if (r == 'O') {
+    const std::string entete = m(103) + fichier + ">";
+    const char r = ctx_.ui.message_choix(entete, "ONE", m(104) + "\n\n\n" + m(105) + "\n\n\n", m(107), m(106));
+    const auto garder = ctx_.enregistrer_avant_remplacement;
+    if (r == 'O' && garder && !garder(entete)) {
+      // The modified table stays: nothing of the workbook is read.
+    } else if (r == 'O') {
       ctx_.doc.nouveau_tableau(ctx_.colonnes_supplementaires);
       lire_feuille();
     } else if (r == 'N') {

@@ -13,6 +13,7 @@ ContexteTableur contexte_tableur(Session& s, const IonTable& ions, const Message
   c.lire_fichier = [&s] { s.lire_fichier(true); };
   c.relire_dia = [&s](const std::string& chemin) { s.lire_chemin(chemin, true, {}); };
   c.quitter = std::move(quitter);
+  c.enregistrer_avant_remplacement = [&s](const std::string& e) { return s.enregistrer_avant_remplacement(e); };
   c.lire_parametre = [&s](const std::string& cle, const std::string& defaut) {
     return s.parametres().lire_parametre(cle, defaut);
   };

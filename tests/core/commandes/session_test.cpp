@@ -128,8 +128,7 @@ TEST(Session, QuitterApresModification) {
   };
   const Cas cas[] = {
       {{'N'}, FinSortie::terminer, false, true},        // No: leave at once, no option saved
-      {{'E', 'O'}, FinSortie::terminer, true, true},     // Cancel, then Yes to leaving
-      {{'E', 'N'}, FinSortie::continuer, true, false},   // Cancel, then stay
+      {{'E', 'O'}, FinSortie::continuer, false, false},  // Cancel: the quit is cancelled, nothing else asked
   };
   for (const auto& c : cas) {
     Banc b;
@@ -144,7 +143,22 @@ TEST(Session, QuitterApresModification) {
     EXPECT_EQ(fs::exists(b.env.chemin(ParameterFile::nom_fichier)), c.options_ecrites);
     EXPECT_EQ(!fs::exists(b.secours()), c.secours_supprime);
     EXPECT_EQ(b.ui.questions.front().entete, b.cat.message(98));
+    if (c.fin == FinSortie::continuer) {
+      EXPECT_EQ(b.ui.questions.size(), 1u);
+    }
   }
+}
+
+// Yes to saving, then the save dialog cancelled: the program stays, with its table.
+TEST(Session, QuitterOuiPuisEnregistrementAnnuleReste) {
+  Banc b;
+  remplir(b.doc, 2);
+  b.doc.modifie = true;
+  b.ui.reponses = {'O', 'O'};
+  b.ui.fichiers = {{}};
+  EXPECT_EQ(b.s->sortie(), FinSortie::continuer);
+  EXPECT_TRUE(b.doc.modifie);
+  EXPECT_FALSE(b.ui.a_dit(b.cat.message(102)));
 }
 
 TEST(Session, QuitterOuiEnregistrePuisDemandeEncore) {
@@ -240,7 +254,53 @@ TEST(Session, LectureTableNonVideRemplaceAjouteOuRien) {
     b.ui.fichiers = {{deux.string()}};
     b.s->lire_fichier(true);
     EXPECT_EQ(b.doc.table.nb_analyses, attendu) << reponse;
-    EXPECT_EQ(b.s->chemin_affiche, deux.string());  // finalise_lecture runs even after Cancel
+    // After Cancel the label and the name stay those of the table shown.
+    EXPECT_EQ(b.s->chemin_affiche, (reponse == 'E' ? un : deux).string());
+    EXPECT_EQ(b.doc.nom_fichier, reponse == 'E' ? "un.dia" : "deux.dia");
+    // Appended analyses make a table no file holds: quitting must offer to save it.
+    EXPECT_EQ(b.doc.modifie, reponse == 'N');
+  }
+}
+
+// Reading over a modified table: the save question comes before the table is replaced.
+TEST(Session, LectureParDessusUnTableauModifie) {
+  struct Cas {
+    const char* nom;
+    bool modifie;
+    std::deque<char> reponses;  // replace/append (for a .dia), then the save question
+    std::deque<std::vector<std::string>> fichiers;  // the open dialog, then the save dialog
+    int analyses;
+    bool sauve;
+    int questions_enregistrer;
+  };
+  const Cas cas[] = {
+      {"deux.dia", true, {'O', 'O'}, {{"deux.dia"}, {"sauve.dia"}}, 3, true, 1},  // Save, then read
+      {"deux.dia", true, {'O', 'O'}, {{"deux.dia"}, {}}, 2, false, 1},  // Save cancelled: nothing read
+      {"deux.dia", true, {'O', 'N'}, {{"deux.dia"}}, 3, false, 1},      // Don't save
+      {"deux.dia", true, {'O', 'E'}, {{"deux.dia"}}, 2, false, 1},      // Cancel
+      {"deux.dia", true, {'N'}, {{"deux.dia"}}, 5, false, 0},           // append: nothing lost, no question
+      {"deux.dia", false, {'O'}, {{"deux.dia"}}, 3, false, 0},          // nothing to save
+      {"t.txt", true, {'E'}, {{"t.txt"}}, 2, false, 1},                 // a text table asks too
+  };
+  for (const auto& c : cas) {
+    Banc b;
+    const fs::path un = b.home / "un.dia";
+    b.fichier(un, 2);
+    b.fichier(b.home / "deux.dia", 3);
+    test::ecrire_octets(b.home / "t.txt", "Nom\tCa\r\nmg/L\t\r\nA\t1\r\n");
+    b.s->lire_chemin(un.string(), true, "t");
+    b.doc.modifie = c.modifie;
+    b.ui.reponses = c.reponses;
+    b.ui.reponse_par_defaut = 'E';
+    for (const auto& f : c.fichiers)
+      b.ui.fichiers.push_back(f.empty() ? std::vector<std::string>{} : std::vector{(b.home / f[0]).string()});
+    b.ui.questions.clear();
+    b.s->lire_fichier(true);
+    EXPECT_EQ(b.doc.table.nb_analyses, c.analyses) << c.nom << " " << c.reponses.size();
+    EXPECT_EQ(fs::exists(b.home / "sauve.dia"), c.sauve);
+    int n = 0;
+    for (const auto& q : b.ui.questions) n += q.texte == b.cat.message(1200);
+    EXPECT_EQ(n, c.questions_enregistrer) << c.nom;
   }
 }
 
