@@ -22,6 +22,10 @@ const Verbe verbes[] = {
     {"draw", verbe_draw,
      "draw piper|cations|anions IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} [--size PCT] "
      "[--colour couleur|nb|gris|transparent]"},
+    {"correlate", verbe_correlate,
+     "correlate IN.dia [--columns A,B,...] [--r2] [--min R] [--group N] -o OUT.txt"},
+    {"titrate", verbe_titrate,
+     "titrate [--c0 C --cr C --vs ML --ph0 PH|off --pka A,B,C --reagent acid|base] [-o OUT.txt]"},
 };
 
 void usage(std::ostream& erreurs) {

@@ -48,5 +48,7 @@ int verbe_convert(Contexte& c);
 int verbe_logk(Contexte& c);
 int verbe_calc(Contexte& c);
 int verbe_draw(Contexte& c);
+int verbe_correlate(Contexte& c);
+int verbe_titrate(Contexte& c);
 
 }  // namespace ionaris::cli

@@ -1,0 +1,19 @@
+#pragma once
+// The options of the titration verbs: --c0 C --cr C --vs ML --ph0 PH
+// --pka A,B,C --reagent acid|base.
+
+#include <iosfwd>
+
+#include "app/cli/cli.h"
+#include "core/chimie/titrage.h"
+
+namespace ionaris::cli {
+
+// Takes the options out of `o` into `r`; false (with the reason on `erreurs`)
+// when one does not read.
+bool lire_options_titrage(Options& o, ReglagesTitrage& r, std::ostream& erreurs);
+
+inline constexpr const char* options_titrage_usage =
+    "[--c0 C --cr C --vs ML --ph0 PH|off --pka A,B,C --reagent acid|base]";
+
+}  // namespace ionaris::cli
