@@ -38,7 +38,7 @@ SystemeAcide SystemeAcide::depuis(const ReglagesTitrage& r) {
 }
 
 double SystemeAcide::protons_liberes(double h) const {
-  const double a = k1 / h, b = k1 * k2 / (h * h), c = k1 * k2 * k3 / (h * h * h);
+  const double a = k1 / h, b = a * k2 / h, c = b * k3 / h;
   return (a + 2 * b + 3 * c) / (1 + a + b + c);
 }
 
@@ -50,29 +50,62 @@ std::array<double, 4> SystemeAcide::fractions(double h) const {
   return {fa, fb, fc, fd};
 }
 
-double bilan_charges(const SystemeAcide& s, const ReglagesTitrage& r, EtatSolution e, double ph) {
-  const double h = std::pow(10.0, -ph);
-  return h - s.kw / h + (e.base_nette - s.protons_liberes(h) * r.c0 * r.vs) / e.volume_total;
+namespace {
+
+constexpr double ln10 = 2.302585092994045684;
+
+double h_de(double ph) { return std::exp(-ph * ln10); }
+
+// The balance and its derivative with respect to the pH.
+struct Bilan {
+  double f, df;
+};
+
+Bilan bilan_et_pente(const SystemeAcide& s, double acide, EtatSolution e, double ph) {
+  const double h = h_de(ph);
+  const double a = s.k1 / h, b = a * s.k2 / h, c = b * s.k3 / h;
+  const double n = a + 2 * b + 3 * c, d = 1 + a + b + c;
+  const double dn = -(a + 4 * b + 9 * c) / h, dd = -(a + 2 * b + 3 * c) / h;
+  const double f = h - s.kw / h + (e.base_nette - n / d * acide) / e.volume_total;
+  const double df_dh = 1 + s.kw / (h * h) - acide / e.volume_total * (dn * d - n * dd) / (d * d);
+  return {f, df_dh * (-ln10 * h)};
 }
 
-std::optional<double> ph_equilibre(const SystemeAcide& s, const ReglagesTitrage& r, EtatSolution e) {
+}  // namespace
+
+double bilan_charges(const SystemeAcide& s, const ReglagesTitrage& r, EtatSolution e, double ph) {
+  return bilan_et_pente(s, r.c0 * r.vs, e, ph).f;
+}
+
+std::optional<double> ph_equilibre(const SystemeAcide& s, const ReglagesTitrage& r, EtatSolution e,
+                                   double depart) {
   if (!(e.volume_total > 0)) return std::nullopt;
-  double a = 14.0, b = 0.0;
-  double d = bilan_charges(s, r, e, b);
-  const double fa = bilan_charges(s, r, e, a);
-  if (!std::isfinite(d) || !std::isfinite(fa) || d * fa > 0) return std::nullopt;
-  double m = a;
-  while (std::fabs(a - b) >= 1e-9) {
-    m = (a + b) / 2;
-    const double f = bilan_charges(s, r, e, m);
-    if (d * f > 0) {
-      d = f;
-      b = m;
-    } else {
-      a = m;
-    }
+  const double acide = r.c0 * r.vs;
+  // The balance falls as the pH rises: keep `bas` where it is positive and
+  // `haut` where it is negative, and check that 0 and 14 enclose the root.
+  double bas = 0.0, haut = 14.0;
+  const double f_bas = bilan_et_pente(s, acide, e, bas).f;
+  const double f_haut = bilan_et_pente(s, acide, e, haut).f;
+  if (!std::isfinite(f_bas) || !std::isfinite(f_haut) || f_bas * f_haut > 0) return std::nullopt;
+  if (f_bas == 0) return bas;
+  if (f_haut == 0) return haut;
+  const bool croissant = f_bas < 0;  // only with an odd set of constants
+  double x = (depart > bas && depart < haut) ? depart : 7.0;
+  // Newton's steps, kept inside the bracket by bisection, to 1e-9 in pH.
+  for (int i = 0; i < 200 && haut - bas >= 1e-9; ++i) {
+    const Bilan b = bilan_et_pente(s, acide, e, x);
+    if (b.f == 0) return x;
+    if ((b.f > 0) != croissant)
+      bas = x;
+    else
+      haut = x;
+    double suivant = x - b.f / b.df;
+    if (!(suivant > bas && suivant < haut)) suivant = (bas + haut) / 2;
+    const double pas = std::fabs(suivant - x);
+    x = suivant;
+    if (pas < 1e-11) break;
   }
-  return m;
+  return x;
 }
 
 EtatSolution etat_apres_ajout(const ReglagesTitrage& r, double v_depart, double v) {
@@ -95,7 +128,7 @@ double volume_de_depart(const SystemeAcide& s, const ReglagesTitrage& r, double 
   double v = 0.0, ph = -1.0;
   for (long i = 0; v < volume_depart_maximal && ph < r.ph_initial; ++i) {
     v = static_cast<double>(i) * dv;
-    if (auto p = ph_equilibre(s, r, {v * r.cr, volume_depuis_base(r, v)})) ph = *p;
+    if (auto p = ph_equilibre(s, r, {v * r.cr, volume_depuis_base(r, v)}, ph)) ph = *p;
     v = static_cast<double>(i + 1) * dv;
   }
   return v;
@@ -134,7 +167,7 @@ CourbeTitrage calculer_titrage(const ReglagesTitrage& r) {
     p.v = c.v_min + i * c.dv;
     p.volume_ajoute = p.v - decalage;
     const EtatSolution e = etat_apres_ajout(r, c.v_depart, p.v);
-    auto ph = ph_equilibre(s, r, e);
+    auto ph = ph_equilibre(s, r, e, ph_prec);
     if (!ph) {
       c.volumes_sans_solution.push_back(p.volume_ajoute);
       continue;

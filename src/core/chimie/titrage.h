@@ -51,9 +51,11 @@ struct EtatSolution {
 // The charge balance h - Kw/h + (base - n.C0.Vs)/Vtot; zero at equilibrium.
 double bilan_charges(const SystemeAcide& s, const ReglagesTitrage& r, EtatSolution e, double ph);
 
-// The pH that balances the charges, by bisection between pH 14 and pH 0 down to
-// 1e-9. Empty when the interval does not bracket the root or the volume is 0.
-std::optional<double> ph_equilibre(const SystemeAcide& s, const ReglagesTitrage& r, EtatSolution e);
+// The pH that balances the charges, between pH 0 and pH 14, to 1e-9: Newton's
+// steps from `depart` (the previous step's pH), kept inside the bracket by
+// bisection. Empty when pH 0-14 does not bracket the root or the volume is 0.
+std::optional<double> ph_equilibre(const SystemeAcide& s, const ReglagesTitrage& r, EtatSolution e,
+                                   double depart = 7.0);
 
 // The solution reached after `v` mL of the chosen reagent, the sample having
 // first received `v_depart` mL of base to reach its initial pH.
@@ -86,6 +88,8 @@ struct CourbeTitrage {
 // Why the settings cannot give a curve: the number of the message that says so,
 // or 0 when they can.
 int verifier_reglages_titrage(const ReglagesTitrage& r);
+// The most steps the window offers.
+inline constexpr int resolution_titrage_maximale_fenetre = 10000;
 inline constexpr int titrage_resolution_refusee = 2550;
 inline constexpr int titrage_volumes_refuses = 2551;
 

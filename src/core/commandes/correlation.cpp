@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/blocs_en_ordre.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/cellules.h"
@@ -14,13 +15,26 @@ namespace {
 
 constexpr double absent = std::numeric_limits<double>::quiet_NaN();
 
+// A plain decimal number: digits, at most one decimal mark, a sign in front.
+bool nombre_simple(std::string_view t) {
+  size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+  if (i == t.size()) return false;
+  int marques = 0;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '.' || c == ',') ++marques;
+    else if (c < '0' || c > '9') return false;
+  }
+  return marques <= 1;
+}
+
 // A cell's value for the statistics: its first field, "<" allowed in front;
 // empty cells and texts that are not numbers ("n.d.", "n.a.") give nothing.
-double valeur_statistique(const std::string& cellule, char sep) {
-  if (est_vide(cellule)) return absent;
-  std::string t = rogner(champ1(cellule, 1));
-  if (!t.empty() && t.front() == '<') t.erase(0, 1);
-  if (!est_nombre(t, sep)) return absent;
+double valeur_statistique(std::string_view cellule, char sep) {
+  std::string_view t = rogner_vue(cellule.substr(0, cellule.find('|')));
+  if (!t.empty() && t.front() == '<') t = rogner_vue(t.substr(1));
+  if (t.empty()) return absent;
+  if (!nombre_simple(t) && !est_nombre(t, sep)) return absent;
   return lire_nombre(t, sep);
 }
 
@@ -39,18 +53,47 @@ struct Sommes {
   double x = 0, y = 0, xy = 0, xx = 0, yy = 0;
 };
 
-Sommes sommer(const std::vector<double>& a, const std::vector<double>& b) {
-  Sommes s;
-  for (size_t k = 0; k < a.size(); ++k) {
-    const double x = a[k], y = b[k];
-    if (std::isnan(x) || std::isnan(y)) continue;
-    ++s.n;
-    s.x += x;
-    s.y += y;
-    s.xy += x * y;
-    s.xx += x * x;
-    s.yy += y * y;
+// A column read once: its values with 0 where there is none, their squares, and
+// 1 or 0 for whether there is a value, so that the sums of a pair need no test.
+struct Colonne {
+  std::vector<double> x, xx, present;
+  bool vide = true;
+};
+
+Colonne lire_colonne(const AnalysisTable& t, int col, const std::vector<int>& lignes, char sep) {
+  Colonne c;
+  c.x.reserve(lignes.size());
+  for (int lig : lignes) {
+    const double v = valeur_statistique(t.cellule(col, lig), sep);
+    const bool ok = !std::isnan(v) && std::isfinite(v);
+    c.x.push_back(ok ? v : 0.0);
+    c.xx.push_back(ok ? v * v : 0.0);
+    c.present.push_back(ok ? 1.0 : 0.0);
+    c.vide = c.vide && !ok;
   }
+  return c;
+}
+
+Sommes sommer(const Colonne& a, const Colonne& b) {
+  Sommes s;
+  if (a.vide || b.vide) return s;
+  double n = 0, sx = 0, sy = 0, sxy = 0, sxx = 0, syy = 0;
+  const size_t taille = a.x.size();
+  for (size_t k = 0; k < taille; ++k) {
+    const double ma = a.present[k], mb = b.present[k];
+    n += ma * mb;
+    sx += a.x[k] * mb;
+    sy += b.x[k] * ma;
+    sxy += a.x[k] * b.x[k];
+    sxx += a.xx[k] * mb;
+    syy += b.xx[k] * ma;
+  }
+  s.n = static_cast<int>(n);
+  s.x = sx;
+  s.y = sy;
+  s.xy = sxy;
+  s.xx = sxx;
+  s.yy = syy;
   return s;
 }
 
@@ -165,11 +208,17 @@ void calculer_correlation(MatriceCorrelation& m, const AnalysisTable& table, con
     if (col_stat >= 0 && !est_vide(table.cellule(col_stat, lig))) ++m.analyses_marquees;
     if (ligne_retenue(table, lig, col_stat, col_balance, col_groupe, r, sep)) lignes.push_back(lig);
   }
-  std::vector<std::vector<double>> valeurs(nv + 1);
-  for (int v = 1; v <= nv; ++v) {
-    valeurs[v].reserve(lignes.size());
-    for (int lig : lignes) valeurs[v].push_back(valeur_statistique(table.cellule(tds + v - 1, lig), sep));
-  }
+  const int fils = r.fils > 0 ? r.fils : fils_disponibles();
+  std::vector<Colonne> valeurs(nv + 1);
+  repartir_blocs({1, nv + 1, 2, fils}, [&](int, int debut, int fin) {
+    for (int v = debut; v < fin; ++v) valeurs[v] = lire_colonne(table, tds + v - 1, lignes, sep);
+  }, [] { return true; });
+  // The sums of every pair, row q of the triangle on one thread.
+  std::vector<std::vector<Sommes>> sommes(nv + 1, std::vector<Sommes>(nv + 1));
+  repartir_blocs({1, nv + 1, 1, fils}, [&](int, int debut, int fin) {
+    for (int q = debut; q < fin; ++q)
+      for (int e = q; e <= nv; ++e) sommes[q][e] = sommer(valeurs[q], valeurs[e]);
+  }, [] { return true; });
   m.nb_analyses = table.nb_analyses;
 
   const BlocIons bloc = bloc_ions(m.grille);
@@ -177,7 +226,7 @@ void calculer_correlation(MatriceCorrelation& m, const AnalysisTable& table, con
   bool premiere = true;
   for (int q = 1; q <= nv; ++q) {
     for (int e = q; e <= nv; ++e) {
-      const Sommes s = sommer(valeurs[q], valeurs[e]);
+      const Sommes& s = sommes[q][e];
       m.effectifs[q][e] = m.effectifs[e][q] = s.n;
       if (premiere) {
         m.n_premiere_paire = s.n;

@@ -19,6 +19,7 @@ struct ReglagesCorrelation {
   bool triangulaire = false;  // only the lower-left triangle (row >= column)
   double balance_max = 100.0;
   std::string groupe;  // blank: every group
+  int fils = 0;        // threads; 0: as many as the processors available
 };
 
 // The mark a click puts in the first data row to choose a column for export.
