@@ -26,6 +26,9 @@ const Verbe verbes[] = {
      "correlate IN.dia [--columns A,B,...] [--r2] [--min R] [--group N] -o OUT.txt"},
     {"titrate", verbe_titrate,
      "titrate [--c0 C --cr C --vs ML --ph0 PH|off --pka A,B,C --reagent acid|base] [-o OUT.txt]"},
+    {"stats", verbe_stats, "stats IN.dia --columns A,B,... [--per-group] [--minmax|--meansd] [-o OUT.txt]"},
+    {"export", verbe_export,
+     "export IN.dia [--columns LIST.dls|A,B,...] [--for r|spreadsheet] [--layout a|b|c] [--na TEXT] -o OUT.txt"},
 };
 
 void usage(std::ostream& erreurs) {

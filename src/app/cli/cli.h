@@ -50,5 +50,7 @@ int verbe_calc(Contexte& c);
 int verbe_draw(Contexte& c);
 int verbe_correlate(Contexte& c);
 int verbe_titrate(Contexte& c);
+int verbe_stats(Contexte& c);
+int verbe_export(Contexte& c);
 
 }  // namespace ionaris::cli

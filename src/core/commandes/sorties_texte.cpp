@@ -2,6 +2,7 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
+#include "core/commandes/exports.h"
 #include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/texte_fichier.h"
 #include "core/table/cellules.h"
@@ -79,6 +80,13 @@ std::optional<fs::path> publier_export(const fs::path& dossier, const std::vecto
   ui.blocnote(chemin.string());
   ui.bip();
   return chemin;
+}
+
+void signaler_export(const ResultatExportTable& r, Interaction& ui, const MessageCatalogue& messages) {
+  if (r.marques_corrigees) ui.information(messages.message(texte_sorties::marques_format_a));
+  if (r.doublons > 0)
+    ui.information(messages.message(texte_sorties::doublons) + " " + std::to_string(r.doublons) +
+                   messages.message(texte_sorties::doublons_fin));
 }
 
 std::string libelle_fichier_export(const fs::path& dossier) {

@@ -10,6 +10,7 @@
 namespace ionaris {
 
 struct Environnement;
+struct ResultatExportTable;
 class Interaction;
 class MessageCatalogue;
 
@@ -18,6 +19,9 @@ namespace texte_sorties {
 inline constexpr int resultat = 1502;       // " Résultat dans le Presse papier et dans le fichier", then the path
 inline constexpr int impossible = 1503;     // "impossible d'ouvrir <"
 inline constexpr int tentative = 1504;      // "tentative avec "
+inline constexpr int marques_format_a = 1505;
+inline constexpr int doublons = 1506;       // then the count and 1507
+inline constexpr int doublons_fin = 1507;
 }  // namespace texte_sorties
 
 // The folder results go to: the one the person chose when it is a folder other
@@ -38,6 +42,10 @@ std::optional<std::filesystem::path> publier_resultat(const std::filesystem::pat
 std::optional<std::filesystem::path> publier_export(const std::filesystem::path& dossier,
                                                     const std::vector<std::string>& lignes, Interaction& ui,
                                                     const Environnement& env, const MessageCatalogue& messages);
+
+// What the export tells before it is written: the marks layout a set, the
+// repeated index values of the R file.
+void signaler_export(const ResultatExportTable& r, Interaction& ui, const MessageCatalogue& messages);
 
 // The panel's label of the export file: the folder (its first 3 and last 41
 // characters around "..." when longer than 50) and "/presse_papier.txt".
