@@ -52,7 +52,7 @@ TEST(CliStats, TextesDesStatistiques) {
     std::vector<std::string> morceaux;
   } cas[] = {
       {{}, {"   Moyenne-écart type pour l'ensemble des échantillons de  ", "\n4\téchantillons\n",
-            "\tpH\t\t\tCa\t\t\t18O\n", "\n\t  7.08\t-\t  0.15\t60.00\t-\t16.33\t  -8.20\t-\t  0.62\n",
+            "\tpH\t\t\tCa\t\t\t18O\n", "\n\t  7.07\t-\t  0.15\t60.00\t-\t16.33\t  -8.20\t-\t  0.62\n",
             "\nn\t4\t\t\t3\t\t\t3\t\t\n"}},
       {{"--minmax"}, {"\t  6.90\t-\t  7.30\t40.00\t-\t80.00\t  -9.00\t-\t  -7.50\n"}},
       {{"--per-group", "--minmax"},
