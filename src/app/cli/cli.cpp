@@ -21,7 +21,11 @@ const Verbe verbes[] = {
     {"calc", verbe_calc, "calc IN [-o OUT.dia] [--sans-h] [--approximation NAME] [--tc T]"},
     {"draw", verbe_draw,
      "draw piper|cations|anions IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} [--size PCT] "
-     "[--colour couleur|nb|gris|transparent]"},
+     "[--colour couleur|nb|gris|transparent]\n"
+     "  draw xy IN.dia --x COL --y COL -o OUT [--units meq|mg|fc] [--logx] [--logy] [--zoom-all] "
+     "[--regression] [--meteoric]\n"
+     "  draw durov|chadha IN.dia -o OUT"},
+    {"regress", verbe_regress, "regress IN.dia --x COL --y COL [--units meq|mg|fc] [--group N]"},
     {"correlate", verbe_correlate,
      "correlate IN.dia [--columns A,B,...] [--r2] [--min R] [--group N] -o OUT.txt"},
     {"titrate", verbe_titrate,

@@ -52,5 +52,6 @@ int verbe_correlate(Contexte& c);
 int verbe_titrate(Contexte& c);
 int verbe_stats(Contexte& c);
 int verbe_export(Contexte& c);
+int verbe_regress(Contexte& c);
 
 }  // namespace ionaris::cli

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/cli/cli.h"
+#include "app/cli/dessin_cli.h"
 #include "app/cli/session_cli.h"
 #include "diagrams/Diag_piper.h"
 #include "render/exporter_image.h"
@@ -15,16 +16,8 @@ namespace ionaris::cli {
 namespace {
 
 constexpr const char* usage_draw =
-    "usage: ionaris-cli draw piper|cations|anions IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
+    "usage: ionaris-cli draw piper|cations|anions|xy|durov|chadha IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
     "[--size PCT] [--colour couleur|nb|gris|transparent]\n";
-
-std::optional<ModeCouleur> couleur_depuis_nom(const std::string& n) {
-  if (n == "couleur") return ModeCouleur::couleur;
-  if (n == "nb") return ModeCouleur::noir_blanc;
-  if (n == "gris") return ModeCouleur::gris;
-  if (n == "transparent") return ModeCouleur::transparent;
-  return std::nullopt;
-}
 
 std::optional<ModePiper> mode_piper(const std::string& n) {
   if (n == "piper") return ModePiper::global;
@@ -33,20 +26,10 @@ std::optional<ModePiper> mode_piper(const std::string& n) {
   return std::nullopt;
 }
 
-// Fonts need a GUI application; a batch run has no display, so it gets the
-// offscreen platform unless one is asked for.
-std::unique_ptr<QGuiApplication> application_pour_les_fontes() {
-  if (QGuiApplication::instance()) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nom[] = "ionaris-cli";
-  static char* argv[] = {nom, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int verbe_draw(Contexte& c) {
+  if (!c.arguments.empty() && diagramme_xy(c.arguments[0])) return verbe_draw_xy(c);
   Options opt(c.arguments);
   const auto sortie = opt.valeur("-o");
   const auto taille = opt.valeur("--size");

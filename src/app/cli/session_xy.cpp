@@ -1,0 +1,46 @@
+#include "app/cli/session_xy.h"
+
+#include "diagrams/Diag_piper.h"
+
+namespace ionaris::cli {
+
+SessionXY::SessionXY(Contexte& c) : session(c, true), ions(c.env.sep), sep(c.env.sep) {
+  init_xy(session.doc);
+}
+
+bool SessionXY::lire(const std::string& chemin) {
+  Document& doc = session.doc;
+  if (!lecture_reussie(session.dia.lire_dia(doc, chemin, true))) return false;
+  completer_styles_vides(doc.xy_styles);
+  palette = palette_piper(doc);
+  diagramme = std::make_unique<DiagXY>(
+      ContexteXY{&doc, &ions, &palette, &session.messages, nullptr, sep}, page);
+  reprendre_document(doc, diagramme->reglages);
+  return true;
+}
+
+bool lire_demande_xy(Options& opt, DemandeXY& q, std::string* erreur) {
+  q.x = opt.valeur("--x");
+  q.y = opt.valeur("--y");
+  q.groupe = opt.valeur("--group");
+  if (const auto u = opt.valeur("--units")) {
+    if (*u == "meq")
+      q.unites = UnitesXY::meq;
+    else if (*u == "mg")
+      q.unites = UnitesXY::mg;
+    else if (*u == "fc")
+      q.unites = UnitesXY::fc;
+    else {
+      *erreur = "--units takes meq, mg or fc";
+      return false;
+    }
+  }
+  q.log_x = opt.drapeau("--logx");
+  q.log_y = opt.drapeau("--logy");
+  q.zoom_tout = opt.drapeau("--zoom-all");
+  q.regression = opt.drapeau("--regression");
+  q.meteorique = opt.drapeau("--meteoric");
+  return true;
+}
+
+}  // namespace ionaris::cli

@@ -1,0 +1,121 @@
+// What the XY diagram computes over its points besides drawing them: the round
+// scales of "Zoom tout", the regression line and the frequency classes, all over
+// the very values the drawing plots.
+#include <cmath>
+
+#include "core/table/cellules.h"
+#include "diagrams/Diag_XY.h"
+
+namespace ionaris {
+
+void ecrire_echelle(Document& doc, int ligne, int colonne, double v, char sep) {
+  if (ligne < doc.xy_echelles.nb_lignes() && colonne < doc.xy_echelles.nb_colonnes())
+    doc.xy_echelles.ecrire(colonne, ligne, texte_valeur(v, sep));
+}
+
+namespace {
+
+bool dans_le_filtre(const AnalysisTable& t, int col_groupe, int ligne, bool tous,
+                    const std::string& groupe) {
+  if (tous) return true;
+  return col_groupe >= 0 && rogner(t.cellule(col_groupe, ligne)) == rogner(groupe);
+}
+
+}  // namespace
+
+bool DiagXY::zoom_tout(std::string* message) {
+  if (!ctx_.doc) return false;
+  Document& doc = *ctx_.doc;
+  const PointsTables pts = points();
+  bool complet = true;
+  struct Axe {
+    int ligne;
+    bool log;
+    std::optional<double> lo, hi, lo_pos;
+    const char* nom;
+  };
+  const Axe axes[2] = {{ligne_echelle_x, reglages.log_x, pts.min_x, pts.max_x, pts.min_pos_x, "X"},
+                       {ligne_echelle_y, reglages.log_y, pts.min_y, pts.max_y, pts.min_pos_y, "Y"}};
+  for (const Axe& a : axes) {
+    if (a.lo) {
+      ecrire_echelle(doc, a.ligne, ech_min_lu, *a.lo, ctx_.sep);
+      ecrire_echelle(doc, a.ligne, ech_max_lu, *a.hi, ctx_.sep);
+    }
+    // On a logarithmic axis the smallest positive value, never 0.
+    const std::optional<double> lo = a.log ? a.lo_pos : a.lo;
+    const std::optional<Echelle> e =
+        lo && a.hi ? ionaris::zoom_tout(*lo, *a.hi, a.log) : std::nullopt;
+    if (!e) {
+      complet = false;
+      if (message) *message += std::string(message->empty() ? "" : "\n") + a.nom;
+      continue;
+    }
+    ecrire_echelle(doc, a.ligne, ech_mini, e->mini, ctx_.sep);
+    ecrire_echelle(doc, a.ligne, ech_maxi, e->maxi, ctx_.sep);
+    ecrire_echelle(doc, a.ligne, ech_pas, e->pas, ctx_.sep);
+    ecrire_echelle(doc, a.ligne, ech_deb_pas, e->deb_pas, ctx_.sep);
+  }
+  return complet;
+}
+
+Regression DiagXY::calculer_regression() {
+  Regression reg;
+  if (!ctx_.doc) return reg;
+  Document& doc = *ctx_.doc;
+  const ReglagesRegression& rr = reglages.regression;
+  const int col_groupe = doc.table.indice_colonne_silencieux("Groupe");
+  std::vector<double> x, y;
+  for (const PointXY& p : points().points)
+    if (p.trace && p.x_rempli && p.y_rempli &&
+        dans_le_filtre(doc.table, col_groupe, p.ligne, rr.tous_groupes, rr.groupe)) {
+      x.push_back(p.x);
+      y.push_back(p.y);
+    }
+  reg = regression(x, y);
+  reglages.regression.texte_titre = texte_titre_regression(reg, ctx_.sep);
+  const AxeXY ax = lire_axe(doc.xy_echelles, ligne_echelle_x, reglages.log_x, ctx_.sep);
+  const AxeXY ay = lire_axe(doc.xy_echelles, ligne_echelle_y, reglages.log_y, ctx_.sep);
+  GrilleTexte& g = doc.xy_droites;
+  if (ligne_regression < g.nb_lignes() && g.nb_colonnes() > dr_yt) {
+    g.ecrire(dr_texte, ligne_regression, rr.texte_ligne);
+    ecrire_segment(g, ligne_regression, droite_dans_cadre(reg.a, reg.b, ax, ay), ctx_.sep);
+    g.ecrire(dr_affiche, ligne_regression, "x");
+  }
+  reglages.positionner_textes = true;
+  reglages.ligne_courante = ligne_regression;
+  return reg;
+}
+
+std::optional<Frequences> DiagXY::calculer_frequences() const {
+  if (!ctx_.doc) return std::nullopt;
+  const Document& doc = *ctx_.doc;
+  const ReglagesFrequences& rf = reglages.frequences;
+  const int col_groupe = doc.table.indice_colonne_silencieux("Groupe");
+  std::vector<double> v;
+  for (const PointXY& p : points().points)
+    if (p.style > 0 && p.x_rempli &&
+        dans_le_filtre(doc.table, col_groupe, p.ligne, rf.tous_groupes, rf.groupe))
+      v.push_back(p.x);
+  const AxeXY ax = lire_axe(doc.xy_echelles, ligne_echelle_x, false, ctx_.sep);
+  return frequences(v, rf.nb_classes, ax.mini, ax.pas, rf.cumulee);
+}
+
+bool DiagXY::preparer_frequences() {
+  if (!ctx_.doc) return false;
+  const int k = reglages.frequences.nb_classes;
+  if (k < 1 || k > classes_maximum) return false;
+  Document& doc = *ctx_.doc;
+  const char sep = ctx_.sep;
+  ecrire_echelle(doc, ligne_echelle_y, ech_mini, 0, sep);
+  ecrire_echelle(doc, ligne_echelle_y, ech_maxi, 100, sep);
+  ecrire_echelle(doc, ligne_echelle_y, ech_pas, 10, sep);
+  AxeXY ax = lire_axe(doc.xy_echelles, ligne_echelle_x, false, sep);
+  // Positive data start at 0; negative ones (isotopes) keep their minimum.
+  if (ax.mini > 0) ax.mini = 0;
+  ecrire_echelle(doc, ligne_echelle_x, ech_mini, ax.mini, sep);
+  ecrire_echelle(doc, ligne_echelle_x, ech_pas, (ax.maxi - ax.mini) / k, sep);
+  doc.xy_titre_y = reglages.frequences.cumulee ? "Fréq. cumulée" : "Fréquence";
+  return true;
+}
+
+}  // namespace ionaris

@@ -1,0 +1,44 @@
+#pragma once
+// Pieces of the XY drawing, each called once by traite_canvas in its order.
+
+#include <string>
+
+#include "diagrams/Diag_XY.h"
+
+namespace ionaris {
+
+inline constexpr Couleur marine{0, 0, 128};
+
+struct EtatDessinXY {
+  DiagramCanvas& canvas;
+  const DiagramPage& page;
+  const ReglagesXY& r;
+  const ContexteXY& ctx;
+  Document& doc;
+  AxeXY ax, ay;
+  ContexteGroupes groupes;
+  ResultatXY& res;
+  int largeur = 0, hauteur = 0;  // device size of the surface
+
+  Couleur couleur(Couleur c) const { return couleur_texte(c, r.couleur); }
+  std::string message(int n) const;
+  // A data point to device units.
+  Point vers_ecran(double x, double y) const;
+  Point ecran(Point logique) const { return {page.dim(logique.x), page.dim(logique.y)}; }
+};
+
+void dessiner_titres_xy(EtatDessinXY& e);
+void dessiner_axe_x(EtatDessinXY& e);
+void dessiner_axe_y(EtatDessinXY& e);
+void dessiner_points_xy(EtatDessinXY& e, const PointsTables& pts);
+void dessiner_legende_xy(EtatDessinXY& e);
+void dessiner_titres_axes(EtatDessinXY& e);
+void ecrire_statuts(EtatDessinXY& e, const PointsTables& pts);
+
+// The lines: extra lines of the grid (with the band), bisector, free segment, classes.
+void dessiner_droites(EtatDessinXY& e);
+void dessiner_bissectrice(EtatDessinXY& e);
+void dessiner_segment_libre(EtatDessinXY& e);
+void dessiner_frequences(EtatDessinXY& e, const Frequences& f);
+
+}  // namespace ionaris
