@@ -37,22 +37,26 @@ void maj_titre(const Document& doc, ReglagesXY& r) {
   r.texte_titre = doc.xy_titre_y + "=f(" + doc.xy_titre_x + ")";
 }
 
-void choisir_colonne_x(Document& doc, ReglagesXY& r, const std::string& nom) {
-  r.colonne_x = rogner(nom);
-  doc.xy_titre_x = r.colonne_x;
-  doc.xy_indice_x = indice_item(doc.table, r.colonne_x);
+namespace {
+
+void choisir_colonne(Document& doc, ReglagesXY& r, const std::string& nom, bool x) {
+  std::string& colonne = x ? r.colonne_x : r.colonne_y;
+  colonne = rogner(nom);
+  (x ? doc.xy_titre_x : doc.xy_titre_y) = colonne;
+  (x ? doc.xy_indice_x : doc.xy_indice_y) = indice_item(doc.table, colonne);
   unites_des_colonnes(doc, r);
   maj_titre(doc, r);
   doc.xy_etiquettes.reinitialiser();
 }
 
+}  // namespace
+
+void choisir_colonne_x(Document& doc, ReglagesXY& r, const std::string& nom) {
+  choisir_colonne(doc, r, nom, true);
+}
+
 void choisir_colonne_y(Document& doc, ReglagesXY& r, const std::string& nom) {
-  r.colonne_y = rogner(nom);
-  doc.xy_titre_y = r.colonne_y;
-  doc.xy_indice_y = indice_item(doc.table, r.colonne_y);
-  unites_des_colonnes(doc, r);
-  maj_titre(doc, r);
-  doc.xy_etiquettes.reinitialiser();
+  choisir_colonne(doc, r, nom, false);
 }
 
 void fixer_unites(const Document& doc, ReglagesXY& r, UnitesXY u) {
