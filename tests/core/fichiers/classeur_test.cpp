@@ -11,6 +11,7 @@
 #include "core/fichiers/classeur_nombres.h"
 #include "core/fichiers/classeurs_essai.h"
 #include "support/dossiers.h"
+#include "support/soffice.h"
 
 namespace ionaris {
 namespace {
@@ -19,9 +20,12 @@ using test::DossierTemporaire;
 using test::FeuilleEssai;
 using test::fabriquer_xlsx;
 
+// The direct readers alone: no office suite to fall back on.
 std::unique_ptr<Classeur> ouvrir(const std::filesystem::path& p, std::string& e,
                                  const LimitesClasseur& l = {}) {
-  return ouvrir_fichier_classeur(p, nullptr, e, l);
+  Environnement env;
+  test::sans_soffice(env);
+  return ouvrir_fichier_classeur(p, &env, e, l);
 }
 
 TEST(Classeur, XlsxTextesNombresEtFeuilles) {

@@ -16,6 +16,7 @@
 #include "core/fichiers/classeurs_essai.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
+#include "support/soffice.h"
 
 namespace ionaris::test {
 
@@ -37,6 +38,7 @@ struct BancTableur {
     env.repertoire_donnees = dossier.chemin() / "donnees";
     env.repertoire_temporaire = dossier.chemin();
     env.sep = sep;
+    sans_soffice(env);  // the direct readers alone, whatever the machine has
     ions = IonTable(sep);
     doc.nouveau_tableau({});
     ctx.correspondances = Correspondances{};

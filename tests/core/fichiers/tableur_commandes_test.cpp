@@ -214,7 +214,7 @@ TEST(TableurDionex, FeuilleNettoyeeEcriteACote) {
   // 12.5 and 3.25 are stored as numbers: nothing to rewrite in them
   EXPECT_TRUE(b.ui.a_dit("2  remplacements et 0 numérisations")) << b.ui.informations.back();
   std::string e;
-  auto c = ouvrir_fichier_classeur(*sortie, nullptr, e);
+  auto c = ouvrir_fichier_classeur(*sortie, &b.env, e);
   ASSERT_TRUE(c) << e;
   ASSERT_TRUE(c->choisir_feuille(1, &e));
   EXPECT_EQ(c->nom_feuille_choisie(), "Rapport");
@@ -239,7 +239,7 @@ TEST(TableurDionex, TexteAvecLAutreSeparateurDevientUnNombre) {
   EXPECT_TRUE(b.ui.a_dit("0  remplacements et 1 numérisations"));
   // the text "12,5" went into the new workbook as the number 12.5
   std::string e;
-  auto c = ouvrir_fichier_classeur(*sortie, nullptr, e);
+  auto c = ouvrir_fichier_classeur(*sortie, &b.env, e);
   ASSERT_TRUE(c && c->choisir_feuille(1, &e)) << e;
   EXPECT_EQ(c->lire_cellule(1, 2), "12.5");
 }
