@@ -8,8 +8,8 @@
 
 #include "analyses_generees.h"
 #include "core/InteractionConsole.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/calculs.h"
-#include "core/fichiers/MessageCatalogue.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace {
 

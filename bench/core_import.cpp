@@ -11,8 +11,8 @@
 
 #include "core/Environnement.h"
 #include "core/InteractionConsole.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/IonTable.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/import_texte.h"
 #include "core/table/AnalysisTable.h"
 

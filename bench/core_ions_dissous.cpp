@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <random>
 
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/chimie/ions_dissous.h"
-#include "core/fichiers/texte_fichier.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 using namespace ionaris;
 

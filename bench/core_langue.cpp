@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "core/Environnement.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/InteractionMuette.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/fichiers/ParameterFile.h"
 #include "core/fichiers/parametres_programme.h"
-#include "core/InteractionMuette.h"
 
 namespace {
 

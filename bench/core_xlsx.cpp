@@ -10,12 +10,12 @@
 #include <string>
 
 #include "core/Environnement.h"
+#include "core/InteractionMuette.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/IonTable.h"
 #include "core/commandes/session.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/tableur.h"
 #include "core/table/Document.h"
-#include "core/InteractionMuette.h"
 
 namespace {
 

@@ -33,3 +33,19 @@ function(ionaris_add_test)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props} LABELS "${prefix}")
 endfunction()
+
+# Gives `target` an include folder of its own holding only the given paths of
+# src/ (links to them), so that its sources and its users see those folders and
+# nothing of the layers above: an upward include fails to compile.
+#   ionaris_exposer(target core/table)
+function(ionaris_exposer target)
+  set(racine "${CMAKE_BINARY_DIR}/include/${target}")
+  foreach(chemin ${ARGN})
+    set(lien "${racine}/${chemin}")
+    get_filename_component(parent "${lien}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(REMOVE "${lien}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${chemin}" "${lien}" SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC "${racine}")
+endfunction()

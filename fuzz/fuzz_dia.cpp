@@ -12,9 +12,9 @@
 
 #include "core/Environnement.h"
 #include "core/InteractionConsole.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
 #include "core/table/Document.h"
 
 namespace {

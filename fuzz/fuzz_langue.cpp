@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/texte_fichier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string texte =

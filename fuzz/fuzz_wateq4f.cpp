@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The classification example: water-type names, their leaders and the red
 // boundaries of the facies.
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "diagrams/Diag_piper.h"
 
 namespace ionaris {

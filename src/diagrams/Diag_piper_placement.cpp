@@ -206,7 +206,7 @@ void init_piper(Document& doc) {
 
 }  // namespace ionaris
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

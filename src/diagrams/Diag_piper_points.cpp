@@ -2,8 +2,8 @@
 // and its label, unmoved beside the point or moved with a leader.
 #include "diagrams/Diag_piper_points.h"
 
+#include "core/base/cellules.h"
 #include "core/chimie/lecture_cellule.h"
-#include "core/table/cellules.h"
 #include "diagrams/Diag_piper.h"
 #include "diagrams/dessin_commun.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 
 namespace ionaris {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <numbers>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/dessin_commun.h"
 
 namespace ionaris {

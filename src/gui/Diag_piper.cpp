@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "diagrams/dessin_commun.h"
 #include "diagrams/groupe_choix.h"
 #include "diagrams/palette_document.h"

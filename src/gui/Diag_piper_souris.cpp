@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "gui/Diag_piper.h"
 #include "gui/groupe.h"
 

@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "gui/presse_papier.h"
 #include "render/QtCanvas.h"
 

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "diagrams/groupe_choix.h"
 
 namespace ionaris {

@@ -4,9 +4,9 @@
 // (or by a test) and passed down; never a global.
 
 #include "core/Environnement.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/IonTable.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
 #include "core/table/GrilleTexte.h"
 #include "diagrams/DiagramPage.h"

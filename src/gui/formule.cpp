@@ -16,10 +16,10 @@
 #include <filesystem>
 
 #include "core/Interaction.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/commandes/constantes.h"
 #include "core/commandes/documents.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
 #include "gui/ModeleGrille.h"
 #include "gui/Programme.h"
 #include "gui/textes_fenetres.h"

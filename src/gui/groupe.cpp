@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/table/AnalysisTable.h"
 #include "gui/GrilleStyles.h"
 #include "gui/peinture_degrade.h"

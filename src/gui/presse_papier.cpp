@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "gui/peinture_degrade.h"
 
 namespace ionaris {

@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {

@@ -10,10 +10,10 @@
 #include <cctype>
 
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/ParameterFile.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
 #include "diagrams/EmfCanvas.h"
 #include "diagrams/WmfCanvas.h"
 #include "render/QtCanvas.h"

@@ -6,7 +6,7 @@
 
 #include "app/cli/cli.h"
 #include "cli/execution_cli.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "support/dossiers.h"
 
 namespace ionaris::test {

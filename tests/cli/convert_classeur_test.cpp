@@ -7,12 +7,12 @@
 
 #include "app/cli/cli.h"
 #include "cli/execution_cli.h"
-#include "core/fichiers/classeurs_essai.h"
-#include "core/fichiers/DiaFile.h"
 #include "core/InteractionConsole.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/fichiers/DiaFile.h"
+#include "core/fichiers/classeurs_essai.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 #include "support/dossiers.h"
 
 namespace ionaris::test {

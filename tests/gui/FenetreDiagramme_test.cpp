@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "diagrams/dessin_commun.h"
 #include "gui/FenetreDiagramme.h"
 #include "gui/application_gui.h"

@@ -15,16 +15,16 @@
 
 #include <filesystem>
 
+#include "core/base/cellules.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/table/cellules.h"
+#include "core/fichiers/classeurs_essai.h"
 #include "gui/Demarrage.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Diag_piper.h"
-#include "gui/_choix_feuille_xls.h"
-#include "core/fichiers/classeurs_essai.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/_choix_feuille_xls.h"
 #include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"

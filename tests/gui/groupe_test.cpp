@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/table/AnalysisTable.h"
 #include "gui/GrilleStyles.h"
-#include "gui/groupe.h"
 #include "gui/application_gui.h"
+#include "gui/groupe.h"
 #include "support/InteractionScriptee.h"
 
 namespace ionaris {

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "core/fichiers/MessageCatalogue.h"
-#include "gui/u_message_dlg.h"
+#include "core/base/MessageCatalogue.h"
 #include "gui/application_gui.h"
+#include "gui/u_message_dlg.h"
 #include "support/dossiers.h"
 
 namespace ionaris {

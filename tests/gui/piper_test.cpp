@@ -8,9 +8,9 @@
 #include <QStandardItemModel>
 
 #include "core/Environnement.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
 #include "gui/Diag_piper.h"
 #include "gui/VueTable.h"
 #include "gui/application_gui.h"

@@ -9,11 +9,11 @@
 #include <QMimeData>
 #include <QRadioButton>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/fichiers/ParameterFile.h"
 #include "diagrams/dessin_commun.h"
-#include "gui/presse_papier.h"
 #include "gui/application_gui.h"
+#include "gui/presse_papier.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 

@@ -9,7 +9,7 @@
 #include <QSvgRenderer>
 #include <regex>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/fichiers/ParameterFile.h"
 #include "diagrams/outils_externes.h"
 #include "render/application_test.h"

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <ostream>
 
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/chimie/IonTable.h"
 #include "core/commandes/session.h"
 #include "core/fichiers/ParameterFile.h"
 #include "core/fichiers/tableur.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
 
 namespace ionaris::cli {
 

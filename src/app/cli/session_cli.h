@@ -4,8 +4,8 @@
 
 #include "app/cli/cli.h"
 #include "core/InteractionConsole.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
 
 namespace ionaris::cli {

@@ -5,7 +5,7 @@
 #include "app/cli/calcul_cli.h"
 #include "app/cli/cli.h"
 #include "app/cli/session_cli.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris::cli {
 

@@ -2,7 +2,7 @@
 
 #include "app/cli/cli.h"
 #include "app/cli/session_cli.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris::cli {
 

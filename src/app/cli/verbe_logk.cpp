@@ -5,8 +5,8 @@
 
 #include "app/cli/cli.h"
 #include "core/InteractionConsole.h"
+#include "core/base/cellules.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/table/cellules.h"
 
 namespace ionaris::cli {
 

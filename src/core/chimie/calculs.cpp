@@ -12,9 +12,9 @@
 
 #include "core/Interaction.h"
 #include "core/InteractionDifferee.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/blocs_en_ordre.h"
 #include "core/chimie/calculs_execution.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
 
 namespace ionaris {

@@ -2,8 +2,8 @@
 // message.
 
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/calculs_execution.h"
-#include "core/fichiers/MessageCatalogue.h"
 
 namespace ionaris::detail {
 

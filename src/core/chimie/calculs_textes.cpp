@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "core/base/cellules.h"
 #include "core/chimie/calculs.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

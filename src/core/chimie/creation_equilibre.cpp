@@ -4,9 +4,9 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/texte_fichier.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
 
 namespace ionaris {
 

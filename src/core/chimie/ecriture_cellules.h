@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/cellules.h"
 #include "core/chimie/ions_dissous.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

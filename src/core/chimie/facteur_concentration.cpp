@@ -2,8 +2,8 @@
 // column each analysis holds.
 
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/indices.h"
-#include "core/fichiers/MessageCatalogue.h"
 
 namespace ionaris {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/base/cellules.h"
 #include "core/chimie/lecture_cellule.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

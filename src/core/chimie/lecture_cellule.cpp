@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

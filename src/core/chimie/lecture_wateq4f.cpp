@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/cellules.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/base/cellules.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/fichiers/entetes.h"
 
 namespace ionaris {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

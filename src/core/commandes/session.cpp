@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/commandes/ligne_commande.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

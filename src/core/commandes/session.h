@@ -33,12 +33,6 @@ struct VueSession {
   std::function<void()> langue_changee;                      // re-apply every caption
 };
 
-// The options that quitting writes and the start reads: the program's
-// parameters, and the folder of the export panel.
-struct OptionsSession : ParametresProgramme {
-  std::string repertoire_presse_papier;
-};
-
 enum class FinSortie { continuer, terminer };
 
 // The readers and the calculation, given by the caller so that the session

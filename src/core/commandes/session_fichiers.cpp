@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/commandes/ligne_commande.h"
 #include "core/commandes/session.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
 
 namespace ionaris {

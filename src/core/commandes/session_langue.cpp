@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/commandes/session.h"
-#include "core/fichiers/MessageCatalogue.h"
 
 namespace ionaris {
 

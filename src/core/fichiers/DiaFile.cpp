@@ -5,8 +5,8 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/texte_fichier.h"
 #include "core/table/Document.h"
 
 namespace ionaris {

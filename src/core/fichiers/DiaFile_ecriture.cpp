@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "core/Environnement.h"
-#include "core/blocs_en_ordre.h"
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/texte_fichier.h"
+#include "core/blocs_en_ordre.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/dia_lignes.h"
-#include "core/fichiers/texte_fichier.h"
 #include "core/table/Document.h"
 #include "core/table/texte_virgules.h"
 

@@ -7,13 +7,13 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/blocs_en_ordre.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/dia_lignes.h"
-#include "core/fichiers/texte_fichier.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 #include "core/table/texte_virgules.h"
 
 namespace ionaris {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <climits>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris::dia {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/Environnement.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 
 namespace ionaris {
 
@@ -36,42 +36,6 @@ size_t nb_caracteres_utf8(std::string_view s) {
 }
 
 }  // namespace
-
-std::string majuscules(std::string_view s) {
-  std::string r;
-  r.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 'a' && c <= 'z') {
-      r += static_cast<char>(c - 32);
-      continue;
-    }
-    if (i + 1 < s.size()) {
-      unsigned char d = static_cast<unsigned char>(s[i + 1]);
-      // à..þ (U+00E0..U+00FE, not ÷) to À..Þ
-      if (c == 0xC3 && d >= 0xA0 && d <= 0xBE && d != 0xB7) {
-        r += static_cast<char>(0xC3);
-        r += static_cast<char>(d - 0x20);
-        ++i;
-        continue;
-      }
-      if (c == 0xC3 && d == 0xBF) {  // ÿ → Ÿ (U+0178)
-        r += "\xC5\xB8";
-        ++i;
-        continue;
-      }
-      // œ š ž (U+0153, U+0161, U+017E) to Œ Š Ž
-      if (c == 0xC5 && (d == 0x93 || d == 0xA1 || d == 0xBE)) {
-        r += static_cast<char>(0xC5);
-        r += static_cast<char>(d - 1);
-        ++i;
-        continue;
-      }
-    }
-    r += static_cast<char>(c);
-  }
-  return r;
-}
 
 std::string reparer_accents(std::string_view s) {
   // "Ã" (C3 83) and "Â" (C3 82) are what the lead bytes C3 and C2 become when

@@ -13,11 +13,6 @@ namespace ionaris {
 
 struct Environnement;
 
-// Upper case of UTF-8 text: ASCII and the accented Latin letters (é → É, ô → Ô,
-// œ → Œ, ÿ → Ÿ, ...), the way the program's upper-casing treats its 8-bit text.
-// Other characters are left as they are.
-std::string majuscules(std::string_view s);
-
 // Text read as 8-bit characters although it was UTF-8 ("DÃ©bit"): every pair of
 // an accented Latin letter (or "°") is put back into the single character
 // ("Débit"). Text without such pairs is returned unchanged.

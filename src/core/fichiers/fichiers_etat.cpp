@@ -7,8 +7,8 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 
 namespace ionaris {
 

@@ -1,6 +1,6 @@
 #include "core/fichiers/import_normalisation.h"
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

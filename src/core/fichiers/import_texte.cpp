@@ -13,12 +13,12 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/ParameterFile.h"
 #include "core/fichiers/import_normalisation.h"
-#include "core/fichiers/texte_fichier.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/Environnement.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/ParameterFile.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

@@ -36,6 +36,12 @@ struct ParametresProgramme {
   std::string f_div = "1";
 };
 
+// The options that quitting writes and the start reads: the program's
+// parameters, and the folder of the export panel.
+struct OptionsSession : ParametresProgramme {
+  std::string repertoire_presse_papier;
+};
+
 // Reads every start key in the program's order (each missing key is added with
 // its default). Numbers go through lire_nombre with the separator of `env`.
 ParametresProgramme lire_parametres_programme(ParameterFile& fichier, const Environnement& env);

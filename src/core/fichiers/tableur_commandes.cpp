@@ -10,13 +10,13 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
-#include "core/commandes/session.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/classeur_ecriture.h"
+#include "core/fichiers/parametres_programme.h"
 #include "core/fichiers/processus.h"
 #include "core/fichiers/tableur.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

@@ -2,12 +2,12 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
-#include "core/commandes/session.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/fichiers/parametres_programme.h"
 #include "core/fichiers/tableur_lecture.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

@@ -1,6 +1,6 @@
 #include "core/table/GrilleTexte.h"
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "core/table/texte_virgules.h"
 
 namespace ionaris {

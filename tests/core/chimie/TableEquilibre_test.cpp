@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/Environnement.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 

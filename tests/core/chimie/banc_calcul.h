@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "core/chimie/calculs.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
 #include "support/InteractionScriptee.h"
 
 namespace ionaris::test {

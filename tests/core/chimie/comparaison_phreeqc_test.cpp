@@ -18,7 +18,7 @@
 
 #include "banc_calcul.h"
 #include "core/Environnement.h"
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 #include "support/dossiers.h"
 
 namespace ionaris {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 #include "support/dossiers.h"
 
 namespace ionaris {

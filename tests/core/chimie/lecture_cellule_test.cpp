@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/base/cellules.h"
 #include "core/chimie/calculs.h"
 #include "core/chimie/ecriture_cellules.h"
 #include "core/chimie/indices.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 namespace {

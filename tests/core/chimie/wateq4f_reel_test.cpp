@@ -7,8 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "core/base/texte_fichier.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/fichiers/texte_fichier.h"
 #include "support/dossiers.h"
 
 namespace ionaris {

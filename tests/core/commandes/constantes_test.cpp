@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/TableEquilibre.h"
-#include "core/fichiers/MessageCatalogue.h"
 
 namespace ionaris {
 namespace {

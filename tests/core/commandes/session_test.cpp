@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "core/base/MessageCatalogue.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "dia_exemple.h"
 
 namespace ionaris::test {

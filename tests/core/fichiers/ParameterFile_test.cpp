@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Environnement.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Environnement.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
 #include "core/table/Document.h"
 #include "core/table/texte_virgules.h"
 #include "support/InteractionScriptee.h"

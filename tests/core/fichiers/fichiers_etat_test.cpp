@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Environnement.h"
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 

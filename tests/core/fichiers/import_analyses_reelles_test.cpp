@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "import_banc.h"
 
 namespace ionaris {

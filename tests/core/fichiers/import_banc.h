@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/Environnement.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/IonTable.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/fichiers/import_texte.h"
 #include "core/table/AnalysisTable.h"
 #include "support/InteractionScriptee.h"

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Environnement.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/entetes.h"
-#include "core/fichiers/texte_fichier.h"
 #include "support/dossiers.h"
 
 namespace ionaris {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 #include "import_banc.h"
 
 namespace ionaris {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Environnement.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/ParameterFile.h"
-#include "core/fichiers/texte_fichier.h"
 #include "support/dossiers.h"
 
 namespace ionaris {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/Environnement.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "core/commandes/session.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/fichiers/classeurs_essai.h"
 #include "core/fichiers/tableur.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
-#include "core/fichiers/classeurs_essai.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 #include "support/soffice.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <set>
 
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/tableur_banc.h"
-#include "core/fichiers/texte_fichier.h"
 
 namespace ionaris {
 namespace {

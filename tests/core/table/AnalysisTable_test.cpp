@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 namespace {

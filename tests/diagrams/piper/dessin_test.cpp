@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "piper_aide.h"
 
 namespace ionaris::test {

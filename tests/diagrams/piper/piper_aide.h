@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
+#include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 #include "diagrams/Diag_piper.h"
 #include "diagrams/RecordingCanvas.h"
 

@@ -1,11 +1,11 @@
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 
 #include <system_error>
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 
 namespace ionaris {
 

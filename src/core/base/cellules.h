@@ -18,6 +18,10 @@ std::string sans_separateurs(std::string_view s);  // every "," and "." removed
 std::string chiffres_seuls(std::string_view s);    // only 0 to 9 kept
 int compter(std::string_view s, char c);
 std::string remplacer_car(std::string_view s, char de, char par);
+// Upper case of UTF-8 text: ASCII and the accented Latin letters (é → É, ô → Ô,
+// œ → Œ, ÿ → Ÿ, ...), the way the program's upper-casing treats its 8-bit text.
+// Other characters are left as they are.
+std::string majuscules(std::string_view s);
 
 // --- numbers -----------------------------------------------------------------
 // Never fails: what is not a number reads 0. When the platform's conversion

@@ -1,4 +1,4 @@
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/fichiers/tableur_session.h"
+#include "core/commandes/tableur_session.h"
 
 #include "core/commandes/session.h"
 #include "core/table/AnalysisTable.h"

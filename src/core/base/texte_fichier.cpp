@@ -1,4 +1,4 @@
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 
 #include <atomic>
 #include <cerrno>

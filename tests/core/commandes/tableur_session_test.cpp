@@ -1,7 +1,7 @@
 // The link bound to a session: the workbook entry of the session reads through
 // it, its folders go to the parameter file, its calculation is the session's.
 
-#include "core/fichiers/tableur_session.h"
+#include "core/commandes/tableur_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 #include <gtest/gtest.h>
 

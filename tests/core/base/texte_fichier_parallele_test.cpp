@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 
 namespace ionaris {
 namespace {
