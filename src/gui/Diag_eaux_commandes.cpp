@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "core/chimie/reglages_programme.h"
 #include "core/fichiers/import_texte.h"
+#include "core/fichiers/reglages_programme.h"
 #include "gui/Diag_eaux.h"
 #include "gui/InteractionFenetre.h"
 #include "gui/ModeleTable.h"

@@ -1,6 +1,6 @@
 #include "app/cli/calcul_cli.h"
 
-#include "core/chimie/reglages_programme.h"
+#include "core/fichiers/reglages_programme.h"
 #include "core/table/Document.h"
 
 namespace ionaris::cli {

@@ -1,4 +1,4 @@
-#include "core/chimie/reglages_programme.h"
+#include "core/fichiers/reglages_programme.h"
 
 #include <gtest/gtest.h>
 
