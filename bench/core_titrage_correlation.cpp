@@ -7,10 +7,10 @@
 
 #include "analyses_generees.h"
 #include "core/InteractionConsole.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/calculs.h"
 #include "core/chimie/titrage.h"
 #include "core/commandes/correlation.h"
-#include "core/fichiers/MessageCatalogue.h"
 
 namespace {
 

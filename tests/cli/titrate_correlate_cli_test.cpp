@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "cli/execution_cli.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
 #include "core/fichiers/dia_exemple.h"
 #include "support/dossiers.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/MessageCatalogue.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
 #include "gui/Demarrage.h"
 #include "gui/Diag_eaux.h"

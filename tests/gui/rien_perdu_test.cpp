@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "gui/Diag_piper.h"
 #include "gui/groupe.h"
 #include "lancement.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 
 namespace ionaris::cli {
 

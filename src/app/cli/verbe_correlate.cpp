@@ -6,9 +6,9 @@
 #include "app/cli/cli.h"
 #include "app/cli/ecriture_resultat.h"
 #include "app/cli/session_cli.h"
+#include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "core/commandes/correlation.h"
-#include "core/table/cellules.h"
 
 namespace ionaris::cli {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

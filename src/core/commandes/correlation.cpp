@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/base/cellules.h"
 #include "core/blocs_en_ordre.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

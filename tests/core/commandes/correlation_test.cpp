@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 namespace {
