@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY_dessin.h"
 #include "diagrams/dessin_commun.h"
 

@@ -2,7 +2,7 @@
 // and ‰ for the isotope columns) and the status texts under the side panel.
 #include <string>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY_dessin.h"
 #include "diagrams/dessin_commun.h"
 

@@ -3,7 +3,7 @@
 // the very values the drawing plots.
 #include <cmath>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY.h"
 
 namespace ionaris {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

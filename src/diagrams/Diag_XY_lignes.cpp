@@ -2,7 +2,7 @@
 // band and text, the bisector, the free segment, and the frequency classes.
 #include <cmath>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY_dessin.h"
 #include "diagrams/dessin_commun.h"
 

@@ -3,7 +3,7 @@
 // "Zoom tout", the regression and the frequencies all start from here.
 #include <algorithm>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY.h"
 
 namespace ionaris {

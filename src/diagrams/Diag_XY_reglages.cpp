@@ -3,7 +3,7 @@
 // line of row 6 that the meteoric and relation lines use.
 #include <algorithm>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY.h"
 
 namespace ionaris {

@@ -2,7 +2,7 @@
 // symbols (or bars, or a polyline), the black circles, the labels and the legend.
 #include <unordered_map>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY_dessin.h"
 #include "diagrams/dessin_commun.h"
 

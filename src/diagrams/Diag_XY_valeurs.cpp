@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Interaction.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

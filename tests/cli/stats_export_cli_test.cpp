@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "cli/execution_cli.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 

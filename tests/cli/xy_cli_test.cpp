@@ -8,10 +8,10 @@
 
 #include "cli/execution_cli.h"
 #include "core/InteractionMuette.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "core/fichiers/DiaFile.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 #include "support/dossiers.h"
 
 namespace ionaris::test {

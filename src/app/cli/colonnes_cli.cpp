@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 namespace ionaris::cli {
 

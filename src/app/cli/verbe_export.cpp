@@ -5,10 +5,10 @@
 #include "app/cli/cli.h"
 #include "app/cli/colonnes_cli.h"
 #include "app/cli/session_cli.h"
+#include "core/base/texte_fichier.h"
 #include "core/chimie/IonTable.h"
 #include "core/commandes/exports.h"
 #include "core/commandes/sorties_texte.h"
-#include "core/fichiers/texte_fichier.h"
 
 namespace ionaris::cli {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/cli/session_xy.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris::cli {
 

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <set>
 
+#include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/GrilleTexte.h"
-#include "core/table/cellules.h"
 #include "core/table/texte_virgules.h"
 
 namespace ionaris {

@@ -2,10 +2,10 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
 #include "core/commandes/exports.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

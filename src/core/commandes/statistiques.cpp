@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/base/cellules.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/GrilleTexte.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 namespace {

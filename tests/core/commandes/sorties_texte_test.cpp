@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Environnement.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/commandes/exports.h"
-#include "core/fichiers/MessageCatalogue.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
 #include "diagrams/Diag_XY.h"
 #include "diagrams/RecordingCanvas.h"
 
