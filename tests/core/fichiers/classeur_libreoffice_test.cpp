@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/Environnement.h"
+#include "core/base/cellules.h"
 #include "core/fichiers/classeur.h"
 #include "core/fichiers/classeur_conversion.h"
 #include "core/fichiers/classeurs_essai.h"
 #include "core/fichiers/processus.h"
-#include "core/table/cellules.h"
 #include "support/dossiers.h"
 #include "support/soffice.h"
 
