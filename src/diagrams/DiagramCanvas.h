@@ -45,7 +45,7 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
-enum class StylePlume { plein, tirets, points, tiret_point };
+enum class StylePlume { plein, tirets, points, tiret_point, tiret_point_point };
 // masque: the pen (and what it outlines or fills) is ANDed with what lies below,
 // so that lines drawn over coloured fills darken them rather than hide them.
 enum class ModePlume { copie, masque };

@@ -26,6 +26,7 @@ std::uint32_t style_plume(StylePlume s) {
     case StylePlume::tirets: return 1;
     case StylePlume::points: return 2;
     case StylePlume::tiret_point: return 3;
+    case StylePlume::tiret_point_point: return 4;
     default: return 0;
   }
 }

@@ -33,17 +33,6 @@ constexpr Palette palette_initiale = construire_palette();
 
 bool non_vide(const GrilleTexte& g, int col, int lig) { return !est_vide(g.cellule(col, lig)); }
 
-std::optional<int> entier_strict(std::string_view s) {
-  const std::string t = rogner(s);
-  if (t.empty()) return std::nullopt;
-  const char* debut = t.data();
-  const char* fin = t.data() + t.size();
-  if (*debut == '+') ++debut;
-  int v = 0;
-  auto [p, ec] = std::from_chars(debut, fin, v);
-  if (ec != std::errc() || p != fin) return std::nullopt;
-  return v;
-}
 }  // namespace
 
 const Palette& palette_defaut() { return palette_initiale; }
@@ -116,6 +105,18 @@ int ligne_style(const GrilleTexte& styles, std::string_view groupe) {
 bool groupe_affiche(const GrilleTexte& styles, std::string_view groupe) {
   const int r = ligne_style(styles, groupe);
   return r > 0 && non_vide(styles, col_affiche, r);
+}
+
+std::optional<int> entier_strict(std::string_view s) {
+  const std::string t = rogner(s);
+  if (t.empty()) return std::nullopt;
+  const char* debut = t.data();
+  const char* fin = t.data() + t.size();
+  if (*debut == '+') ++debut;
+  int v = 0;
+  auto [p, ec] = std::from_chars(debut, fin, v);
+  if (ec != std::errc() || p != fin) return std::nullopt;
+  return v;
 }
 
 std::string message_entier_incorrect(std::string_view texte) {

@@ -17,6 +17,7 @@ Qt::PenStyle style_qt(StylePlume s) {
     case StylePlume::tirets: return Qt::DashLine;
     case StylePlume::points: return Qt::DotLine;
     case StylePlume::tiret_point: return Qt::DashDotLine;
+    case StylePlume::tiret_point_point: return Qt::DashDotDotLine;
     default: return Qt::SolidLine;
   }
 }
