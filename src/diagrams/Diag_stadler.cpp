@@ -145,12 +145,8 @@ void DiagStabler::segment_stabler(DiagramCanvas& c, int& x, int haut, int bas, i
 
 ResultatStabler DiagStabler::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
   ResultatStabler res;
-  const std::string refuse = reglage_stabler_refuse(reglages);
-  if (refuse.empty())
-    valides_ = reglages;
-  else
-    res.erreur = message_reglage_refuse(ctx_.messages, refuse);
-  const ReglagesStabler& r = valides_;
+  const ReglagesStabler& r =
+      reglages_gardes(reglages, valides_, reglage_stabler_refuse(reglages), ctx_.messages, res.erreur);
   page_.LastWidth = largeur;
   page_.LastHeight = hauteur;
   debut_traite_canvas(canvas, page_, mode, largeur, hauteur, false, r.fonte);

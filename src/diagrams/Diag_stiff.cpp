@@ -118,12 +118,8 @@ std::vector<Point> en_device(const DiagramPage& p, const std::array<Point, 6>& s
 
 ResultatStiff DiagStiff::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
   ResultatStiff res;
-  const std::string refuse = reglage_stiff_refuse(reglages);
-  if (refuse.empty())
-    valides_ = reglages;
-  else
-    res.erreur = message_reglage_refuse(ctx_.messages, refuse);
-  const ReglagesStiff& r = valides_;
+  const ReglagesStiff& r =
+      reglages_gardes(reglages, valides_, reglage_stiff_refuse(reglages), ctx_.messages, res.erreur);
   page_.LastWidth = largeur;
   page_.LastHeight = hauteur;
   debut_traite_canvas(canvas, page_, mode, largeur, hauteur, !r.transparent && !r.que_polygones,

@@ -151,8 +151,4 @@ class DiagStiff {
   ReglagesStiff valides_;
 };
 
-// Messages shared by the Stiff and Stabler sheets, from the catalogue when there is one.
-std::string message_reglage_refuse(const MessageCatalogue* m, std::string_view nom);
-std::string message_laissees(const MessageCatalogue* m, int n);
-
 }  // namespace ionaris

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/fichiers/MessageCatalogue.h"
 #include "diagrams/Diag_stiff.h"
 
 namespace ionaris {
@@ -44,18 +43,6 @@ std::string reglage_stiff_refuse(const ReglagesStiff& r) {
   if (!(r.f_mul > 0)) return "multiple (pour 1 mm)";
   if (!(r.f_div > 0)) return "diviseur (selon l'imprimante)";
   return {};
-}
-
-std::string message_reglage_refuse(const MessageCatalogue* m, std::string_view nom) {
-  const std::string modele =
-      m ? m->message(1802) : "« %1 » doit être supérieur à 0 : les réglages précédents sont gardés.";
-  return message_non_positif(modele, nom);
-}
-
-std::string message_laissees(const MessageCatalogue* m, int n) {
-  const std::string modele =
-      m ? m->message(1801) : "%1 eau(x) ne tiennent pas sur la page et ne sont pas dessinées.";
-  return message_eaux_laissees(modele, n);
 }
 
 int echelle_stiff(double v, int largeur, double k) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/chimie/lecture_cellule.h"
+#include "core/fichiers/MessageCatalogue.h"
 #include "core/table/cellules.h"
 
 namespace ionaris {
@@ -134,6 +135,18 @@ std::string message_eaux_laissees(const std::string& modele, int n) {
 
 std::string message_non_positif(const std::string& modele, std::string_view nom) {
   return remplacer(modele, "%1", nom);
+}
+
+std::string message_reglage_refuse(const MessageCatalogue* m, std::string_view nom) {
+  const std::string modele =
+      m ? m->message(1802) : "« %1 » doit être supérieur à 0 : les réglages précédents sont gardés.";
+  return message_non_positif(modele, nom);
+}
+
+std::string message_laissees(const MessageCatalogue* m, int n) {
+  const std::string modele =
+      m ? m->message(1801) : "%1 eau(x) ne tiennent pas sur la page et ne sont pas dessinées.";
+  return message_eaux_laissees(modele, n);
 }
 
 }  // namespace ionaris

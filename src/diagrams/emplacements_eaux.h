@@ -14,6 +14,8 @@
 
 namespace ionaris {
 
+class MessageCatalogue;
+
 // Slot k (1..n) holds the table row of the analysis whose cell reads k, 0 when free.
 struct EmplacementsEaux {
   std::vector<int> lignes;  // index 0 unused
@@ -83,8 +85,24 @@ std::vector<int> lignes_par_bande(const EmplacementsEaux& e);
 // Text of the message saying how many waters were left out.
 std::string message_eaux_laissees(const std::string& modele, int n);
 
-// Settings that must be above zero: the message (modele with "%s" for the name
+// Settings that must be above zero: the message (modele with "%1" for the name
 // of the box) when not.
 std::string message_non_positif(const std::string& modele, std::string_view nom);
+
+// Messages shared by the Stiff and Stabler sheets, from the catalogue when there is one.
+std::string message_reglage_refuse(const MessageCatalogue* m, std::string_view nom);
+std::string message_laissees(const MessageCatalogue* m, int n);
+
+// The settings a drawing uses: the asked ones when no box is refused (they become
+// the last good ones), else the last good ones and the message naming the box.
+template <class Reglages>
+const Reglages& reglages_gardes(const Reglages& demandes, Reglages& valides, const std::string& refuse,
+                                const MessageCatalogue* m, std::string& erreur) {
+  if (refuse.empty())
+    valides = demandes;
+  else
+    erreur = message_reglage_refuse(m, refuse);
+  return valides;
+}
 
 }  // namespace ionaris

@@ -9,6 +9,7 @@
 #include "core/table/Document.h"
 #include "core/table/cellules.h"
 #include "diagrams/RecordingCanvas.h"
+#include "support/dossiers.h"
 
 namespace ionaris::test {
 
@@ -37,6 +38,19 @@ struct MeqMain {
 inline MeqMain meq_a_la_main(const AnalyseReelle& a) {
   return {a.ca / 20.04, a.mg / 12.1525, a.na / 22.98977, a.k / 39.0983,
           a.cl / 35.453, a.so4 / 48.0288, a.hco3 / 61.0171, a.no3 / 62.0049};
+}
+
+// Two published waters in slots premier and premier + pas of the column.
+inline std::vector<AnalyseReelle> ajouter_eaux_reelles(Document& doc, const std::string& colonne,
+                                                        int premier, int pas) {
+  const auto analyses =
+      lire_analyses_reelles(fixtures_partagees() / "analyses" / "data_Liu_et_al_2021.csv", 2);
+  for (size_t i = 0; i < analyses.size(); ++i) {
+    Cellules c = cellules_reelles(analyses[i]);
+    c[colonne] = std::to_string(premier + static_cast<int>(i) * pas);
+    ajouter_analyse(doc, c);
+  }
+  return analyses;
 }
 
 inline Document document_vide() {

@@ -14,15 +14,9 @@ namespace {
 
 TEST(SchoellerEauxReelles, EveryPointLandsOnItsHandComputedHeight) {
   IONARIS_EXIGER_FIXTURES_PARTAGEES();
-  const auto analyses =
-      lire_analyses_reelles(fixtures_partagees() / "analyses" / "data_Liu_et_al_2021.csv", 2);
-  ASSERT_EQ(analyses.size(), 2u);
   Document doc = document_vide();
-  for (size_t i = 0; i < analyses.size(); ++i) {
-    Cellules c = cellules_reelles(analyses[i]);
-    c["Schoeller"] = std::to_string(7 + i);  // slots 7 and 8
-    ajouter_analyse(doc, c);
-  }
+  const auto analyses = ajouter_eaux_reelles(doc, "Schoeller", 7, 1);
+  ASSERT_EQ(analyses.size(), 2u);
   const IonTable ions;
   DiagramPage page;
   DiagSchoeller diag(ContexteSchoeller{&doc, &ions, nullptr, '.'}, page);

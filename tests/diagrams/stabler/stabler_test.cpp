@@ -132,15 +132,9 @@ TEST(Stabler, APitchOfZeroIsRefusedAndTheLastOneKept) {
 
 TEST(StablerEauxReelles, EverySegmentSpansItsHandComputedShare) {
   IONARIS_EXIGER_FIXTURES_PARTAGEES();
-  const auto analyses =
-      lire_analyses_reelles(fixtures_partagees() / "analyses" / "data_Liu_et_al_2021.csv", 2);
-  ASSERT_EQ(analyses.size(), 2u);
   Stabler s;
-  for (size_t i = 0; i < analyses.size(); ++i) {
-    Cellules c = cellules_reelles(analyses[i]);
-    c["Stiff"] = std::to_string(i + 1);
-    ajouter_analyse(s.doc, c);
-  }
+  const auto analyses = ajouter_eaux_reelles(s.doc, "Stiff", 1, 1);
+  ASSERT_EQ(analyses.size(), 2u);
   s.dessiner(1500, 2121);
   const auto seg = s.segments();
   const int top = (1414 - 2 * 100) / 2;

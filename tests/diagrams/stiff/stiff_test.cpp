@@ -209,15 +209,9 @@ TEST(Stiff, AxonometricPapersHaveTheirSlopes) {
 
 TEST(StiffEauxReelles, EveryVertexLandsOnItsHandComputedMeq) {
   IONARIS_EXIGER_FIXTURES_PARTAGEES();
-  const auto analyses =
-      lire_analyses_reelles(fixtures_partagees() / "analyses" / "data_Liu_et_al_2021.csv", 2);
-  ASSERT_EQ(analyses.size(), 2u);
   Stiff s;
-  for (size_t i = 0; i < analyses.size(); ++i) {
-    Cellules c = cellules_reelles(analyses[i]);
-    c["Stiff"] = std::to_string(2 * i + 3);  // slots 3 and 5
-    ajouter_analyse(s.doc, c);
-  }
+  const auto analyses = ajouter_eaux_reelles(s.doc, "Stiff", 3, 2);
+  ASSERT_EQ(analyses.size(), 2u);
   s.diag.reglages.max = 20;
   s.diag.reglages.pas = 5;
   // 1.5 device units per logical unit, an A4 page of 1000 × 1414 logical units.
