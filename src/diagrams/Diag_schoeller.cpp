@@ -142,6 +142,7 @@ ResultatSchoeller DiagSchoeller::traite_canvas(char mode, DiagramCanvas& canvas,
   }
 
   // The waters.
+  const int col_nom = colonne_texte_eau(doc.table, r.afficher);
   for (int k : e.occupes()) {
     TraceEau& t = traces_[static_cast<size_t>(k)];
     t.ligne = e.ligne(k);
@@ -154,7 +155,7 @@ ResultatSchoeller DiagSchoeller::traite_canvas(char mode, DiagramCanvas& canvas,
     canvas.fonte().hauteur = page_.dim(r.taille);
     canvas.fonte().gras = r.gras;
     canvas.fonte().couleur = c;
-    const std::string texte = " " + texte_eau(doc.table, r.afficher, t.ligne);
+    const std::string texte = " " + texte_eau(doc.table, col_nom, t.ligne);
     const int y = s.d + 200 + 30 * k;
     if (!r.tirets) {
       texte_haut_gauche(s, 760, y, texte);

@@ -174,6 +174,7 @@ ResultatStabler DiagStabler::traite_canvas(char mode, DiagramCanvas& canvas, int
 
   IonTable ions_defaut;
   const ColonnesStabler col = colonnes_stabler(doc.table, ctx_.ions ? *ctx_.ions : ions_defaut, r.colonne_alcalinite);
+  const int col_nom = colonne_texte_eau(doc.table, r.afficher);
   for (const ColonneStabler& c : m.colonnes) {
     for (int j = 1; j <= c.nb; ++j) {
       const int y = m.haut + (j - 1) * r.pas;
@@ -182,7 +183,7 @@ ResultatStabler DiagStabler::traite_canvas(char mode, DiagramCanvas& canvas, int
       canvas.fonte().hauteur = page_.dim(r.taille_noms);
       canvas.fonte().gras = false;
       canvas.fonte().couleur = r.couleur_texte;
-      ecrire_texte(canvas, page_, c.x0, y, texte_eau(doc.table, r.afficher, ligne) + " ", 'g', 't');
+      ecrire_texte(canvas, page_, c.x0, y, texte_eau(doc.table, col_nom, ligne) + " ", 'g', 't');
       const auto parts = parts_eau(meq_stabler(doc.table, col, ligne, ctx_.sep));
       for (int barre = 0; barre < 2; ++barre) {
         int x = c.x0, fin = c.x0;

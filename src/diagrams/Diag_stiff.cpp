@@ -88,7 +88,9 @@ void cadre_et_echelle(EtatStiff& e, const ColonneStiff& col) {
     c.plume().epaisseur = i == 0 ? p.dim(2) : 1;
     const std::string n = nombre_court(v, e.ctx.sep);
     for (int cote : {-1, 1}) {
-      c.ligne({p.dim(xc + cote * x), p.dim(col.haut)}, {p.dim(xc + cote * x), p.dim(col.bas)});
+      // The axis once: both sides of 0 are the same line.
+      if (i > 0 || cote < 0)
+        c.ligne({p.dim(xc + cote * x), p.dim(col.haut)}, {p.dim(xc + cote * x), p.dim(col.bas)});
       texte(e, xc + cote * x, col.haut, n, 'c', 'h');
       texte(e, xc + cote * x, col.bas, n, 'c', 't');
     }
@@ -170,6 +172,7 @@ ResultatStiff DiagStiff::traite_canvas(char mode, DiagramCanvas& canvas, int lar
   const Palette palette = ctx_.palette ? *ctx_.palette : palette_defaut();
   const ContexteGroupes groupes{&doc.groupes, &palette, ModeCouleur::couleur};
   const int col_groupe = doc.table.indice_colonne_silencieux("Groupe");
+  const int col_nom = colonne_texte_eau(doc.table, r.afficher);
   int legendes_hors_page = 0;
   for (size_t ci = 0; ci < m.colonnes.size(); ++ci) {
     const ColonneStiff& col = m.colonnes[ci];
@@ -181,7 +184,7 @@ ResultatStiff DiagStiff::traite_canvas(char mode, DiagramCanvas& canvas, int lar
       const ValeursStiff v = valeurs_stiff(doc.table, col_ions, ligne, ctx_.sep);
       res.lue = std::max(res.lue, v.plus_grande());
       ++res.eaux;
-      const std::string nom = texte_eau(doc.table, r.afficher, ligne);
+      const std::string nom = texte_eau(doc.table, col_nom, ligne);
       const std::string groupe = col_groupe >= 0 ? doc.table.cellule(col_groupe, ligne) : std::string();
       const Couleur fond_groupe = groupes.couleurs(groupe).fond;
       if (textes && !r.compact) {

@@ -86,18 +86,21 @@ AfficherEau afficher_eau(int indice) {
   return static_cast<AfficherEau>(indice);
 }
 
-std::string texte_eau(const AnalysisTable& table, AfficherEau a, int ligne) {
+int colonne_texte_eau(const AnalysisTable& table, AfficherEau a) {
   const char* colonne = nullptr;
   switch (a) {
     case AfficherEau::libelle: colonne = "Libellé"; break;
     case AfficherEau::nom: colonne = "Nom"; break;
     case AfficherEau::numero: colonne = "n"; break;
     case AfficherEau::date: colonne = "Date"; break;
-    case AfficherEau::rien: return {};
+    case AfficherEau::rien: return -1;
   }
-  const int c = table.indice_colonne_silencieux(colonne);
-  if (c < 0 || ligne < 0 || ligne >= table.nb_lignes()) return {};
-  return table.cellule(c, ligne);
+  return table.indice_colonne_silencieux(colonne);
+}
+
+std::string texte_eau(const AnalysisTable& table, int colonne, int ligne) {
+  if (colonne < 0 || ligne < 0 || ligne >= table.nb_lignes()) return {};
+  return table.cellule(colonne, ligne);
 }
 
 ColonnesBandes repartir_bandes(int hauteur_page, int pas, int n) {

@@ -64,8 +64,12 @@ double meq_l(const AnalysisTable& table, const ColonneIon& c, int ligne, char se
 enum class AfficherEau { rien, libelle, nom, numero, date };
 const std::vector<std::string>& items_afficher_eau();
 AfficherEau afficher_eau(int indice);  // out of range: "nom"
-// The cell the choice shows ("" for rien, or when the column is missing).
-std::string texte_eau(const AnalysisTable& table, AfficherEau a, int ligne);
+// The column the choice shows, -1 for rien or when the table has none; and its cell.
+int colonne_texte_eau(const AnalysisTable& table, AfficherEau a);
+std::string texte_eau(const AnalysisTable& table, int colonne, int ligne);
+inline std::string texte_eau(const AnalysisTable& table, AfficherEau a, int ligne) {
+  return texte_eau(table, colonne_texte_eau(table, a), ligne);
+}
 
 // The bands of the Stiff and Stabler sheets, one or two columns on the page.
 struct ColonnesBandes {

@@ -180,7 +180,29 @@ bool QtCanvas::tamponner(Forme f, std::span<const Point> pts) {
   return true;
 }
 
+bool QtCanvas::masquer_trait(Point a, Point b) {
+  if (vectoriel_ || !tampons_ || plume_.mode != ModePlume::masque || plume_.epaisseur > 1 ||
+      plume_.style != StylePlume::plein || (a.x != b.x && a.y != b.y))
+    return false;
+  QPaintDevice* appareil = p_.device();
+  if (!appareil || appareil->devType() != QInternal::Image || p_.hasClipping() || !p_.transform().isIdentity())
+    return false;
+  auto* cible = static_cast<QImage*>(appareil);
+  if (cible->format() != QImage::Format_RGB32 && cible->format() != QImage::Format_ARGB32_Premultiplied) return false;
+  const int x0 = std::max(std::min(a.x, b.x), 0), x1 = std::min(std::max(a.x, b.x), cible->width() - 1);
+  const int y0 = std::max(std::min(a.y, b.y), 0), y1 = std::min(std::max(a.y, b.y), cible->height() - 1);
+  const QRgb c = qRgb(plume_.couleur.r, plume_.couleur.g, plume_.couleur.b);
+  uchar* base = cible->bits();
+  const qsizetype pas = cible->bytesPerLine();
+  for (int j = y0; j <= y1; ++j) {
+    auto* d = reinterpret_cast<QRgb*>(base + j * pas);
+    for (int i = x0; i <= x1; ++i) d[i] &= c;
+  }
+  return true;
+}
+
 void QtCanvas::ligne(Point a, Point b) {
+  if (masquer_trait(a, b)) return;
   appliquer_plume(p_, false);
   p_.drawLine(a.x, a.y, b.x, b.y);
 }
@@ -212,9 +234,23 @@ void QtCanvas::ellipse(const Rect& b) {
   if (!tamponner(Forme::ellipse, coins)) tracer(p_, Forme::ellipse, coins);
 }
 
+const QFont& QtCanvas::police() {
+  PoliceMemorisee& m = police_;
+  if (!m.valide || m.nom != fonte_.nom || m.hauteur != fonte_.hauteur || m.gras != fonte_.gras ||
+      m.italique != fonte_.italique) {
+    m.police = police_qt(fonte_, p_.device());
+    m.nom = fonte_.nom;
+    m.hauteur = fonte_.hauteur;
+    m.gras = fonte_.gras;
+    m.italique = fonte_.italique;
+    m.valide = true;
+  }
+  return m.police;
+}
+
 void QtCanvas::dessiner_texte(Point pt, std::string_view texte, const Alignement& a) {
   if (texte.empty()) return;
-  const QFont f = police_qt(fonte_, p_.device());
+  const QFont& f = police();
   const QFontMetricsF m(f, p_.device());
   const QString s = qtexte(texte);
   const double w = m.horizontalAdvance(s);
@@ -244,12 +280,12 @@ void QtCanvas::texte_rect(const Rect& r, std::string_view t, AlignH h) {
 }
 
 int QtCanvas::largeur_texte(std::string_view t) {
-  const QFontMetricsF m(police_qt(fonte_, p_.device()), p_.device());
+  const QFontMetricsF m(police(), p_.device());
   return static_cast<int>(std::lround(m.horizontalAdvance(qtexte(t))));
 }
 
 int QtCanvas::hauteur_texte(std::string_view) {
-  const QFontMetricsF m(police_qt(fonte_, p_.device()), p_.device());
+  const QFontMetricsF m(police(), p_.device());
   return static_cast<int>(std::lround(m.ascent() + m.descent()));
 }
 

@@ -60,8 +60,23 @@ class QtCanvas : public DiagramCanvas {
   // which the raster operation leaves unchanged.
   bool tamponner(Forme f, std::span<const Point> points);
   bool estamper(int x, int y, const QImage& motif, bool masque);
+  // A thin horizontal or vertical line in mask mode, ANDed straight into the image:
+  // the painter's raster operation walks such lines very slowly, and the scales
+  // of the sheets of waters are made of hundreds of them. The same pixels: both
+  // ends included, as the painter draws them.
+  bool masquer_trait(Point a, Point b);
   std::unordered_map<std::string, Motif> motifs_;
   void dessiner_texte(Point p, std::string_view texte, const Alignement& a);
+  // The Qt font of the current font, made again only when face, height or style
+  // change: a sheet of waters writes hundreds of labels in a few fonts.
+  const QFont& police();
+  struct PoliceMemorisee {
+    std::string nom;
+    int hauteur = 0;
+    bool gras = false, italique = false;
+    QFont police;
+    bool valide = false;
+  } police_;
   QPainter& p_;
   bool vectoriel_;
   bool tampons_;

@@ -190,5 +190,28 @@ TEST(QtCanvas, StampedShapesArePixelForPixelTheDrawnOnes) {
   EXPECT_NE(a.pixel(150, 120), qRgb(255, 255, 255));  // something was drawn
 }
 
+TEST(QtCanvas, ThinMaskLinesAndedStraightIntoTheImageAreTheDrawnOnes) {
+  // Over a coloured fill, both directions, both ends, lines leaving the image.
+  const Point traits[][2] = {{{10, 5}, {10, 120}}, {{40, 120}, {40, 5}}, {{3, 60}, {190, 60}},
+                             {{190, 70}, {3, 70}}, {{50, 50}, {50, 50}}, {{-20, 90}, {250, 90}},
+                             {{120, -5}, {120, 300}}};
+  auto dessiner = [&](bool direct) {
+    QImage i = image_blanche();
+    QPainter p(&i);
+    QtCanvas c(p, false, direct);
+    c.brosse() = Brosse{Couleur(250, 200, 120), StyleBrosse::plein};
+    c.remplir_rectangle({0, 40, 200, 100});
+    c.plume() = Plume{Couleur(1, 125, 135), 1, StylePlume::plein, ModePlume::masque};
+    for (const auto& t : traits) c.ligne(t[0], t[1]);
+    return i;
+  };
+  const QImage a = dessiner(true), b = dessiner(false);
+  int differents = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differents += a.pixel(x, y) != b.pixel(x, y);
+  EXPECT_EQ(differents, 0);
+  EXPECT_EQ(a.pixel(10, 60), qRgb(250 & 1, 200 & 125, 120 & 135));  // ANDed over the fill
+}
+
 }  // namespace
 }  // namespace ionaris
