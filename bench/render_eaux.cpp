@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "analyses_generees.h"
+#include "application_bench.h"
 #include "diagrams/Diag_schoeller.h"
 #include "diagrams/Diag_stadler.h"
 #include "diagrams/Diag_stiff.h"
@@ -18,17 +19,17 @@
 namespace ionaris {
 namespace {
 
+// The generated table, its slots spread over the whole of it as a report picks its waters.
 struct Donnees {
-  Document doc;
   IonTable ions;
   Palette palette = palette_defaut();
+  Document doc;
   Donnees() {
     doc.nouveau_tableau({});
-    bench::remplir_analyses(doc.table, 10500);
     AnalysisTable& t = doc.table;
+    bench::remplir_analyses(t, 10500);
     const int s = t.indice_colonne_silencieux("Schoeller"), st = t.indice_colonne_silencieux("Stiff");
     const int g = t.indice_colonne_silencieux("Groupe");
-    // The slots spread over the whole table, as a report picks its waters.
     for (int k = 1; k <= 40; ++k) {
       const int r = k * 250;
       if (k <= 25) t.ecrire(s, r, std::to_string(k));
@@ -38,16 +39,7 @@ struct Donnees {
   }
 };
 
-struct Application {
-  int argc = 1;
-  char nom[6] = "bench";
-  char* argv[2] = {nom, nullptr};
-  std::unique_ptr<QGuiApplication> app;
-  Application() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QGuiApplication>(argc, argv);
-  }
-};
+using bench::Application;
 
 template <class Diagramme>
 void image(benchmark::State& state, Diagramme& d) {
@@ -71,63 +63,52 @@ void emf(benchmark::State& state, Diagramme& d, int largeur) {
   }
 }
 
-void BM_schoeller_image(benchmark::State& state) {
-  Application a;
-  Donnees d;
-  DiagramPage page;
-  DiagSchoeller s(ContexteSchoeller{&d.doc, &d.ions, nullptr, '.'}, page);
-  image(state, s);
-}
-BENCHMARK(BM_schoeller_image)->Unit(benchmark::kMillisecond);
+// Each diagram with its full set of waters: the Stiff and Stabler bands closer on the
+// square image (40 bands in two columns of 1000 units), the A4 pitch for the metafile.
+struct Schoeller {
+  static constexpr int largeur_emf = 1502;  // square
+  DiagSchoeller d;
+  Schoeller(Donnees& x, DiagramPage& page, bool) : d(ContexteSchoeller{&x.doc, &x.ions, nullptr, '.'}, page) {}
+};
+struct Stiff {
+  static constexpr int largeur_emf = 1059;  // A4
+  DiagStiff d;
+  Stiff(Donnees& x, DiagramPage& page, bool carre) : d(ContexteStiff{&x.doc, &x.ions, &x.palette, nullptr, '.'}, page) {
+    d.reglages.distance = carre ? 45 : 50;
+  }
+};
+struct Stabler {
+  static constexpr int largeur_emf = 1059;
+  DiagStabler d;
+  Stabler(Donnees& x, DiagramPage& page, bool carre) : d(ContexteStabler{&x.doc, &x.ions, nullptr, '.'}, page) {
+    d.reglages.pas = carre ? 45 : 50;
+  }
+};
 
-void BM_schoeller_emf(benchmark::State& state) {
+template <class Feuille>
+void BM_image(benchmark::State& state) {
   Application a;
-  Donnees d;
+  Donnees x;
   DiagramPage page;
-  DiagSchoeller s(ContexteSchoeller{&d.doc, &d.ions, nullptr, '.'}, page);
-  emf(state, s, 1502);
+  Feuille f(x, page, true);
+  image(state, f.d);
 }
-BENCHMARK(BM_schoeller_emf)->Unit(benchmark::kMillisecond);
 
-void BM_stiff_image(benchmark::State& state) {
+template <class Feuille>
+void BM_emf(benchmark::State& state) {
   Application a;
-  Donnees d;
+  Donnees x;
   DiagramPage page;
-  DiagStiff s(ContexteStiff{&d.doc, &d.ions, &d.palette, nullptr, '.'}, page);
-  s.reglages.distance = 45;  // the 40 waters on the square page
-  image(state, s);
+  Feuille f(x, page, false);
+  emf(state, f.d, Feuille::largeur_emf);
 }
-BENCHMARK(BM_stiff_image)->Unit(benchmark::kMillisecond);
 
-void BM_stiff_emf(benchmark::State& state) {
-  Application a;
-  Donnees d;
-  DiagramPage page;
-  DiagStiff s(ContexteStiff{&d.doc, &d.ions, &d.palette, nullptr, '.'}, page);
-  s.reglages.distance = 50;
-  emf(state, s, 1059);  // an A4 page
-}
-BENCHMARK(BM_stiff_emf)->Unit(benchmark::kMillisecond);
-
-void BM_stabler_image(benchmark::State& state) {
-  Application a;
-  Donnees d;
-  DiagramPage page;
-  DiagStabler s(ContexteStabler{&d.doc, &d.ions, nullptr, '.'}, page);
-  s.reglages.pas = 45;
-  image(state, s);
-}
-BENCHMARK(BM_stabler_image)->Unit(benchmark::kMillisecond);
-
-void BM_stabler_emf(benchmark::State& state) {
-  Application a;
-  Donnees d;
-  DiagramPage page;
-  DiagStabler s(ContexteStabler{&d.doc, &d.ions, nullptr, '.'}, page);
-  s.reglages.pas = 50;
-  emf(state, s, 1059);
-}
-BENCHMARK(BM_stabler_emf)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_image, Schoeller)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_emf, Schoeller)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_image, Stiff)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_emf, Stiff)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_image, Stabler)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_emf, Stabler)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ionaris

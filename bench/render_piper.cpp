@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "analyses_generees.h"
+#include "application_bench.h"
 #include "diagrams/Diag_piper.h"
 #include "render/QtCanvas.h"
 #include "render/exporter_image.h"
@@ -37,16 +38,7 @@ struct Donnees {
   }
 };
 
-struct Application {
-  int argc = 1;
-  char nom[6] = "bench";
-  char* argv[2] = {nom, nullptr};
-  std::unique_ptr<QGuiApplication> app;
-  Application() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QGuiApplication>(argc, argv);
-  }
-};
+using bench::Application;
 
 void BM_piper_image(benchmark::State& state) {
   Application a;
