@@ -48,6 +48,20 @@ TEST(CliCalc, WritesTheComputedTableToStandardOutput) {
   EXPECT_GT(lire_nombre(cellule(t, 1, "H3O+"), '.'), 0);
 }
 
+// Cells that hold tabs (the Ryznar/Langelier cell, "age3H") are written with
+// blanks there: every line has the header's number of fields.
+TEST(CliCalc, ChaqueLigneALeNombreDeChampsDeLEntete) {
+  DossierTemporaire home;
+  Execution e = lancer(home, {"calc", (donnees_source() / "exemples" / "exemple.dia").string()});
+  ASSERT_EQ(e.code, 0) << e.erreurs;
+  const auto t = lignes_tab(e.sortie);
+  ASSERT_GT(t.size(), 2u);
+  for (size_t l = 1; l < t.size(); ++l) EXPECT_EQ(t[l].size(), t[0].size()) << "line " << l;
+  const std::string ryznar = cellule(t, 1, "Ryznar R-tendance Langelier L-tendance");
+  EXPECT_NE(ryznar, "<absent>");
+  EXPECT_EQ(ryznar.find('\t'), std::string::npos);
+}
+
 TEST(CliCalc, OptionsChangeTheCalculation) {
   DossierTemporaire home;
   const auto avec = lignes_tab(lancer(home, {"calc", fixture()}).sortie);

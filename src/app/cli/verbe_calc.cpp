@@ -4,6 +4,7 @@
 
 #include "app/cli/calcul_cli.h"
 #include "app/cli/cli.h"
+#include "app/cli/lecture_entree.h"
 #include "app/cli/session_cli.h"
 #include "core/base/cellules.h"
 
@@ -14,14 +15,16 @@ namespace {
 constexpr const char* usage_calc =
     "usage: ionaris-cli calc IN [-o OUT.dia] [--sans-h] [--approximation NAME] [--tc T]\n";
 
-// Without -o the computed table goes to standard output, one tab-separated line a row.
+// Without -o the computed table goes to standard output, one tab-separated line a
+// row. A cell holding tabs (the Ryznar/Langelier cell, "age3H") or line ends has
+// them written as blanks, so that every line has the header's field count.
 void ecrire_table(std::ostream& sortie, const AnalysisTable& t) {
   std::string ligne;
   for (int r = 0; r <= t.nb_analyses; ++r) {
     ligne.clear();
     for (int c = 0; c < t.nb_colonnes(); ++c) {
       if (c) ligne += '\t';
-      ligne += t.cellule(c, r);
+      for (char x : t.cellule(c, r)) ligne += x == '\t' || x == '\r' || x == '\n' ? ' ' : x;
     }
     ligne += '\n';
     sortie << ligne;
@@ -65,7 +68,7 @@ int verbe_calc(Contexte& c) {
   }
 
   SessionCli s(c, false);
-  if (!lecture_reussie(s.dia.lire_dia(s.doc, opt.restants()[0], true))) return entree_inutilisable;
+  if (!lecture_reussie(lire_entree(s, c, opt.restants()[0]))) return entree_inutilisable;
   auto outils = preparer_calcul(c.env, s.ui, s.messages, reglages);
   const ResultatCalcul r = calculer_document(s.doc, *outils, s.ui, s.messages);
   if (sortie) {
