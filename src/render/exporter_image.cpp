@@ -134,6 +134,18 @@ std::optional<int> lire_pourcentage(std::string_view texte, std::string* erreur)
   return std::stoi(t);
 }
 
+bool taille_possible(TypeImage type, const TailleExport& t, std::string* erreur) {
+  constexpr long long cote_max = 32767, pixels_max = 1LL << 28;
+  const long long l = t.largeur, h = t.hauteur;
+  const bool bitmap = type == TypeImage::bmp || type == TypeImage::jpg || type == TypeImage::png;
+  const bool possible = l >= 1 && h >= 1 && l <= cote_max && h <= cote_max && (!bitmap || l * h <= pixels_max);
+  if (!possible && erreur)
+    *erreur = std::to_string(l) + " x " + std::to_string(h) + " pixels is more than a " +
+              (extension_image(type) + 1) + " file can hold (at most " + std::to_string(cote_max) +
+              " pixels a side" + (bitmap ? ", " + std::to_string(pixels_max) + " pixels in all)" : ")");
+  return possible;
+}
+
 int largeur_apercu(int hauteur_apercu, const TailleExport& t) {
   return static_cast<int>(static_cast<long long>(hauteur_apercu) * t.base / 39720);
 }

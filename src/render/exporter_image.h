@@ -49,6 +49,10 @@ struct TailleExport {
 TailleExport taille_export(const std::string& nom, int pourcentage, const DiagramPage& page);
 // The size box's text as an integer; the conversion message otherwise.
 std::optional<int> lire_pourcentage(std::string_view texte, std::string* erreur = nullptr);
+// Whether a file of the type can hold an image of that size: WMF coordinates
+// are 16-bit, and bitmaps stay within 32767 pixels a side and 2^28 pixels in
+// all (1 GiB in memory), what the painters draw on. False with the reason.
+bool taille_possible(TypeImage type, const TailleExport& t, std::string* erreur = nullptr);
 // The preview keeps the aspect: width := height × B ÷ 39720.
 int largeur_apercu(int hauteur_apercu, const TailleExport& t);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <sstream>
 
@@ -77,6 +79,38 @@ TEST(CliDraw, WrongArgumentsAndUnreadableFiles) {
   for (const Cas& c : cas)
     EXPECT_EQ(lancer(home, c.args).code, c.code) << c.args[1] << " " << c.args.back();
   EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+// --size: 0 and negative sizes are usage errors; a size no file of the type can
+// hold is refused with one message, before any image is made.
+TEST(CliDraw, TaillesRefuseesAvantToutDessin) {
+  DossierTemporaire home;
+  struct Cas {
+    const char* taille;
+    const char* fichier;
+    const char* attendu;  // in the message
+  };
+  const Cas cas[] = {
+      {"0", "x.png", "from 1 to 10000"},
+      {"-5", "x.png", "from 1 to 10000"},
+      {"10001", "x.svg", "from 1 to 10000"},
+      {"1540", "x.bmp", "more than a bmp file can hold"},
+      {"10000", "x.png", "more than a png file can hold"},
+      {"2500", "x.wmf", "more than a wmf file can hold"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.taille) + " " + c.fichier);
+    const auto sortie = home / c.fichier;
+    const Execution e = lancer(home, {"draw", "piper", exemple(), "-o", sortie.string(), "--size", c.taille});
+    EXPECT_EQ(e.code, 2);
+    EXPECT_NE(e.erreurs.find(c.attendu), std::string::npos) << e.erreurs;
+    // One message, not one per drawing operation.
+    EXPECT_LE(std::count(e.erreurs.begin(), e.erreurs.end(), '\n'), 2) << e.erreurs;
+    EXPECT_FALSE(std::filesystem::exists(sortie));
+  }
+  // A large size the type holds is drawn.
+  const auto svg = home / "grand.svg";
+  EXPECT_EQ(lancer(home, {"draw", "piper", exemple(), "-o", svg.string(), "--size", "2000"}).code, 0);
 }
 
 }  // namespace

@@ -19,6 +19,26 @@ std::unique_ptr<QGuiApplication> application_pour_les_fontes() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+std::optional<int> pourcentage_demande(Contexte& c, const std::optional<std::string>& taille,
+                                       const char* usage) {
+  std::string erreur;
+  const auto p = lire_pourcentage(taille ? *taille : "100", &erreur);
+  // Beyond 10000 % no file type holds the image (and the size would overflow).
+  if (p && (*p < 1 || *p > 10000)) erreur = "the size is a percentage from 1 to 10000";
+  if (!p || *p < 1 || *p > 10000) {
+    c.erreurs << "ionaris-cli draw: --size: " << erreur << '\n' << usage;
+    return std::nullopt;
+  }
+  return p;
+}
+
+bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, const TailleExport& t) {
+  std::string erreur;
+  if (taille_possible(type, t, &erreur)) return true;
+  c.erreurs << "ionaris-cli draw: " << sortie << ": " << erreur << ": choose a smaller --size\n";
+  return false;
+}
+
 bool diagramme_xy(const std::string& nom) { return nom == "xy" || nom == "durov" || nom == "chadha"; }
 
 }  // namespace ionaris::cli

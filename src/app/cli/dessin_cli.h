@@ -9,6 +9,7 @@
 
 #include "app/cli/cli.h"
 #include "diagrams/styles_groupe.h"
+#include "render/exporter_image.h"
 
 namespace ionaris::cli {
 
@@ -18,6 +19,13 @@ std::optional<ModeCouleur> couleur_depuis_nom(const std::string& n);
 // Fonts need a GUI application; a batch run has no display, so it gets the
 // offscreen platform unless one is asked for. Null when one exists already.
 std::unique_ptr<QGuiApplication> application_pour_les_fontes();
+
+// --size: a whole percentage above 0, 100 when absent; nothing (the message
+// and the usage on standard error) otherwise.
+std::optional<int> pourcentage_demande(Contexte& c, const std::optional<std::string>& taille,
+                                       const char* usage);
+// Whether the file type holds the image; the one message otherwise.
+bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, const TailleExport& t);
 
 // "xy", "durov", "chadha".
 bool diagramme_xy(const std::string& nom);

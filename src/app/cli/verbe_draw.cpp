@@ -7,6 +7,7 @@
 
 #include "app/cli/cli.h"
 #include "app/cli/dessin_cli.h"
+#include "app/cli/lecture_entree.h"
 #include "app/cli/session_cli.h"
 #include "diagrams/Diag_piper.h"
 #include "render/exporter_image.h"
@@ -64,16 +65,13 @@ int verbe_draw(Contexte& c) {
     return usage_incorrect;
   }
   std::string erreur;
-  const auto pourcentage = lire_pourcentage(taille ? *taille : "100", &erreur);
-  if (!pourcentage) {
-    c.erreurs << "ionaris-cli draw: --size: " << erreur << '\n';
-    return usage_incorrect;
-  }
+  const auto pourcentage = pourcentage_demande(c, taille, usage_draw);
+  if (!pourcentage) return usage_incorrect;
 
   const auto application = application_pour_les_fontes();
   SessionCli s(c, true);
   init_piper(s.doc);
-  if (!lecture_reussie(s.dia.lire_dia(s.doc, opt.restants()[1], true))) return entree_inutilisable;
+  if (!lecture_reussie(lire_entree(s, c, opt.restants()[1]))) return entree_inutilisable;
   completer_styles_vides(s.doc.piper_styles);
 
   DiagramPage page;
@@ -88,6 +86,7 @@ int verbe_draw(Contexte& c) {
     if (message.empty()) message = r.erreur;
   };
   const TailleExport t = taille_export("Piper", *pourcentage, page);
+  if (!taille_acceptee(c, *sortie, *type, t)) return usage_incorrect;
   if (!enregistrer_image(*sortie, *type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
     c.erreurs << "ionaris-cli draw: " << *sortie << ": " << erreur << '\n';
     return entree_inutilisable;

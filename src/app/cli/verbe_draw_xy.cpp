@@ -54,11 +54,8 @@ int verbe_draw_xy(Contexte& c) {
     c.erreurs << "ionaris-cli draw: --colour takes couleur, nb, gris or transparent\n";
     return usage_incorrect;
   }
-  const auto pourcentage = lire_pourcentage(taille ? *taille : "100", &erreur);
-  if (!pourcentage) {
-    c.erreurs << "ionaris-cli draw: --size: " << erreur << '\n';
-    return usage_incorrect;
-  }
+  const auto pourcentage = pourcentage_demande(c, taille, usage_xy);
+  if (!pourcentage) return usage_incorrect;
 
   const auto application = application_pour_les_fontes();
   SessionXY s(c);
@@ -78,6 +75,7 @@ int verbe_draw_xy(Contexte& c) {
     if (!r.erreur.empty() && messages.empty()) messages.push_back(r.erreur);
   };
   const TailleExport t = taille_export("XY", *pourcentage, s.page);
+  if (!taille_acceptee(c, *sortie, *type, t)) return usage_incorrect;
   if (!enregistrer_image(*sortie, *type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
     c.erreurs << "ionaris-cli draw: " << *sortie << ": " << erreur << '\n';
     return entree_inutilisable;
