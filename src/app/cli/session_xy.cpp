@@ -1,16 +1,17 @@
 #include "app/cli/session_xy.h"
 
+#include "app/cli/lecture_entree.h"
 #include "diagrams/Diag_piper.h"
 
 namespace ionaris::cli {
 
-SessionXY::SessionXY(Contexte& c) : session(c, true), ions(c.env.sep), sep(c.env.sep) {
+SessionXY::SessionXY(Contexte& c) : contexte(c), session(c, true), ions(c.env.sep), sep(c.env.sep) {
   init_xy(session.doc);
 }
 
 bool SessionXY::lire(const std::string& chemin) {
   Document& doc = session.doc;
-  if (!lecture_reussie(session.dia.lire_dia(doc, chemin, true))) return false;
+  if (!lecture_reussie(lire_entree(session, contexte, chemin))) return false;
   completer_styles_vides(doc.xy_styles);
   palette = palette_piper(doc);
   diagramme = std::make_unique<DiagXY>(

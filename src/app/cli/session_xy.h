@@ -17,6 +17,7 @@ struct SessionXY {
   // Reads the file; false (the message already on standard error) when it cannot.
   bool lire(const std::string& chemin);
 
+  Contexte& contexte;
   SessionCli session;
   IonTable ions;
   Palette palette{};

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "app/cli/cli.h"
+#include "app/cli/lecture_entree.h"
 #include "app/cli/session_cli.h"
 #include "core/base/cellules.h"
 
@@ -18,7 +19,7 @@ int verbe_info(Contexte& c) {
     return usage_incorrect;
   }
   SessionCli s(c, false);
-  if (!lecture_reussie(s.dia.lire_dia(s.doc, o.restants()[0], true))) return entree_inutilisable;
+  if (!lecture_reussie(lire_entree(s, c, o.restants()[0]))) return entree_inutilisable;
 
   const AnalysisTable& t = s.doc.table;
   c.sortie << "analyses: " << t.nb_analyses << '\n';

@@ -18,9 +18,10 @@ bool lecture_reussie(ResultatDia r) {
 }
 
 bool est_tableau_texte(std::string_view chemin) {
-  std::string maj(chemin);
-  for (char& c : maj) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return maj.find(".TXT") != std::string::npos || maj.find(".CSV") != std::string::npos;
+  // The last extension decides: "d.txt.d/a.dia" is a .dia file.
+  std::string ext = fs::path(chemin).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ext == ".TXT" || ext == ".CSV";
 }
 
 DiaFile::DiaFile(const Environnement& env, Interaction& ui, const MessageCatalogue& messages,

@@ -29,7 +29,7 @@ enum class ResultatDia {
   echec_ecriture,
 };
 
-// A name the text import reads: its upper-cased form holds ".TXT" or ".CSV".
+// A name the text import reads: its last extension is .txt or .csv, any case.
 bool est_tableau_texte(std::string_view chemin);
 
 // The message for a file that is not there.

@@ -311,9 +311,16 @@ TEST(DiaLecture, LesTableauxTexteVontALImport) {
                      doc.table.cellule(0, 1) == "1" && doc.table.entete(1) == "Nom";
     return ResultatDia::lu;
   };
-  EXPECT_EQ(b.dia.lire_dia(d, "\"/tmp/a.csv.dia\"", false), ResultatDia::lu);
-  EXPECT_EQ(recu, "/tmp/a.csv.dia données");
+  EXPECT_EQ(b.dia.lire_dia(d, "\"/tmp/a.dia.csv\"", false), ResultatDia::lu);
+  EXPECT_EQ(recu, "/tmp/a.dia.csv données");
   EXPECT_TRUE(cellules_vides);
+  // The last extension decides: a .dia whose name or folder holds ".csv" or
+  // ".txt" is read as a .dia.
+  for (const char* nom : {"/tmp/a.csv.dia", "/tmp/d.txt.d/a.dia", "/tmp/mesures.txt~"}) {
+    recu.clear();
+    b.dia.lire_dia(d, nom, false);
+    EXPECT_EQ(recu, "") << nom;
+  }
 }
 
 TEST(DiaLecture, PlusDAnalysesQueLaTableNeEnTient) {
