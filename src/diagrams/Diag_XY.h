@@ -257,6 +257,10 @@ struct DemandeXY {
 // False with `erreur` when a column is not in the table.
 bool appliquer_demande(DiagXY& d, const DemandeXY& q, std::string* erreur);
 
+// The rows 1..N in the increasing order of a column's numbers, ties in their
+// order (for "Y/n", "X/n" and "Y/X"); the header stays.
+void trier_numerique(AnalysisTable& table, const std::string& colonne, char sep);
+
 // Writes one cell of the scale grid.
 void ecrire_echelle(Document& doc, int ligne, int colonne, double v, char sep);
 

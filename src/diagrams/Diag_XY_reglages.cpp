@@ -215,4 +215,17 @@ bool appliquer_demande(DiagXY& d, const DemandeXY& q, std::string* erreur) {
   return true;
 }
 
+void trier_numerique(AnalysisTable& table, const std::string& colonne, char sep) {
+  const int c = table.indice_colonne_silencieux(colonne);
+  const int n = std::min(table.nb_analyses, table.nb_lignes() - 1);
+  if (c < 0 || n < 2) return;
+  std::vector<std::pair<double, std::vector<std::string>>> lignes;
+  lignes.reserve(static_cast<size_t>(n));
+  for (int l = 1; l <= n; ++l)
+    lignes.emplace_back(lire_nombre(table.cellule(c, l), sep), table.grille.ligne(l));
+  std::stable_sort(lignes.begin(), lignes.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (int l = 1; l <= n; ++l) table.grille.ligne(l) = std::move(lignes[static_cast<size_t>(l - 1)].second);
+}
+
 }  // namespace ionaris

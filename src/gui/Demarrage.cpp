@@ -10,6 +10,8 @@
 
 #include "core/fichiers/tableur.h"
 #include "gui/Diag_eaux.h"
+#include "core/table/cellules.h"
+#include "gui/Diag_XY.h"
 #include "gui/Diag_piper.h"
 #include "gui/_choix_feuille_xls.h"
 #include "gui/groupe.h"
@@ -93,6 +95,42 @@ void creer_piper(Programme& programme, Fenetres& f) {
   };
 }
 
+void creer_xy(Programme& programme, Fenetres& f) {
+  TForm1* principale = f.principale.get();
+  LiensXY liens;
+  liens.doc = &programme.doc;
+  liens.ions = &programme.ions;
+  liens.sep = programme.env.sep;
+  liens.groupe = f.groupe.get();
+  liens.selectionner_ligne = [principale](int ligne) { principale->selectionner_ligne(ligne); };
+  liens.coefficient_tds = [principale] {
+    return lire_nombre(principale->session().options.coef_085_TDS_EC, '.');
+  };
+  liens.fermee = [principale] {
+    principale->setEnabled(true);
+    principale->constater_modifications();
+  };
+  auto fenetre = std::make_shared<TForm2*>(nullptr);
+  ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
+                             f.exporter.get(), [] { return false; }, [principale, fenetre] {
+                               if (*fenetre) principale->retour_de_fenetre(**fenetre);
+                             }};
+  f.xy = std::make_unique<TForm2>(services, liens);
+  TForm2* xy = f.xy.get();
+  *fenetre = xy;
+  programme.diagrammes.inscrire(xy->nom_fiche(), [xy](char m, DiagramCanvas& c, int l, int h) {
+    xy->traite_canvas(m, c, l, h);
+  });
+  principale->ouvrir_xy = [principale, xy](int preset) {
+    principale->ouvrir_fenetre(*xy, true, [xy, preset] {
+      if (preset == 1) xy->preset_durov();
+      if (preset == 2) xy->preset_chadha();
+      if (preset == 0) xy->premiere_ouverture();
+      xy->valider();
+    });
+  };
+}
+
 }  // namespace
 
 std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& questions,
@@ -110,6 +148,7 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
                                          &principale->session().parametres());
   f->groupe = std::make_unique<TForm7>(programme.doc.table, ui, programme.catalogue);
   creer_piper(programme, *f);
+  creer_xy(programme, *f);
   f->constantes = std::make_unique<TForm_Constante>(programme, ui);
   f->message = std::make_unique<TForm9>(programme.catalogue);
   if (interaction_qt) interaction_qt->fixer_dialogue(f->message.get());
@@ -125,9 +164,11 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   TForm9* message = f->message.get();
   principale->montrer_constantes = [constantes] { constantes->exec(); };
   TForm3* piper = f->piper.get();
-  principale->titres_fenetres = [piper](const std::string& nom) {
+  TForm2* xy = f->xy.get();
+  principale->titres_fenetres = [piper, xy](const std::string& nom) {
     piper->recharger_document();
     piper->fixer_fichier(nom);
+    xy->recharger_document();
   };
   principale->temperature_vers_constantes = [constantes](const std::string& t) {
     constantes->fixer_temperature(t);
@@ -140,9 +181,10 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
     if (auto copie = principale->lien_tableur().copier_modele(nom))
       principale->interaction().ouvrir_document(*copie);
   };
-  principale->autres_fenetres_langue = [constantes, message] {
+  principale->autres_fenetres_langue = [constantes, message, xy] {
     constantes->appliquer_langue();
     message->appliquer_langue();
+    xy->appliquer_langue();
   };
   principale->session().appliquer_langue();
   return f;

@@ -20,6 +20,7 @@ class TForm1;
 class TForm9;
 class TForm_Constante;
 class TForm3;
+class TForm2;
 class TForm6;
 class TForm7;
 class TForm_choix_xls;
@@ -45,6 +46,7 @@ struct Fenetres {
   std::unique_ptr<TForm6> exporter;  // made before the diagram windows, which hand it their drawings
   std::unique_ptr<TForm7> groupe;    // likewise: the Piper window opens it
   std::unique_ptr<TForm3> piper;
+  std::unique_ptr<TForm2> xy;
   std::unique_ptr<TForm_Constante> constantes;
   std::unique_ptr<TForm9> message;
   std::unique_ptr<TForm_choix_xls> choix_feuille;

@@ -209,6 +209,15 @@ QWidget* TForm1::creer_panneau_commandes() {
   connect(piper, &QPushButton::clicked, this, [this] {
     if (ouvrir_piper) ouvrir_piper();
   });
+  // The XY window, plain or preset as a Durov or Chadha projection.
+  const int textes_xy[3] = {2015, 2016, 2017};
+  const char* noms_xy[3] = {"Button_xy", "Button_durov", "Button_chadha"};
+  for (int k = 0; k < 3; ++k) {
+    auto* b = ajouter(new QPushButton, noms_xy[k], textes_xy[k], style_outil);
+    connect(b, &QPushButton::clicked, this, [this, k] {
+      if (ouvrir_xy) ouvrir_xy(k);
+    });
+  }
   commandes_->addSpacing(10);
   auto* colonnes = ajouter(new QPushButton, "Button_colonnes", texte::colonnes_supplementaires, style_outil);
   connect(colonnes, &QPushButton::clicked, this, [this] { session_->colonnes_supplementaires(); });

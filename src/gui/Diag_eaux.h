@@ -103,6 +103,8 @@ class TForm1 : public QMainWindow {
   std::function<void(const std::string&)> titres_fenetres;
   std::function<void()> autres_fenetres_langue;
   std::function<void()> ouvrir_piper;
+  // 0: "graphes binaires XY", 1: "Durov", 2: "Chadah".
+  std::function<void(int)> ouvrir_xy;
   // Opening a diagram or tool window: the page made square when asked, the
   // recovery file written, this window disabled, the other shown and drawn.
   void ouvrir_fenetre(QWidget& fenetre, bool page_carree, const std::function<void()>& dessiner);
