@@ -115,6 +115,7 @@ bool DiagXY::preparer_frequences() {
   ecrire_echelle(doc, ligne_echelle_x, ech_mini, ax.mini, sep);
   ecrire_echelle(doc, ligne_echelle_x, ech_pas, (ax.maxi - ax.mini) / k, sep);
   doc.xy_titre_y = reglages.frequences.cumulee ? "Fréq. cumulée" : "Fréquence";
+  reglages.unite_y = "(%)";
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The straight lines of the XY diagram: the six lines of the grid with their
 // band and text, the bisector, the free segment, and the frequency classes.
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/cellules.h"
@@ -32,6 +33,30 @@ void texte_ligne(EtatDessinXY& e, Point position, int angle, Couleur c, const st
   cv.fonte().gras = false;
 }
 
+// The part of a logical segment inside the frame (Liang-Barsky); false when none.
+bool dans_le_cadre(Point& a, Point& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(a.x - origine_x), static_cast<double>(origine_x + longueur_axe - a.x),
+                       static_cast<double>(a.y - (origine_y - longueur_axe)),
+                       static_cast<double>(origine_y - a.y)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const Point a0 = a;
+  a = {static_cast<int>(std::lround(a0.x + t0 * dx)), static_cast<int>(std::lround(a0.y + t0 * dy))};
+  b = {static_cast<int>(std::lround(a0.x + t1 * dx)), static_cast<int>(std::lround(a0.y + t1 * dy))};
+  return true;
+}
+
 }  // namespace
 
 void dessiner_droites(EtatDessinXY& e) {
@@ -42,13 +67,19 @@ void dessiner_droites(EtatDessinXY& e) {
     if (rogner(g.cellule(dr_affiche, l)) != "x") continue;
     const Segment s = lire_segment(g, l, sep);
     const Couleur c = e.couleur(Couleur::depuis_entier(lire_entier(g.cellule(dr_couleur, l))));
-    if (demi > 0) bande(e, s, demi);
-    int ep = static_cast<int>(lire_entier(g.cellule(dr_ep, l)));
-    if (ep == 0) ep = 3;
-    e.canvas.plume() = Plume{c, ep, StylePlume::plein, ModePlume::copie};
     const Point a{position_x(e.ax, s.x1), position_y(e.ay, s.y1)};
     const Point b{position_x(e.ax, s.x2), position_y(e.ay, s.y2)};
-    e.canvas.ligne(e.ecran(a), e.ecran(b));
+    // A line kept from another frame is shown only where it crosses this one.
+    Point ac = a, bc = b;
+    if (dans_le_cadre(ac, bc)) {
+      if (demi > 0)
+        bande(e, {valeur_x(e.ax, ac.x), valeur_y(e.ay, ac.y), valeur_x(e.ax, bc.x), valeur_y(e.ay, bc.y)},
+              demi);
+      int ep = static_cast<int>(lire_entier(g.cellule(dr_ep, l)));
+      if (ep == 0) ep = 3;
+      e.canvas.plume() = Plume{c, ep, StylePlume::plein, ModePlume::copie};
+      e.canvas.ligne(e.ecran(ac), e.ecran(bc));
+    }
     int angle = static_cast<int>(lire_entier(g.cellule(dr_angle, l)));
     if (b.x != a.x) {
       angle = angle_logique(a, b);

@@ -94,7 +94,7 @@ bool cellule_remplie(const AnalysisTable& table, const ColonneXY& c, int ligne) 
 
 const std::vector<std::string>& items_unites_etiquettes() {
   static const std::vector<std::string> v = {"(meq/L)", "(mg/L)",  "(mmol/L)",  "",
-                                             "(µS/cm)", "(mS/cm)", pour_mille};
+                                             "(µS/cm)", "(mS/cm)", pour_mille, "(%)"};
   return v;
 }
 

@@ -49,7 +49,8 @@ double valeur_xy(const AnalysisTable& table, const ColonneXY& c, int ligne, Unit
 bool cellule_remplie(const AnalysisTable& table, const ColonneXY& c, int ligne);
 
 // --- units ------------------------------------------------------------------------------
-// "(meq/L)", "(mg/L)", "(mmol/L)", "", "(µS/cm)", "(mS/cm)", "‰".
+// "(meq/L)", "(mg/L)", "(mmol/L)", "", "(µS/cm)", "(mS/cm)", "‰", and "(%)" for the
+// percentages.
 const std::vector<std::string>& items_unites_etiquettes();
 inline constexpr const char* pour_mille = "\xE2\x80\xB0";  // ‰
 inline constexpr const char* delta = "\xCE\xB4";           // δ

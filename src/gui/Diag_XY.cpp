@@ -91,7 +91,7 @@ QWidget* TForm2::creer_panneau() {
   auto* defile = new QScrollArea;
   defile->setObjectName("Panel_reglages");
   defile->setWidgetResizable(true);
-  defile->setMinimumWidth(330);
+  defile->setMinimumWidth(560);
   auto* contenu = new QWidget;
   QPalette gris = contenu->palette();
   gris.setColor(QPalette::Window, QColor(200, 200, 200));
@@ -296,7 +296,7 @@ QWidget* TForm2::creer_affichage() {
   f->addWidget(afficher, 1, 0, 1, 6);
   Edit_taille_etiquette = boite("Edit_taille_etiquette", "25");
   Edit_angle = boite("Edit_angle", "0");
-  Forcer_couleur = case_("Forcer_couleur", true);
+  Forcer_couleur = legende(case_("Forcer_couleur", true), tx::couleur);
   Couleur_etiquette = pastille("Couleur_etiquette", &dessin_.reglages.couleur_etiquette);
   f->addWidget(legende(new QLabel, tx::taille), 2, 0);
   f->addWidget(Edit_taille_etiquette, 2, 1);
@@ -341,11 +341,15 @@ QWidget* TForm2::creer_affichage() {
   f->addWidget(Isotopes, 6, 0, 1, 3);
   f->addWidget(Bissectrice, 6, 3, 1, 3);
   connect(Isotopes, &QComboBox::activated, this, [this](int i) {
+    lire_reglages();
     preset_isotope(*liens_.doc, dessin_.reglages, static_cast<IsotopeXY>(i), liens_.sep);
-    Titre->setChecked(dessin_.reglages.titre);
-    Bissectrice->setChecked(false);
-    montrer_panneau_isotopes(dessin_.reglages.panneau_isotopes);
     afficher_grilles();
+    {
+      const QSignalBlocker b1(Titre), b2(Bissectrice);
+      Titre->setChecked(dessin_.reglages.titre);
+      Bissectrice->setChecked(false);
+    }
+    montrer_panneau_isotopes(dessin_.reglages.panneau_isotopes);
     valider();
   });
   return b;

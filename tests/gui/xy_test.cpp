@@ -203,3 +203,66 @@ TEST(TForm2, CaptionsFollowTheLanguage) {
 
 }  // namespace
 }  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+// Asked for with IONARIS_CAPTURE_XY=<folder>: the window as the user sees it, in
+// French and English, plain, preset and with its panels open.
+TEST(TForm2, Captures) {
+  const QByteArray dossier = qgetenv("IONARIS_CAPTURE_XY");
+  if (dossier.isEmpty()) GTEST_SKIP() << "no capture asked for";
+  for (const char* langue : {"fr", "en"}) {
+    test::Lancement l;
+    l.demarrer({"ionaris", exemple()});
+    Environnement env = test::env_test(test::donnees_source());
+    l.prg->catalogue.charger_langue(env, l.ui, std::string("Ionaris_lng.") + langue + ".txt");
+    TForm2& xy = *l.f->xy;
+    xy.appliquer_langue();
+    auto capture = [&](const std::string& nom) {
+      xy.resize(1600, 1000);
+      QApplication::processEvents();
+      xy.grab().save(QString(dossier) + "/" + QString::fromStdString(nom) + "_" + langue + ".png");
+    };
+    l.w().ouvrir_xy(0);
+    xy.choisir_x("Cl");
+    xy.choisir_y("Na");
+    xy.zoom_tout();
+    xy.Legende->setChecked(true);
+    bouton(xy, "Barre_regression")->click();
+    bouton(xy, "Valider_reg")->click();
+    capture("xy");
+    bouton(xy, "Barre_regression")->click();
+    xy.Log_X->setChecked(true);
+    xy.Log_Y->setChecked(true);
+    xy.zoom_tout();
+    capture("log");
+    xy.Log_X->setChecked(false);
+    xy.Log_Y->setChecked(false);
+    xy.Isotopes->setCurrentIndex(1);
+    emit xy.Isotopes->activated(1);
+    xy.Edit_bande->setText("5");
+    xy.valider();
+    capture("isotopes");
+    xy.Isotopes->setCurrentIndex(0);
+    emit xy.Isotopes->activated(0);
+    bouton(xy, "Barre_frequences")->click();
+    xy.choisir_x("Ca");
+    xy.zoom_tout();
+    bouton(xy, "Calcul")->click();
+    capture("frequences");
+    bouton(xy, "Barre_frequences")->click();
+    bouton(xy, "Tableau")->click();
+    bouton(l.w(), "Button_durov")->click();
+    capture("durov");
+    bouton(xy, "Tableau")->click();
+    bouton(l.w(), "Button_chadha")->click();
+    bouton(xy, "Barre_options")->click();
+    capture("chadha");
+    bouton(xy, "Tableau")->click();
+    l.w().grab().save(QString(dossier) + "/principale_" + langue + ".png");
+  }
+}
+
+}  // namespace
+}  // namespace ionaris
