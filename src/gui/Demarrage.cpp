@@ -10,7 +10,7 @@
 
 #include "core/fichiers/tableur.h"
 #include "gui/Diag_eaux.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "gui/Diag_XY.h"
 #include "gui/Diag_piper.h"
 #include "gui/_choix_feuille_xls.h"

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY_souris.h"
 #include "diagrams/Diag_piper.h"
 #include "diagrams/palette_document.h"
@@ -23,29 +23,14 @@
 #include "gui/ModeleGrille.h"
 #include "gui/choisir_fonte.h"
 #include "gui/textes_xy.h"
+#include "gui/widgets_xy.h"
 
 namespace ionaris {
 
 namespace tx = texte_xy;
+using namespace widgets_xy;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& t) { return t.toStdString(); }
-
-QLineEdit* boite(const char* nom, const char* texte, int largeur = 40) {
-  auto* e = new QLineEdit(texte);
-  e->setObjectName(nom);
-  e->setMaximumWidth(largeur);
-  return e;
-}
-
-QCheckBox* case_(const char* nom, bool coche) {
-  auto* c = new QCheckBox;
-  c->setObjectName(nom);
-  c->setChecked(coche);
-  return c;
-}
 
 void peindre(QPushButton* b, Couleur c) {
   b->setStyleSheet(QString("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));

@@ -19,6 +19,7 @@
 #include "diagrams/Diag_XY.h"
 #include "gui/FenetreDiagramme.h"
 
+class QGridLayout;
 class QGroupBox;
 
 namespace ionaris {
@@ -176,6 +177,10 @@ class TForm2 : public FenetreDiagramme {
   QWidget* creer_regression();
   QWidget* creer_frequences();
   QPushButton* pastille(const char* nom, Couleur* c, bool redessiner = true);
+  // A bar on the side panel and the hidden panel it shows, in its colour, with a
+  // close button: the panel's layout.
+  QGridLayout* barre_panneau(QWidget*& conteneur, QPushButton*& barre, const char* nom, int texte,
+                             QWidget*& panneau, QColor couleur, QPushButton*& fermer);
   void basculer(QPushButton* barre, QWidget* panneau, bool* drapeau);
   void montrer_panneau_isotopes(bool oui);
   void montrer_resultat();

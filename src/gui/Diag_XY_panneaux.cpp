@@ -8,62 +8,49 @@
 #include <QVBoxLayout>
 
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "diagrams/palette_document.h"
 #include "gui/Diag_XY.h"
 #include "gui/GrilleStyles.h"
 #include "gui/ModeleGrille.h"
 #include "gui/textes_xy.h"
+#include "gui/widgets_xy.h"
 
 namespace ionaris {
 
 namespace tx = texte_xy;
+using namespace widgets_xy;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& t) { return t.toStdString(); }
-
-QLineEdit* boite(const char* nom, const char* texte, int largeur = 40) {
-  auto* e = new QLineEdit(texte);
-  e->setObjectName(nom);
-  e->setMaximumWidth(largeur);
-  return e;
-}
-
-QCheckBox* case_(const char* nom, bool coche) {
-  auto* c = new QCheckBox;
-  c->setObjectName(nom);
-  c->setChecked(coche);
-  return c;
-}
-
-// A bar that shows its panel, and the panel in its colour with its close button.
-QWidget* panneau(QWidget*& p, QColor couleur, QPushButton*& fermer) {
-  p = new QWidget;
-  QPalette c = p->palette();
-  c.setColor(QPalette::Window, couleur);
-  p->setPalette(c);
-  p->setAutoFillBackground(true);
-  p->hide();
-  fermer = new QPushButton("x");
-  fermer->setFixedWidth(22);
-  return p;
-}
-
 }  // namespace
 
-QWidget* TForm2::creer_options() {
-  auto* w = new QWidget;
-  auto* l = new QVBoxLayout(w);
+QGridLayout* TForm2::barre_panneau(QWidget*& conteneur, QPushButton*& barre, const char* nom,
+                                   int texte_barre, QWidget*& panneau, QColor couleur,
+                                   QPushButton*& fermer) {
+  conteneur = new QWidget;
+  auto* l = new QVBoxLayout(conteneur);
   l->setContentsMargins(0, 0, 0, 0);
-  Barre_options = legende(new QPushButton, tx::options);
-  Barre_options->setObjectName("Barre_options");
-  l->addWidget(Barre_options);
+  barre = legende(new QPushButton, texte_barre);
+  barre->setObjectName(nom);
+  l->addWidget(barre);
+  panneau = new QWidget;
+  QPalette c = panneau->palette();
+  c.setColor(QPalette::Window, couleur);
+  panneau->setPalette(c);
+  panneau->setAutoFillBackground(true);
+  panneau->hide();
+  fermer = new QPushButton("x");
+  fermer->setFixedWidth(22);
+  l->addWidget(panneau);
+  return new QGridLayout(panneau);
+}
+
+QWidget* TForm2::creer_options() {
+  QWidget* w = nullptr;
   QPushButton* fermer = nullptr;
-  auto* p = panneau(Panneau_options, QColor(255, 255, 100), fermer);
-  auto* g = new QGridLayout(p);
+  auto* g = barre_panneau(w, Barre_options, "Barre_options", tx::options, Panneau_options, QColor(255, 255, 100), fermer);
   Lignes = legende(case_("Lignes", false), tx::lignes);
   Edit_epaisseur_lignes = boite("Edit_epaisseur_lignes", "2");
   Ronds = legende(case_("Ronds", false), tx::ronds);
@@ -78,22 +65,15 @@ QWidget* TForm2::creer_options() {
   Grille_styles->sur_modification = [this] { palette_vers_document(palette_, *liens_.doc); };
   Grille_styles->sur_sortie = [this] { valider(); };
   g->addWidget(Grille_styles, 2, 0, 1, 4);
-  l->addWidget(p);
   connect(Barre_options, &QPushButton::clicked, this, [this] { basculer(Barre_options, Panneau_options, nullptr); });
   connect(fermer, &QPushButton::clicked, this, [this] { basculer(Barre_options, Panneau_options, nullptr); });
   return w;
 }
 
 QWidget* TForm2::creer_droites() {
-  auto* w = new QWidget;
-  auto* l = new QVBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  Barre_droites = legende(new QPushButton, tx::droites);
-  Barre_droites->setObjectName("Barre_droites");
-  l->addWidget(Barre_droites);
+  QWidget* w = nullptr;
   QPushButton* fermer = nullptr;
-  auto* p = panneau(Panneau_droites, QColor(150, 240, 255), fermer);
-  auto* g = new QGridLayout(p);
+  auto* g = barre_panneau(w, Barre_droites, "Barre_droites", tx::droites, Panneau_droites, QColor(150, 240, 255), fermer);
   modele_droites_ = std::make_unique<ModeleGrille>(liens_.doc->xy_droites);
   modele_droites_->modifiable = true;
   modele_droites_->couleur = [this](int col, int lig) {
@@ -121,7 +101,6 @@ QWidget* TForm2::creer_droites() {
   g->addWidget(Positionner_ligne, 2, 0, 1, 3);
   g->addWidget(Segment, 3, 0, 1, 3);
   g->addWidget(Equation_segment, 4, 0, 1, 3);
-  l->addWidget(p);
   auto basculer_droites = [this] { basculer(Barre_droites, Panneau_droites, &dessin_.reglages.panneau_droites); };
   connect(Barre_droites, &QPushButton::clicked, this, basculer_droites);
   connect(fermer, &QPushButton::clicked, this, basculer_droites);
@@ -166,14 +145,9 @@ void TForm2::montrer_panneau_isotopes(bool oui) {
 }
 
 QWidget* TForm2::creer_isotopes() {
-  auto* w = new QWidget;
-  auto* l = new QVBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  Barre_isotopes = legende(new QPushButton, tx::isotopes);
-  l->addWidget(Barre_isotopes);
+  QWidget* w = nullptr;
   QPushButton* fermer = nullptr;
-  auto* p = panneau(Panneau_isotopes, QColor(190, 218, 251), fermer);
-  auto* g = new QGridLayout(p);
+  auto* g = barre_panneau(w, Barre_isotopes, "Barre_isotopes", tx::isotopes, Panneau_isotopes, QColor(190, 218, 251), fermer);
   ReglagesLigne6& r = dessin_.reglages.ligne6;
   Ligne6 = legende(case_("Ligne6", true), tx::meteorique);
   Edit_A = boite("Edit_A", "8");
@@ -205,7 +179,6 @@ QWidget* TForm2::creer_isotopes() {
   g->addWidget(Couleur_bande, 4, 2);
   g->addWidget(Relation, 5, 0, 1, 2);
   g->addWidget(Aide_locale, 6, 0, 1, 4);
-  l->addWidget(p);
   connect(Barre_isotopes, &QPushButton::clicked, this, [this] {
     montrer_panneau_isotopes(!Panneau_isotopes->isVisible());
     valider();
@@ -260,15 +233,9 @@ void TForm2::relation_changee() {
 }
 
 QWidget* TForm2::creer_regression() {
-  auto* w = new QWidget;
-  auto* l = new QVBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  Barre_regression = legende(new QPushButton, tx::regressions);
-  Barre_regression->setObjectName("Barre_regression");
-  l->addWidget(Barre_regression);
+  QWidget* w = nullptr;
   QPushButton* fermer = nullptr;
-  auto* p = panneau(Panneau_regression, QColor(227, 255, 198), fermer);
-  auto* g = new QGridLayout(p);
+  auto* g = barre_panneau(w, Barre_regression, "Barre_regression", tx::regressions, Panneau_regression, QColor(227, 255, 198), fermer);
   Groupe_reg = legende(case_("Groupe_reg", false), tx::groupe_n);
   Edit_groupe_reg = boite("Edit_groupe_reg", "1");
   Tous_reg = legende(case_("Tous_reg", true), tx::tous_groupes);
@@ -295,7 +262,6 @@ QWidget* TForm2::creer_regression() {
   g->addWidget(Resultat_modele, 4, 1, 1, 3);
   g->addWidget(Resultat_r2, 5, 0, 1, 2);
   g->addWidget(Resultat_colonnes, 5, 2, 1, 2);
-  l->addWidget(p);
   auto basculer_reg = [this] { basculer(Barre_regression, Panneau_regression, &dessin_.reglages.panneau_regression); };
   connect(Barre_regression, &QPushButton::clicked, this, basculer_reg);
   connect(fermer, &QPushButton::clicked, this, basculer_reg);
@@ -334,18 +300,12 @@ void TForm2::calculer_regression() {
 }
 
 QWidget* TForm2::creer_frequences() {
-  auto* w = new QWidget;
-  auto* l = new QVBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  Barre_frequences = legende(new QPushButton, tx::frequences);
-  Barre_frequences->setObjectName("Barre_frequences");
-  l->addWidget(Barre_frequences);
+  QWidget* w = nullptr;
   QPushButton* fermer = nullptr;
-  auto* p = panneau(Panneau_frequences, QColor(220, 240, 200), fermer);
-  auto* g = new QGridLayout(p);
+  auto* g = barre_panneau(w, Barre_frequences, "Barre_frequences", tx::frequences, Panneau_frequences, QColor(220, 240, 200), fermer);
   ReglagesFrequences& r = dessin_.reglages.frequences;
   Edit_classes = boite("Edit_classes", "8");
-  RadioGroup_cumul = new QButtonGroup(p);
+  RadioGroup_cumul = new QButtonGroup(Panneau_frequences);
   auto* cumulee = legende(new QRadioButton, tx::cumulee);
   auto* non = legende(new QRadioButton, tx::non_cumulee);
   RadioGroup_cumul->addButton(cumulee, 0);
@@ -376,7 +336,6 @@ QWidget* TForm2::creer_frequences() {
   g->addWidget(Tous_freq, 2, 2, 1, 2);
   g->addWidget(Calcul, 3, 0, 1, 2);
   g->addWidget(Resultat_freq, 3, 2, 1, 3);
-  l->addWidget(p);
   auto basculer_freq = [this] {
     basculer(Barre_frequences, Panneau_frequences, &dessin_.reglages.panneau_frequences);
   };

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "diagrams/Diag_XY_souris.h"
 #include "gui/Diag_XY.h"
 #include "gui/groupe.h"

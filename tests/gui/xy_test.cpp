@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QRadioButton>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "gui/Diag_XY.h"
 #include "gui/lancement.h"
 #include "render/exporter_image.h"
