@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "diagrams/dessin_commun.h"
 
 namespace ionaris {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/chimie/lecture_cellule.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

@@ -7,7 +7,7 @@
 
 #include "../analyses_reelles.h"
 #include "core/table/Document.h"
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/RecordingCanvas.h"
 #include "support/dossiers.h"
 
