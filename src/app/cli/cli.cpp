@@ -33,6 +33,7 @@ const Verbe verbes[] = {
     {"stats", verbe_stats, "stats IN.dia --columns A,B,... [--per-group] [--minmax|--meansd] [-o OUT.txt]"},
     {"export", verbe_export,
      "export IN.dia [--columns LIST.dls|A,B,...] [--for r|spreadsheet] [--layout a|b|c] [--na TEXT] -o OUT.txt"},
+    {"phreeqc", verbe_phreeqc, "phreeqc IN.dia -o DIR [--program PATH] [--database FILE] [--rows FIRST-LAST]"},
 };
 
 void usage(std::ostream& erreurs) {

@@ -53,5 +53,6 @@ int verbe_titrate(Contexte& c);
 int verbe_stats(Contexte& c);
 int verbe_export(Contexte& c);
 int verbe_regress(Contexte& c);
+int verbe_phreeqc(Contexte& c);
 
 }  // namespace ionaris::cli
