@@ -15,11 +15,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "core/commandes/phreeqc_textes.h"
 #include "core/fichiers/tableur.h"
 #include "gui/InteractionFenetre.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/panneau_phreeqc.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
@@ -130,6 +132,7 @@ void TForm1::creer_interface() {
   creer_panneau_progression();
   droite->addWidget(progression_);
   unite_ = creer_panneau_unite();
+  phreeqc_ = new PanneauPhreeqc(prg_, *this);
 }
 
 QWidget* TForm1::creer_entete() {
@@ -218,6 +221,8 @@ QWidget* TForm1::creer_panneau_commandes() {
       if (ouvrir_xy) ouvrir_xy(k);
     });
   }
+  auto* phreeq = ajouter(new QPushButton, "Button_phreeq", texte_phreeqc::bouton, style_outil);
+  connect(phreeq, &QPushButton::clicked, this, [this] { phreeqc_->envoi_vers_phreeq(); });
   commandes_->addSpacing(10);
   auto* colonnes = ajouter(new QPushButton, "Button_colonnes", texte::colonnes_supplementaires, style_outil);
   connect(colonnes, &QPushButton::clicked, this, [this] { session_->colonnes_supplementaires(); });

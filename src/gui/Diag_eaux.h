@@ -30,6 +30,7 @@ struct Programme;
 class ModeleTable;
 class VueTable;
 class InteractionFenetre;
+class PanneauPhreeqc;
 class LienTableur;
 struct ContexteTableur;
 
@@ -126,6 +127,10 @@ class TForm1 : public QMainWindow {
   // The analysis calculation over every row.
   void calculer(bool avec_h);
 
+  // The PHREEQC panel; the right click on one analysis sends it alone.
+  PanneauPhreeqc& panneau_phreeqc() { return *phreeqc_; }
+  void envoyer_analyse_phreeqc(int ligne);
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -187,6 +192,7 @@ class TForm1 : public QMainWindow {
   qint64 progression_affichee_ = 0;
   bool curseur_attente_ = false;
   QWidget* unite_ = nullptr;
+  PanneauPhreeqc* phreeqc_ = nullptr;
   QLabel* unite_titre_ = nullptr;
   QLabel* unite_fichier_ = nullptr;
   QComboBox* unite_choix_ = nullptr;

@@ -14,6 +14,7 @@
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/panneau_phreeqc.h"
 
 namespace ionaris {
 
@@ -130,6 +131,8 @@ void TForm1::constater_modifications() {
   if (empreinte_dia(prg_.doc) != *empreinte_) prg_.doc.modifie = true;
   empreinte_.reset();
 }
+
+void TForm1::envoyer_analyse_phreeqc(int ligne) { phreeqc_->envoyer_analyse_phreeqc(ligne); }
 
 void TForm1::fixer_titre_lieu(const std::string& t) {
   prg_.doc.titre_lieu = t;

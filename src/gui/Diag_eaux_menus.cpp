@@ -11,8 +11,10 @@
 #include <QShortcut>
 
 #include "core/commandes/documents.h"
+#include "core/commandes/phreeqc_textes.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Programme.h"
+#include "gui/panneau_phreeqc.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
@@ -58,6 +60,12 @@ void TForm1::creer_menus() {
     if (temperature_vers_constantes) temperature_vers_constantes(session_->temperature);
     session_->recalculer(true);
   });
+  menu_outils_->addSeparator();
+  namespace tp = texte_phreeqc;
+  entree(menu_outils_, tp::menu_envoi, [this] { phreeqc_->envoi_vers_phreeq(); });
+  entree(menu_outils_, tp::menu_indices, [this] { phreeqc_->editer_liste(fichier_indices_phreeqc); });
+  entree(menu_outils_, tp::menu_elements, [this] { phreeqc_->editer_liste(fichier_elements_phreeqc); });
+  entree(menu_outils_, tp::menu_repertoire, [this] { phreeqc_->repertoire_winphreeqc(); });
 
   creer_menu_options();
 
@@ -196,6 +204,7 @@ void TForm1::appliquer_langue() {
   lieu_->setPlaceholderText(qs(c.message(texte::lieu)));
   libelle_tc_->setText(qs(c.message(texte::tc_libelle)));
   libelle_degres_->setText(qs(c.message(texte::degres)));
+  phreeqc_->appliquer_langue();
   esc_->setText(qs(c.message(texte::esc)));
   esc_->setToolTip(qs(c.message(texte::esc_aide)));
   unite_titre_->setText(qs(c.message(texte::unite_titre)));
