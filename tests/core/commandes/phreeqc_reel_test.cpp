@@ -183,9 +183,11 @@ TEST(PhreeqcReel, IndicesDeLaTableCommePhreeqcLesImprime) {
   EXPECT_TRUE(std::regex_search(sortie, std::regex("Nappereduite[\\s\\S]*?pe  =  -0\\.88")));
 }
 
-// resume.pq with PHREEQC's own clock left out (two single runs differ there too).
+// resume.pq with PHREEQC's own clock left out, and the rules around it whose
+// length follows the clock's digits (two single runs differ there too).
 std::string sans_horloge(std::string s) {
-  return std::regex_replace(s, std::regex("End of Run after [0-9.e+-]+ Seconds"), "End of Run");
+  return std::regex_replace(s, std::regex(R"(-+(\nEnd of Run after )[0-9.e+-]+( Seconds\.\n[^\n]*?)-+)"),
+                            "-$1X$2-");
 }
 
 TEST(PhreeqcReel, TranchesCommeUnSeulCalcul) {
