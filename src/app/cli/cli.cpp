@@ -74,6 +74,18 @@ std::optional<std::string> Options::inconnue() const {
   return std::nullopt;
 }
 
+bool Options::options_correctes(std::ostream& erreurs) const {
+  if (erreur) {
+    erreurs << "ionaris-cli: " << message_erreur << '\n';
+    return false;
+  }
+  if (auto x = inconnue()) {
+    erreurs << "ionaris-cli: unknown option " << *x << '\n';
+    return false;
+  }
+  return true;
+}
+
 int executer(const std::vector<std::string>& arguments, const std::string& repertoire_executable,
              std::ostream& sortie, std::ostream& erreurs) {
   std::optional<std::filesystem::path> home;

@@ -35,6 +35,8 @@ class Options {
   // What is left: positional arguments (an unknown "--x" is left too: see inconnue()).
   const std::vector<std::string>& restants() const { return args_; }
   std::optional<std::string> inconnue() const;
+  // False, saying why on `erreurs`, for an option without its value or an unknown one.
+  bool options_correctes(std::ostream& erreurs) const;
   bool erreur = false;  // an option without its value
   std::string message_erreur;
 

@@ -25,14 +25,7 @@ int verbe_logk(Contexte& c) {
   Options o(c.arguments);
   const auto temperature = o.valeur("--temperature");
   const auto base = o.valeur("--database");
-  if (o.erreur) {
-    c.erreurs << "ionaris-cli: " << o.message_erreur << '\n';
-    return usage_incorrect;
-  }
-  if (auto x = o.inconnue()) {
-    c.erreurs << "ionaris-cli: unknown option " << *x << '\n';
-    return usage_incorrect;
-  }
+  if (!o.options_correctes(c.erreurs)) return usage_incorrect;
   if (!o.restants().empty()) {
     c.erreurs << "ionaris-cli: logk takes no file (use --database FILE)\n";
     return usage_incorrect;

@@ -34,14 +34,7 @@ int verbe_phreeqc(Contexte& c) {
   const auto programme = o.valeur("--program");
   const auto base = o.valeur("--database");
   const auto lignes = o.valeur("--rows");
-  if (o.erreur) {
-    c.erreurs << "ionaris-cli: " << o.message_erreur << '\n';
-    return usage_incorrect;
-  }
-  if (auto x = o.inconnue()) {
-    c.erreurs << "ionaris-cli: unknown option " << *x << '\n';
-    return usage_incorrect;
-  }
+  if (!o.options_correctes(c.erreurs)) return usage_incorrect;
   int premiere = 1, derniere = 0;
   if (o.restants().size() != 1 || !dossier ||
       (lignes && !lire_lignes(*lignes, premiere, derniere))) {
