@@ -12,7 +12,7 @@
 #include "core/commandes/phreeqc_sortie.h"
 #include "core/commandes/phreeqc_textes.h"
 #include "core/fichiers/fichiers_etat.h"
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Programme.h"
 

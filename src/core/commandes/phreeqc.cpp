@@ -8,8 +8,8 @@
 #include "core/commandes/phreeqc_entree.h"
 #include "core/commandes/phreeqc_execution.h"
 #include "core/commandes/phreeqc_textes.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/texte_fichier.h"
 #include "core/table/AnalysisTable.h"
 
 namespace ionaris {

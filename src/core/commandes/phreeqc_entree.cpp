@@ -3,9 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <set>
 
+#include "core/base/cellules.h"
 #include "core/table/AnalysisTable.h"
-#include "core/table/cellules.h"
 
 namespace ionaris {
 
@@ -78,8 +79,8 @@ bool est_na(std::string_view v) { return v == "n.a." || v == "n,a,"; }
 class Bloc {
  public:
   Bloc(const AnalysisTable& t, const Colonnes& c, const ReglagesEntree& r, int lig,
-       EntreePhreeqc& e)
-      : t_(t), c_(c), r_(r), lig_(lig), e_(e) {
+       std::string numero, EntreePhreeqc& e)
+      : t_(t), c_(c), r_(r), lig_(lig), numero_(std::move(numero)), e_(e) {
     nom_ = nom_nettoye(premier_champ(cellule(t, c.nom, lig)));
   }
 
@@ -99,7 +100,7 @@ class Bloc {
     std::string& s = e_.texte;
     e_.debuts.push_back(s.size());
     s += "SOLUTION      ";
-    s += nom_nettoye(premier_champ(cellule(t_, c_.n, lig_)));
+    s += numero_;
     s += "  ";
     s += nom_;
     s += '\n';
@@ -176,6 +177,7 @@ class Bloc {
   const Colonnes& c_;
   const ReglagesEntree& r_;
   int lig_;
+  std::string numero_;
   EntreePhreeqc& e_;
   std::string nom_;
 };
@@ -263,14 +265,45 @@ ValeurEnvoyee valeur_envoyee(std::string_view cellule, char sep, std::string_vie
   return {std::move(t), false};
 }
 
+std::vector<std::string> numeros_solutions(const std::vector<std::string>& n) {
+  // PHREEQC keeps only the last of the solutions that share a number, and
+  // numbers those without one alike: such analyses would be lost. They take
+  // the smallest numbers no other analysis of the run uses.
+  auto valeur = [](const std::string& t) -> long long {
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos)
+      return -1;
+    return std::stoll(t);
+  };
+  std::set<long long> pris;
+  for (const auto& t : n) pris.insert(valeur(t));
+  std::set<long long> vus;
+  std::vector<std::string> r;
+  long long libre = 1;
+  for (const auto& t : n) {
+    const long long v = valeur(t);
+    if (v >= 0 && vus.insert(v).second) {
+      r.push_back(t);
+      continue;
+    }
+    while (pris.count(libre)) ++libre;
+    pris.insert(libre);
+    r.push_back(std::to_string(libre));
+  }
+  return r;
+}
+
 EntreePhreeqc ecrire_entree_phreeqc(const AnalysisTable& table, const std::vector<int>& lignes,
                                     const ReglagesEntree& reglages,
                                     const std::string& message_ph_zero) {
   EntreePhreeqc e;
   e.texte.reserve(lignes.size() * 700);
   const Colonnes c(table, reglages.elements);
-  for (int l : lignes) {
-    Bloc b(table, c, reglages, l, e);
+  std::vector<std::string> n;
+  n.reserve(lignes.size());
+  for (int l : lignes) n.push_back(nom_nettoye(premier_champ(cellule(table, c.n, l))));
+  const std::vector<std::string> numeros = numeros_solutions(n);
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    Bloc b(table, c, reglages, lignes[k], numeros[k], e);
     if (!b.ecrire(message_ph_zero)) break;
   }
   return e;

@@ -45,6 +45,11 @@ struct ValeurRemplacee {
   std::string valeur;  // the cell's first field
 };
 
+// The SOLUTION numbers of a run, from the cleaned "n" of its analyses: each
+// kept unless empty, not a number or already taken by an analysis before it;
+// those get the smallest numbers none of the run uses.
+std::vector<std::string> numeros_solutions(const std::vector<std::string>& n);
+
 struct ReglagesEntree {
   char sep = '.';
   std::string temperature_calcul = "25";  // for an empty "T°C"

@@ -5,9 +5,9 @@
 #include "core/commandes/phreeqc_lancement.h"
 #include "core/commandes/phreeqc_sortie.h"
 #include "core/commandes/phreeqc_textes.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/fichiers/fichiers_etat.h"
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 
 namespace ionaris {
 

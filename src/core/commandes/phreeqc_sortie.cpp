@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 
 namespace ionaris {
 

@@ -244,6 +244,23 @@ TEST(PhreeqcEntree, BlocsDansLOrdreDesLignes) {
   EXPECT_EQ(e.texte.substr(e.debuts[2], 17), "SOLUTION      4  ");
 }
 
+TEST(PhreeqcEntree, NumerosDeSolutionUniques) {
+  // PHREEQC would keep only the last of solutions sharing a number.
+  const std::pair<std::vector<std::string>, std::vector<std::string>> cas[] = {
+      {{"1", "2", "3"}, {"1", "2", "3"}},
+      {{"", "3", "3", "x12", "2"}, {"1", "3", "4", "5", "2"}},
+      {{"5", "05"}, {"5", "1"}},  // the same number to PHREEQC
+      {{"", ""}, {"1", "2"}},
+  };
+  for (const auto& [n, attendu] : cas) EXPECT_EQ(numeros_solutions(n), attendu);
+  AnalysisTable t = table_de(3);
+  mettre(t, 2, "n", "1");
+  const auto lignes = lignes_de(ecrire_entree_phreeqc(t, {1, 2, 3}, {}, "").texte);
+  EXPECT_TRUE(contient(lignes, "SOLUTION      1  "));
+  EXPECT_TRUE(contient(lignes, "SOLUTION      2  "));
+  EXPECT_TRUE(contient(lignes, "SOLUTION      3  "));
+}
+
 TEST(PhreeqcListes, LignesVidesEtCommentairesIgnores) {
   EXPECT_EQ(lire_liste_phreeqc({" Calcite ", "", "'commentaire", "  ", "\tGypsum\t", "Halite"}),
             (std::vector<std::string>{"Calcite", "Gypsum", "Halite"}));

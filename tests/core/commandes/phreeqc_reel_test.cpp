@@ -14,7 +14,7 @@
 #include "core/commandes/phreeqc.h"
 #include "core/commandes/phreeqc_imprime.h"
 #include "core/commandes/phreeqc_lancement.h"
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/table/AnalysisTable.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
