@@ -114,6 +114,8 @@ void FenetreDiagramme::creer_image_ecran(char mode) {
   image.setDotsPerMeterX(3780);
   image.setDotsPerMeterY(3780);
   image.fill(Qt::white);
+  // 'e' draws over the picture already shown, so that curves can be compared.
+  if (mode == 'e' && image_->image().size() == image.size()) image = image_->image().copy();
   {
     QPainter p(&image);
     QtCanvas c(p, false);

@@ -1,0 +1,99 @@
+#pragma once
+// TForm9_pH: the titration window. It binds its controls to the titration
+// settings, draws through traite_canvas_titrage, reads the curve under the
+// mouse and zooms on a dragged rectangle.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "diagrams/pH.h"
+#include "gui/FenetreDiagramme.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace ionaris {
+
+// The small bar beside the species percentages: their shares from the bottom up.
+class BarreEspeces : public QWidget {
+ public:
+  explicit BarreEspeces(QWidget* parent = nullptr);
+  void fixer(const std::array<double, 4>& parts, const std::array<Couleur, 4>& couleurs, int especes);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  std::array<double, 4> parts_{};
+  std::array<Couleur, 4> couleurs_{};
+  int especes_ = 0;
+};
+
+class TForm9_pH : public FenetreDiagramme {
+  Q_OBJECT
+ public:
+  TForm9_pH(ServicesDiagramme services, char sep, QWidget* parent = nullptr);
+
+  void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) override;
+  // 'E' rebuilds the image, 'e' draws over it, 'P' prints.
+  void pH_graphe(char mode);
+  void graphe(char mode) override { pH_graphe(mode); }
+  void appliquer_langue();
+
+  // The controls as settings, and back.
+  ReglagesDiagrammeTitrage lire_reglages() const;
+  void montrer_reglages(const ReglagesDiagrammeTitrage& r);
+  // Both concentrations times or divided by the square root of ten, drawn over.
+  void multiplier_concentrations(double facteur);
+  // The axis grid back to 0-50 mL and pH 0-14.
+  void grille_par_defaut();
+  const ResultatTitrage& dernier_resultat() const { return resultat_; }
+
+  // Leaving for the table and quitting, set by the program.
+  std::function<void()> quitter;
+  std::function<void()> quitter_direct;
+
+  // The read-out under the mouse at a logical position.
+  void lire_position(double x_logique, double y_logique);
+
+  QLineEdit *c0 = nullptr, *cr = nullptr, *vs = nullptr, *ph_initial = nullptr, *resolution = nullptr;
+  QCheckBox* ph_initial_actif = nullptr;
+  std::array<QCheckBox*, 3> pka_actif{};
+  std::array<QLineEdit*, 3> pka{};
+  QCheckBox* activite = nullptr;
+  std::array<QLineEdit*, 4> gamma{};
+  QLineEdit *virage1 = nullptr, *virage2 = nullptr;
+  QButtonGroup *reactif = nullptr, *style_courbe = nullptr, *style_especes = nullptr;
+  QLineEdit *epaisseur_courbe = nullptr, *epaisseur_especes = nullptr;
+  QCheckBox *derivee = nullptr, *gran = nullptr, *titre_affiche = nullptr, *titre_gras = nullptr;
+  QLineEdit *titre = nullptr, *hauteur_titre = nullptr;
+  QTableWidget* grille = nullptr;
+  QLabel *libelle_initial = nullptr, *position = nullptr, *ph_position = nullptr;
+  std::array<QLabel*, 3> equivalences{};
+  std::array<QLabel*, 4> pourcentages{};
+  BarreEspeces* barre = nullptr;
+
+ protected:
+  void souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) override;
+  void souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches) override;
+  void souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  QWidget* creer_panneau();
+  void montrer_resultat();
+  double logique(int device) const;
+
+  char sep_;
+  ResultatTitrage resultat_;
+  std::optional<QPoint> debut_zoom_;
+  std::vector<std::pair<QWidget*, int>> textes_;
+};
+
+}  // namespace ionaris
