@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/table/cellules.h"
+#include "core/base/cellules.h"
 #include "diagrams/dessin_commun.h"
 
 namespace ionaris {

@@ -17,8 +17,8 @@
 #include <filesystem>
 
 #include "core/Interaction.h"
-#include "core/fichiers/texte_fichier.h"
-#include "core/table/cellules.h"
+#include "core/base/texte_fichier.h"
+#include "core/base/cellules.h"
 #include "gui/Programme.h"
 #include "gui/textes_fenetres.h"
 #include "gui/textes_outils.h"

@@ -19,8 +19,8 @@
 #include <cmath>
 
 #include "core/Interaction.h"
-#include "core/fichiers/MessageCatalogue.h"
-#include "core/table/cellules.h"
+#include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "gui/textes_outils.h"
 
 namespace ionaris {

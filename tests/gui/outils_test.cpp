@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 #include "gui/Programme.h"
 #include "gui/Stat.h"
 #include "gui/application_gui.h"
