@@ -17,6 +17,7 @@ struct ChoixFichier {
   std::string nom_propose;
   bool enregistrer = false;
   bool plusieurs = false;
+  bool dossier = false;  // a folder is chosen, not a file
 };
 
 class Interaction {

@@ -74,6 +74,7 @@ TForm1::TForm1(Programme& programme, Interaction& ui, QWidget* parent)
   prg_.doc.nouveau_tableau(lire_colonnes_supplementaires(prg_.env.chemin("colonnes_supplementaires.txt")));
   creer_interface();
   creer_menus();
+  creer_panneaux_table();
   session_->lire_variable_fichier_parametre();
   session_->charger_recents();
   construire_recents();

@@ -33,6 +33,9 @@ class InteractionFenetre;
 class PanneauPhreeqc;
 class LienTableur;
 struct ContexteTableur;
+class PanneauExtraction;
+class PanneauExport;
+struct SelectionTable;
 
 // A button that tells a right click apart ("Recalculer" without H+).
 class BoutonDeuxClics : public QPushButton {
@@ -131,8 +134,17 @@ class TForm1 : public QMainWindow {
   PanneauPhreeqc& panneau_phreeqc() { return *phreeqc_; }
   void envoyer_analyse_phreeqc(int ligne);
 
+  // The statistics and export panels (Diag_eaux_panneaux.cpp).
+  PanneauExtraction* panneau_extraction() const { return extraction_; }
+  PanneauExport* panneau_export() const { return export_; }
+  SelectionTable selection_table() const;
+
+ signals:
+  void panneau_visible();
+
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
 
@@ -145,6 +157,8 @@ class TForm1 : public QMainWindow {
   void creer_menus();
   void creer_menu_langue();
   void creer_menu_options();
+  void creer_panneaux_table();
+  void langue_panneaux_table();
   void construire_recents();
   void cocher_langue();
   void brancher_session();
@@ -204,6 +218,9 @@ class TForm1 : public QMainWindow {
   QMenu* menu_langue_ = nullptr;
   QMenu* menu_outils_ = nullptr;
   QMenu* menu_options_ = nullptr;
+  QMenu* menu_edition_ = nullptr;
+  PanneauExtraction* extraction_ = nullptr;
+  PanneauExport* export_ = nullptr;
   QMenu* menu_tableur_ = nullptr;
   QMenu* menu_aide_ = nullptr;
   QMenu* menu_manuels_ = nullptr;

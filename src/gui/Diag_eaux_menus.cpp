@@ -214,6 +214,7 @@ void TForm1::appliquer_langue() {
   unite_choix_->addItems({qs(c.message(texte::unite_mg)), qs(c.message(texte::unite_meq)),
                           qs(c.message(texte::unite_mmol))});
   unite_choix_->setCurrentIndex(choisi);
+  langue_panneaux_table();
   af_nb_analyse();
 }
 

@@ -60,7 +60,10 @@ std::vector<std::string> InteractionQt::choisir_fichiers(const ChoixFichier& cho
                                                            : depart + "/" + qs(choix.nom_propose);
   const QString filtres = filtre_qt(choix.filtre);
   std::vector<std::string> noms;
-  if (choix.enregistrer) {
+  if (choix.dossier) {
+    QString n = QFileDialog::getExistingDirectory(parent_, titre, depart);
+    if (!n.isEmpty()) noms.push_back(n.toStdString());
+  } else if (choix.enregistrer) {
     QString n = QFileDialog::getSaveFileName(parent_, titre, depart, filtres, nullptr,
                                              QFileDialog::DontConfirmOverwrite);
     if (!n.isEmpty()) noms.push_back(n.toStdString());
