@@ -111,11 +111,7 @@ PanneauExport::PanneauExport(ContextePanneaux contexte, QWidget* parent) : QFram
 
 void PanneauExport::appliquer_langue() {
   const MessageCatalogue& m = ctx_.prg.catalogue;
-  for (auto& [w, n] : textes_) {
-    const QString t = qs(m.message(n));
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-  }
+  appliquer_textes(textes_, m);
   remplir_choix(quoi, m, textes_quoi);
   remplir_choix(valeur, m, textes_valeurs);
   remplir_choix(format, m, textes_formats);
@@ -124,18 +120,10 @@ void PanneauExport::appliquer_langue() {
 }
 
 void PanneauExport::ouvrir() {
-  const AnalysisTable& t = ctx_.prg.doc.table;
-  std::vector<std::string> noms;
-  for (int c = 0; c < t.nb_colonnes(); ++c) noms.push_back(t.entete(c));
-  coches->fixer_noms(noms);
+  coches->fixer_noms(noms_colonnes(ctx_.prg.doc.table));
   appliquer_langue();
   fichier->setText(qs(libelle_fichier_export(dossier())));
-  if (QWidget* p = parentWidget()) {
-    resize(std::min(p->width() - 40, std::max(900, sizeHint().width())), sizeHint().height());
-    move((p->width() - width()) / 2, (p->height() - height()) / 2);
-  }
-  show();
-  raise();
+  montrer_au_centre(*this);
 }
 
 fs::path PanneauExport::dossier() const {
@@ -176,17 +164,18 @@ void PanneauExport::exporter(bool pour_r) {
   publier_export(dossier(), res.lignes, ctx_.ui, p.env, p.catalogue);
 }
 
-std::string PanneauExport::filtre() const {
-  const Session& s = ctx_.session;
-  return s.m(1560) + " (*.dls)|*.dls|" + s.m(682) + " (*.*)|*.*";
+ChoixFichier PanneauExport::choix_liste(int titre) const {
+  Session& s = ctx_.session;
+  ChoixFichier choix;
+  choix.titre = s.m(titre);
+  choix.repertoire_initial = s.parametres().lire_parametre("rep_dia", ctx_.prg.env.repertoire_programme.string());
+  choix.filtre = s.m(1560) + " (*.dls)|*.dls|" + s.m(682) + " (*.*)|*.*";
+  return choix;
 }
 
 void PanneauExport::enregistrer_liste() {
   Session& s = ctx_.session;
-  ChoixFichier choix;
-  choix.titre = s.m(1558);
-  choix.repertoire_initial = s.parametres().lire_parametre("rep_dia", ctx_.prg.env.repertoire_programme.string());
-  choix.filtre = filtre();
+  ChoixFichier choix = choix_liste(1558);
   choix.enregistrer = true;
   const std::string& nom = ctx_.prg.doc.nom_fichier;
   choix.nom_propose = fs::path(nom).filename().string().substr(0, fs::path(nom).filename().string().find('.'));
@@ -208,11 +197,7 @@ void PanneauExport::enregistrer_liste() {
 
 void PanneauExport::lire_liste() {
   Session& s = ctx_.session;
-  ChoixFichier choix;
-  choix.titre = s.m(1559);
-  choix.repertoire_initial = s.parametres().lire_parametre("rep_dia", ctx_.prg.env.repertoire_programme.string());
-  choix.filtre = filtre();
-  auto choisi = ctx_.ui.choisir_fichier(choix);
+  auto choisi = ctx_.ui.choisir_fichier(choix_liste(1559));
   if (!choisi) return;
   if (!est_nom_liste(*choisi)) {
     ctx_.ui.information(s.m(1559) + s.m(1565));

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <filesystem>
 
+#include "core/Interaction.h"
 #include "gui/panneaux_table.h"
 
 class QCheckBox;
@@ -54,7 +55,7 @@ class PanneauExport : public QFrame {
   void format_choisi(int f);
   void quoi_choisi(int q);
   std::filesystem::path dossier() const;
-  std::string filtre() const;
+  ChoixFichier choix_liste(int titre) const;
   ContextePanneaux ctx_;
   std::vector<std::pair<QWidget*, int>> textes_;
 };

@@ -40,18 +40,17 @@ PanneauExtraction::PanneauExtraction(ContextePanneaux contexte, QWidget* parent)
           [this] { avancement->setText(QString::number(coches->nb_coches())); });
   g->addWidget(coches, 0, 0, 1, 6);
 
-  mini_maxi = new QRadioButton(this);
-  moyenne = new QRadioButton(this);
-  auto* statistique = new QButtonGroup(this);
-  statistique->addButton(mini_maxi);
-  statistique->addButton(moyenne);
-  moyenne->setChecked(true);
-  ensemble = new QRadioButton(this);
-  par_groupe = new QRadioButton(this);
-  auto* portee = new QButtonGroup(this);
-  portee->addButton(ensemble);
-  portee->addButton(par_groupe);
-  par_groupe->setChecked(true);
+  // Two choices of two, the second ticked at first.
+  auto paire = [this](QRadioButton*& a, QRadioButton*& b) {
+    a = new QRadioButton(this);
+    b = new QRadioButton(this);
+    auto* groupe = new QButtonGroup(this);
+    groupe->addButton(a);
+    groupe->addButton(b);
+    b->setChecked(true);
+  };
+  paire(mini_maxi, moyenne);
+  paire(ensemble, par_groupe);
   texte(mini_maxi, 1511);
   texte(moyenne, 1512);
   texte(ensemble, 1513);
@@ -113,11 +112,7 @@ PanneauExtraction::PanneauExtraction(ContextePanneaux contexte, QWidget* parent)
 
 void PanneauExtraction::appliquer_langue() {
   const MessageCatalogue& m = ctx_.prg.catalogue;
-  for (auto& [w, n] : textes_) {
-    const QString t = qs(m.message(n));
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-  }
+  appliquer_textes(textes_, m);
   remplir_choix(valeur, m, textes_valeurs);
   setToolTip(qs(m.message(944) + "\n" + m.message(945)));
   bouton_calcul->setToolTip(qs(m.message(1049)));
@@ -125,21 +120,14 @@ void PanneauExtraction::appliquer_langue() {
 
 void PanneauExtraction::ouvrir() {
   const AnalysisTable& t = ctx_.prg.doc.table;
-  std::vector<std::string> noms;
-  for (int c = 0; c < t.nb_colonnes(); ++c) noms.push_back(t.entete(c));
-  coches->fixer_noms(noms);
+  coches->fixer_noms(noms_colonnes(t));
   const int choisi = colonne->currentIndex();
   colonne->clear();
   for (const auto& n : colonnes_a_extraire(t)) colonne->addItem(qs(n));
   // The seventh entry, or the fourth when nothing (or the first) was chosen.
   colonne->setCurrentIndex(std::min(choisi <= 0 ? 3 : choisi, colonne->count() - 1));
   appliquer_langue();
-  if (QWidget* p = parentWidget()) {
-    resize(std::min(p->width() - 40, std::max(900, sizeHint().width())), sizeHint().height());
-    move((p->width() - width()) / 2, (p->height() - height()) / 2);
-  }
-  show();
-  raise();
+  montrer_au_centre(*this);
 }
 
 ReglagesStatistiques PanneauExtraction::reglages() const {

@@ -1,10 +1,13 @@
 #include "gui/panneaux_table.h"
 
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 
 #include "core/fichiers/MessageCatalogue.h"
+#include "core/table/AnalysisTable.h"
 
 namespace ionaris {
 
@@ -62,6 +65,29 @@ void GrilleCoches::basculer(int colonne) {
   if (!i || !cochable(colonne)) return;
   i->setText(i->text().isEmpty() ? marque : "");
   emit coche_changee();
+}
+
+std::vector<std::string> noms_colonnes(const AnalysisTable& table) {
+  std::vector<std::string> noms;
+  for (int c = 0; c < table.nb_colonnes(); ++c) noms.push_back(table.entete(c));
+  return noms;
+}
+
+void appliquer_textes(const std::vector<std::pair<QWidget*, int>>& textes, const MessageCatalogue& messages) {
+  for (const auto& [w, n] : textes) {
+    const QString t = QString::fromStdString(messages.message(n));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+  }
+}
+
+void montrer_au_centre(QWidget& panneau) {
+  if (QWidget* p = panneau.parentWidget()) {
+    panneau.resize(std::min(p->width() - 40, std::max(900, panneau.sizeHint().width())), panneau.sizeHint().height());
+    panneau.move((p->width() - panneau.width()) / 2, (p->height() - panneau.height()) / 2);
+  }
+  panneau.show();
+  panneau.raise();
 }
 
 void remplir_choix(QComboBox* choix, const MessageCatalogue& messages, const std::vector<int>& numeros) {

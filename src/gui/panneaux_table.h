@@ -14,6 +14,7 @@ class QComboBox;
 namespace ionaris {
 
 class MessageCatalogue;
+class AnalysisTable;
 struct Programme;
 class Session;
 class Interaction;
@@ -45,6 +46,13 @@ class GrilleCoches : public QTableWidget {
  private:
   void basculer(int colonne);
 };
+
+// The column names of the table, in order.
+std::vector<std::string> noms_colonnes(const AnalysisTable& table);
+// Captions of buttons and labels from message numbers.
+void appliquer_textes(const std::vector<std::pair<QWidget*, int>>& textes, const MessageCatalogue& messages);
+// A panel shown over the middle of its parent, as wide as it needs (within the parent).
+void montrer_au_centre(QWidget& panneau);
 
 // Captions of a combo box from message numbers, keeping the chosen entry.
 void remplir_choix(QComboBox* choix, const MessageCatalogue& messages, const std::vector<int>& numeros);
