@@ -11,7 +11,7 @@
 #include "core/Interaction.h"
 #include "core/commandes/session.h"
 #include "core/commandes/sorties_texte.h"
-#include "core/fichiers/texte_fichier.h"
+#include "core/base/texte_fichier.h"
 #include "gui/Programme.h"
 
 namespace ionaris {

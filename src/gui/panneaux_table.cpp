@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "core/fichiers/MessageCatalogue.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/table/AnalysisTable.h"
 
 namespace ionaris {

@@ -87,6 +87,7 @@ void ecrire_parametres_fin(ParameterFile& f, const ParametresProgramme& p) {
   f.ecrire_parametre("tableur", tableur_lu(p.tableur));
   f.ecrire_parametre("Feuille1-Only", texte_booleen(p.feuille1_only));
   f.ecrire_parametre("quit_direct", texte_booleen(p.quit_direct));
+  f.ecrire_parametre("calcul_facteur_concentration", texte_booleen(p.calcul_facteur_concentration));
   f.ecrire_parametre("TDS_sans_SiO2", texte_booleen(p.TDS_sans_SiO2));
   f.ecrire_parametre("f_mul", p.f_mul);
   f.ecrire_parametre("f_div", p.f_div);

@@ -87,6 +87,42 @@ TEST_P(ParametresProgrammeTest, FinEcritLesOptionsEtLesRelit) {
   EXPECT_EQ(langage, 1);
 }
 
+// Each option of the Options menu, alone, written at the end and read at the next start.
+TEST_P(ParametresProgrammeTest, ChaqueOptionEcriteEtRelue) {
+  struct Cas {
+    const char* cle;
+    bool ParametresProgramme::*option;
+  } cas[] = {
+      {"options_minimum", &ParametresProgramme::options_minimum},
+      {"aide_flottante", &ParametresProgramme::aide_flottante},
+      {"Feuille1-Only", &ParametresProgramme::feuille1_only},
+      {"ne_pas_vider_groupe", &ParametresProgramme::ne_pas_vider_groupe},
+      {"quit_direct", &ParametresProgramme::quit_direct},
+      {"calcul_facteur_concentration", &ParametresProgramme::calcul_facteur_concentration},
+      {"TDS_sans_SiO2", &ParametresProgramme::TDS_sans_SiO2},
+  };
+  for (const auto& c : cas) {
+    for (bool valeur : {true, false}) {
+      ParameterFile f(env);
+      ParametresProgramme p = lire_parametres_programme(f, env);
+      p.*c.option = valeur;
+      ecrire_parametres_fin(f, p);
+      const ParametresProgramme relu = lire_parametres_programme(f, env);
+      EXPECT_EQ(relu.*c.option, valeur) << c.cle;
+      EXPECT_EQ(f.lire_parametre(c.cle, "?"), valeur ? "true" : "false") << c.cle;
+      for (const auto& autre : cas)
+        if (autre.option != c.option) EXPECT_FALSE(relu.*autre.option) << c.cle << " changed " << autre.cle;
+    }
+  }
+  for (const char* tableur : {"Excel", "OpenLibreOffice", "Texte"}) {
+    ParameterFile f(env);
+    ParametresProgramme p = lire_parametres_programme(f, env);
+    p.tableur = tableur;
+    ecrire_parametres_fin(f, p);
+    EXPECT_EQ(lire_parametres_programme(f, env).tableur, tableur);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separateurs, ParametresProgrammeTest, ::testing::Values('.', ','));
 
 }  // namespace
