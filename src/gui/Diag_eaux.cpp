@@ -21,6 +21,7 @@
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/affichage.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/textes_fenetres.h"
 
@@ -75,6 +76,7 @@ TForm1::TForm1(Programme& programme, Interaction& ui, QWidget* parent)
   creer_interface();
   creer_menus();
   creer_panneaux_table();
+  creer_options();
   session_->lire_variable_fichier_parametre();
   session_->charger_recents();
   construire_recents();
@@ -82,6 +84,7 @@ TForm1::TForm1(Programme& programme, Interaction& ui, QWidget* parent)
   appliquer_options_menus();
   brancher_session();
   appliquer_mode_tableur();
+  affichage_->demarrer();
   prg_.doc.modifie = false;
   setWindowTitle(qs(session_->titre_fenetre()));
   af_nb_analyse();
@@ -103,6 +106,7 @@ void TForm1::creer_interface() {
 
   auto* defilement = new QScrollArea(fond);
   defilement->setWidgetResizable(true);
+  defilement->setObjectName("Zone_commandes");
   defilement->setFrameStyle(QFrame::NoFrame);
   QWidget* panneau = creer_panneau_commandes();
   defilement->setWidget(panneau);
@@ -132,12 +136,14 @@ void TForm1::creer_interface() {
 
   creer_panneau_progression();
   droite->addWidget(progression_);
+  creer_panneau_calculs(droite);
   unite_ = creer_panneau_unite();
   phreeqc_ = new PanneauPhreeqc(prg_, *this);
 }
 
 QWidget* TForm1::creer_entete() {
   auto* entete = new QWidget(centralWidget());
+  entete->setObjectName("Panel_entete");
   auto* l = new QHBoxLayout(entete);
   l->setContentsMargins(0, 0, 0, 0);
   fichier_ = new EtiquetteCliquable(entete);
@@ -155,6 +161,7 @@ QWidget* TForm1::creer_entete() {
     prg_.doc.modifie = true;
   });
   libelle_tc_ = new QLabel(entete);
+  libelle_tc_->setObjectName("Label_Tc");
   libelle_tc_->setStyleSheet("background-color: rgb(21, 95, 185); color: white; padding: 2px;");
   temperature_ = new QLineEdit("25", entete);
   temperature_->setObjectName("Edit_Tc");
@@ -162,6 +169,7 @@ QWidget* TForm1::creer_entete() {
   connect(temperature_, &QLineEdit::editingFinished, this,
           [this] { session_->temperature = temperature_->text().toStdString(); });
   libelle_degres_ = new QLabel(entete);
+  libelle_degres_->setObjectName("Label_degres");
   libelle_degres_->setStyleSheet("background-color: rgb(21, 95, 185); color: white; padding: 2px;");
   l->addWidget(fichier_, 3);
   l->addWidget(compte_, 2);

@@ -23,6 +23,8 @@ class QMenu;
 class QStackedWidget;
 class QTextEdit;
 class QVBoxLayout;
+class QCheckBox;
+class QFileSystemWatcher;
 
 namespace ionaris {
 
@@ -34,6 +36,8 @@ class PanneauPhreeqc;
 class LienTableur;
 struct ContexteTableur;
 class PanneauExtraction;
+class PanneauCalculs;
+class Affichage;
 class PanneauExport;
 struct SelectionTable;
 
@@ -139,6 +143,15 @@ class TForm1 : public QMainWindow {
   PanneauExport* panneau_export() const { return export_; }
   SelectionTable selection_table() const;
 
+  // The calculation controls and the display (Diag_eaux_options.cpp).
+  PanneauCalculs* panneau_calculs() const { return calculs_; }
+  Affichage* affichage() const { return affichage_; }
+  QCheckBox* case_aide_flottante() const { return aide_; }
+  // "Edition de certains paramètres (TDS/EC, tritium....)": the parameter file
+  // in the editor, read again whenever it changes.
+  void editer_parametres();
+  void relire_parametres();
+
  signals:
   void panneau_visible();
 
@@ -158,6 +171,10 @@ class TForm1 : public QMainWindow {
   void creer_menu_langue();
   void creer_menu_options();
   void creer_panneaux_table();
+  void creer_panneau_calculs(QVBoxLayout* droite);
+  void creer_options();
+  void options_affichees();
+  void langue_options();
   void langue_panneaux_table();
   void construire_recents();
   void cocher_langue();
@@ -221,6 +238,10 @@ class TForm1 : public QMainWindow {
   QMenu* menu_edition_ = nullptr;
   PanneauExtraction* extraction_ = nullptr;
   PanneauExport* export_ = nullptr;
+  PanneauCalculs* calculs_ = nullptr;
+  Affichage* affichage_ = nullptr;
+  QCheckBox* aide_ = nullptr;
+  QFileSystemWatcher* surveillance_ = nullptr;
   QMenu* menu_tableur_ = nullptr;
   QMenu* menu_aide_ = nullptr;
   QMenu* menu_manuels_ = nullptr;

@@ -15,6 +15,7 @@
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
 #include "gui/panneau_phreeqc.h"
+#include "gui/panneau_calculs.h"
 
 namespace ionaris {
 
@@ -52,6 +53,7 @@ void TForm1::calculer(bool avec_h) {
   ReglagesCalcul r = reglages_calcul(session_->options);
   r.mode_h = avec_h ? ModeH::avec_h : ModeH::sans_h;
   r.temperature_reference = session_->temperature;
+  if (calculs_) calculs_->completer(r);
   ContexteCalcul ctx{prg_.ions, prg_.equilibre, prg_.catalogue, *interaction_, prg_.env.sep};
   calculer_analyses(prg_.doc, ctx, r);
   modele_->rafraichir();
@@ -85,6 +87,7 @@ void TForm1::brancher_session() {
     modele_->rafraichir();
     vue_->appliquer_largeurs(prg_.doc.table.largeurs);
     lieu_->setText(qs(prg_.doc.titre_lieu));
+    if (calculs_) calculs_->relire_facteurs();
   };
   v.libelle_fichier = [this](const std::string& t) { fichier_->setText(qs(t)); };
   v.titre = [this](const std::string& t) { setWindowTitle(qs(t)); };

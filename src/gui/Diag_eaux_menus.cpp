@@ -147,7 +147,6 @@ void TForm1::creer_menu_options() {
   coche(texte::ne_pas_vider_groupe, &OptionsSession::ne_pas_vider_groupe);
   coche(texte::tds_sans_sio2, &OptionsSession::TDS_sans_SiO2);
   coche(texte::facteur_concentration, &OptionsSession::calcul_facteur_concentration);
-  coche(texte::affichage_simplifie, &OptionsSession::options_minimum);
   menu_tableur_ = menu_options_->addMenu(QString());
   textes_actions_.emplace_back(menu_tableur_->menuAction(), texte::menu_tableur);
   auto* groupe = new QActionGroup(this);
@@ -174,6 +173,7 @@ void TForm1::appliquer_options_menus() {
   }
   const std::string& t = session_->options.tableur;
   actions_tableur_[t == "Excel" ? 0 : t == "OpenLibreOffice" ? 1 : 2]->setChecked(true);
+  options_affichees();
 }
 
 void TForm1::construire_recents() {
@@ -215,6 +215,7 @@ void TForm1::appliquer_langue() {
                           qs(c.message(texte::unite_mmol))});
   unite_choix_->setCurrentIndex(choisi);
   langue_panneaux_table();
+  langue_options();
   af_nb_analyse();
 }
 
