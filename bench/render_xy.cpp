@@ -59,6 +59,21 @@ void BM_xy_image(benchmark::State& state) {
 }
 BENCHMARK(BM_xy_image)->Unit(benchmark::kMillisecond);
 
+void BM_xy_image_sans_etiquettes(benchmark::State& state) {
+  Application a;
+  Donnees d;
+  d.xy.reglages.afficher = AfficherXY::rien;
+  QImage image(1500, 1500, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter p(&image);
+    QtCanvas c(p, false);
+    const ResultatXY r = d.xy.traite_canvas('E', c, 1500, 1500);
+    p.end();
+    benchmark::DoNotOptimize(r.affiches);
+  }
+}
+BENCHMARK(BM_xy_image_sans_etiquettes)->Unit(benchmark::kMillisecond);
+
 void BM_xy_regression(benchmark::State& state) {
   Donnees d;
   for (auto _ : state) {

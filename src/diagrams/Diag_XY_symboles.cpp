@@ -63,8 +63,18 @@ void etiquette(EtatDessinXY& e, Point p, const EtiquetteAnalyse& rec, const std:
     cv.ligne(coude, {coude.x + e.page.dim(20), coude.y});
     coin = e.ecran({rec.etiquette_x, rec.etiquette_y - r.taille_etiquette - 1});
   }
-  texte_oriente(cv, coin.x, coin.y, ModePlume::copie, StyleBrosse::vide, blanc, c,
-                r.angle_etiquette * 10, texte);
+  if (r.angle_etiquette != 0) {
+    texte_oriente(cv, coin.x, coin.y, ModePlume::copie, StyleBrosse::vide, blanc, c,
+                  r.angle_etiquette * 10, texte);
+    return;
+  }
+  // Level labels without a box: one text from its top left corner, without the
+  // measures a box would need (a table of 10,500 labelled points stays fluid).
+  cv.plume().mode = ModePlume::copie;
+  cv.brosse().style = StyleBrosse::vide;
+  cv.fonte().couleur = c;
+  cv.alignement() = Alignement{AlignH::gauche, AlignV::haut};
+  cv.texte(coin.x, coin.y, texte);
 }
 
 }  // namespace

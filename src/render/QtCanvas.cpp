@@ -239,6 +239,9 @@ const QFont& QtCanvas::police() {
   if (!m.valide || m.nom != fonte_.nom || m.hauteur != fonte_.hauteur || m.gras != fonte_.gras ||
       m.italique != fonte_.italique) {
     m.police = police_qt(fonte_, p_.device());
+    const QFontMetricsF mesure(m.police, p_.device());
+    m.ascent = mesure.ascent();
+    m.descent = mesure.descent();
     m.nom = fonte_.nom;
     m.hauteur = fonte_.hauteur;
     m.gras = fonte_.gras;
@@ -251,21 +254,32 @@ const QFont& QtCanvas::police() {
 void QtCanvas::dessiner_texte(Point pt, std::string_view texte, const Alignement& a) {
   if (texte.empty()) return;
   const QFont& f = police();
-  const QFontMetricsF m(f, p_.device());
+  const double ascent = police_.ascent, descent = police_.descent;
   const QString s = qtexte(texte);
-  const double w = m.horizontalAdvance(s);
+  // The width only when the alignment or the box needs it: many labels need neither.
+  const bool mesurer = a.h != AlignH::gauche || brosse_.style == StyleBrosse::plein;
+  const double w = mesurer ? QFontMetricsF(f, p_.device()).horizontalAdvance(s) : 0;
   const double dx = a.h == AlignH::centre ? -w / 2 : a.h == AlignH::droite ? -w : 0;
-  const double base = a.v == AlignV::haut ? m.ascent() : a.v == AlignV::bas ? -m.descent() : 0;
-  p_.save();
+  const double base = a.v == AlignV::haut ? ascent : a.v == AlignV::bas ? -descent : 0;
+  const QPainter::CompositionMode mode = p_.compositionMode();
   p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p_.translate(pt.x, pt.y);
-  if (fonte_.orientation != 0) p_.rotate(-fonte_.orientation / 10.0);
+  // Every primitive sets its own pen and brush: only the turn needs the painter saved.
+  const bool tourne = fonte_.orientation != 0;
+  QPointF origine(pt.x, pt.y);
+  if (tourne) {
+    p_.save();
+    p_.translate(origine);
+    p_.rotate(-fonte_.orientation / 10.0);
+    origine = QPointF(0, 0);
+  }
   if (brosse_.style == StyleBrosse::plein)
-    p_.fillRect(QRectF(dx, base - m.ascent(), w, m.ascent() + m.descent()), qcouleur(brosse_.couleur));
+    p_.fillRect(QRectF(origine.x() + dx, origine.y() + base - ascent, w, ascent + descent),
+                qcouleur(brosse_.couleur));
   p_.setFont(f);
   p_.setPen(qcouleur(fonte_.couleur));
-  p_.drawText(QPointF(dx, base), s);
-  p_.restore();
+  p_.drawText(QPointF(origine.x() + dx, origine.y() + base), s);
+  if (tourne) p_.restore();
+  p_.setCompositionMode(mode);
 }
 
 void QtCanvas::texte(int x, int y, std::string_view t) { dessiner_texte({x, y}, t, alignement_); }

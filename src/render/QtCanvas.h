@@ -75,6 +75,7 @@ class QtCanvas : public DiagramCanvas {
     int hauteur = 0;
     bool gras = false, italique = false;
     QFont police;
+    double ascent = 0, descent = 0;  // of the font on this device, measured once
     bool valide = false;
   } police_;
   QPainter& p_;
