@@ -8,11 +8,14 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "core/commandes/sorties_texte.h"
 #include "core/fichiers/tableur.h"
 #include "gui/Diag_eaux.h"
 #include "core/base/cellules.h"
 #include "gui/Diag_XY.h"
 #include "gui/Diag_piper.h"
+#include "gui/Stat.h"
+#include "gui/pH.h"
 #include "gui/_choix_feuille_xls.h"
 #include "gui/groupe.h"
 #include "gui/presse_papier.h"
@@ -131,6 +134,49 @@ void creer_xy(Programme& programme, Fenetres& f) {
   };
 }
 
+// The correlation and titration windows, opened from the main window's buttons.
+void creer_outils(Programme& programme, Fenetres& f) {
+  TForm1* principale = f.principale.get();
+  f.statistique = std::make_unique<TFormStat>(programme, principale->interaction());
+  TFormStat* stat = f.statistique.get();
+  stat->retour_tableau = [principale, stat] { principale->retour_de_fenetre(*stat); };
+  stat->quitter = [principale] { principale->sortie(); };
+  stat->dossier_export = [principale, &programme] {
+    return dossier_resultats("", principale->session().chemin_affiche, programme.env).string();
+  };
+  if (TForm2* xy = f.xy.get()) {
+    stat->ouvrir_xy = [principale, stat, xy](const std::string& x, const std::string& y) {
+      principale->retour_de_fenetre(*stat);
+      principale->ouvrir_fenetre(*xy, true, [xy, x, y] {
+        xy->choisir_x(x);
+        xy->choisir_y(y);
+        xy->zoom_tout();
+        xy->valider();
+      });
+    };
+  }
+  principale->ouvrir_statistique = [principale, stat] {
+    principale->ouvrir_fenetre(*stat, false, [stat] { stat->activer(); });
+  };
+
+  auto fenetre = std::make_shared<TForm9_pH*>(nullptr);
+  ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
+                             f.exporter.get(), [] { return false; }, [principale, fenetre] {
+                               if (*fenetre) principale->retour_de_fenetre(**fenetre);
+                             }};
+  f.titrage = std::make_unique<TForm9_pH>(services, programme.env.sep);
+  TForm9_pH* ph = f.titrage.get();
+  *fenetre = ph;
+  ph->quitter = [principale] { principale->sortie(); };
+  ph->quitter_direct = [principale] { principale->interaction().quitter_sans_sauver(); };
+  programme.diagrammes.inscrire(ph->nom_fiche(), [ph](char m, DiagramCanvas& c, int l, int h) {
+    ph->traite_canvas(m, c, l, h);
+  });
+  principale->ouvrir_titrage = [principale, ph] {
+    principale->ouvrir_fenetre(*ph, false, [ph] { ph->pH_graphe('E'); });
+  };
+}
+
 }  // namespace
 
 std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& questions,
@@ -149,6 +195,7 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   f->groupe = std::make_unique<TForm7>(programme.doc.table, ui, programme.catalogue);
   creer_piper(programme, *f);
   creer_xy(programme, *f);
+  creer_outils(programme, *f);
   f->constantes = std::make_unique<TForm_Constante>(programme, ui);
   f->message = std::make_unique<TForm9>(programme.catalogue);
   if (interaction_qt) interaction_qt->fixer_dialogue(f->message.get());
@@ -181,10 +228,14 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
     if (auto copie = principale->lien_tableur().copier_modele(nom))
       principale->interaction().ouvrir_document(*copie);
   };
-  principale->autres_fenetres_langue = [constantes, message, xy] {
+  TFormStat* stat = f->statistique.get();
+  TForm9_pH* ph = f->titrage.get();
+  principale->autres_fenetres_langue = [constantes, message, xy, stat, ph] {
     constantes->appliquer_langue();
     message->appliquer_langue();
     xy->appliquer_langue();
+    stat->appliquer_langue();
+    ph->appliquer_langue();
   };
   principale->session().appliquer_langue();
   return f;

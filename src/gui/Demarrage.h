@@ -21,6 +21,8 @@ class TForm9;
 class TForm_Constante;
 class TForm3;
 class TForm2;
+class TFormStat;
+class TForm9_pH;
 class TForm6;
 class TForm7;
 class TForm_choix_xls;
@@ -47,6 +49,8 @@ struct Fenetres {
   std::unique_ptr<TForm7> groupe;    // likewise: the Piper window opens it
   std::unique_ptr<TForm3> piper;
   std::unique_ptr<TForm2> xy;
+  std::unique_ptr<TFormStat> statistique;
+  std::unique_ptr<TForm9_pH> titrage;
   std::unique_ptr<TForm_Constante> constantes;
   std::unique_ptr<TForm9> message;
   std::unique_ptr<TForm_choix_xls> choix_feuille;

@@ -24,6 +24,7 @@
 #include "gui/affichage.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/textes_fenetres.h"
+#include "gui/textes_outils.h"
 
 namespace ionaris {
 
@@ -230,6 +231,14 @@ QWidget* TForm1::creer_panneau_commandes() {
       if (ouvrir_xy) ouvrir_xy(k);
     });
   }
+  auto* statistique = ajouter(new QPushButton, "Button_statistique", texte::bouton_statistique, style_outil);
+  connect(statistique, &QPushButton::clicked, this, [this] {
+    if (ouvrir_statistique) ouvrir_statistique();
+  });
+  auto* titrage = ajouter(new QPushButton, "Button_simulation_ph", texte::bouton_simulation_ph, style_outil);
+  connect(titrage, &QPushButton::clicked, this, [this] {
+    if (ouvrir_titrage) ouvrir_titrage();
+  });
   auto* phreeq = ajouter(new QPushButton, "Button_phreeq", texte_phreeqc::bouton, style_outil);
   connect(phreeq, &QPushButton::clicked, this, [this] { phreeqc_->envoi_vers_phreeq(); });
   commandes_->addSpacing(10);

@@ -113,6 +113,9 @@ class TForm1 : public QMainWindow {
   std::function<void()> ouvrir_piper;
   // 0: "graphes binaires XY", 1: "Durov", 2: "Chadah".
   std::function<void(int)> ouvrir_xy;
+  // "Statistique" (the correlation window) and "Simulation pH".
+  std::function<void()> ouvrir_statistique;
+  std::function<void()> ouvrir_titrage;
   // Opening a diagram or tool window: the page made square when asked, the
   // recovery file written, this window disabled, the other shown and drawn.
   void ouvrir_fenetre(QWidget& fenetre, bool page_carree, const std::function<void()>& dessiner);

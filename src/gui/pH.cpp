@@ -62,9 +62,7 @@ TForm9_pH::TForm9_pH(ServicesDiagramme services, char sep, QWidget* parent)
   init_fenetre_graphe();
   auto* colonne = static_cast<QVBoxLayout*>(panneau_commandes()->layout());
   colonne->insertWidget(0, creer_panneau(), 1);
-  ReglagesDiagrammeTitrage defauts;
-  defauts.titre = services_.messages ? services_.messages->message(texte::ph_titre_defaut) : defauts.titre;
-  montrer_reglages(defauts);
+  montrer_reglages(ReglagesDiagrammeTitrage{});
   appliquer_langue();
 }
 
@@ -195,7 +193,9 @@ QWidget* TForm9_pH::creer_panneau() {
 
   grille = new QTableWidget(2, 3);
   grille->setObjectName("StringGrid_axes");
-  grille->setMaximumHeight(90);
+  grille->resizeRowsToContents();
+  grille->setFixedHeight(grille->horizontalHeader()->sizeHint().height() + 2 * grille->rowHeight(0) +
+                         2 * grille->frameWidth() + 2);
   grille->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grille->setVerticalHeaderLabels({"v", "pH"});
   l->addWidget(grille);
@@ -276,6 +276,11 @@ void TForm9_pH::appliquer_langue() {
   }
   grille->setHorizontalHeaderLabels(
       {qs(c.message(texte::ph_mini)), qs(c.message(texte::ph_maxi)), qs(c.message(texte::ph_pas))});
+  // The default title follows the language until the person writes another.
+  const QString defaut = qs(c.message(texte::ph_titre_defaut));
+  if (titre->text() == titre_par_defaut_ || titre->text() == qs(ReglagesDiagrammeTitrage{}.titre))
+    titre->setText(defaut);
+  titre_par_defaut_ = defaut;
 }
 
 ReglagesDiagrammeTitrage TForm9_pH::lire_reglages() const {

@@ -3,6 +3,7 @@
 // settings, draws through traite_canvas_titrage, reads the curve under the
 // mouse and zooms on a dragged rectangle.
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -91,6 +92,7 @@ class TForm9_pH : public FenetreDiagramme {
   double logique(int device) const;
 
   char sep_;
+  QString titre_par_defaut_;
   ResultatTitrage resultat_;
   std::optional<QPoint> debut_zoom_;
   std::vector<std::pair<QWidget*, int>> textes_;
