@@ -156,7 +156,10 @@ void creer_outils(Programme& programme, Fenetres& f) {
     };
   }
   principale->ouvrir_statistique = [principale, stat] {
-    principale->ouvrir_fenetre(*stat, false, [stat] { stat->activer(); });
+    principale->ouvrir_fenetre(*stat, false, [stat] {
+      montrer_maximisee(*stat);
+      stat->activer();
+    });
   };
 
   auto fenetre = std::make_shared<TForm9_pH*>(nullptr);

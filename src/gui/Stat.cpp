@@ -115,6 +115,7 @@ TFormStat::TFormStat(Programme& prg, Interaction& ui, QWidget* parent)
   grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grille->setSelectionMode(QAbstractItemView::NoSelection);
   grille->horizontalHeader()->setDefaultSectionSize(70);
+  grille->verticalHeader()->setDefaultSectionSize(22);
   grille->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   grille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   racine->addWidget(grille, 1);
