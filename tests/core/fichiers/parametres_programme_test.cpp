@@ -110,8 +110,11 @@ TEST_P(ParametresProgrammeTest, ChaqueOptionEcriteEtRelue) {
       const ParametresProgramme relu = lire_parametres_programme(f, env);
       EXPECT_EQ(relu.*c.option, valeur) << c.cle;
       EXPECT_EQ(f.lire_parametre(c.cle, "?"), valeur ? "true" : "false") << c.cle;
-      for (const auto& autre : cas)
-        if (autre.option != c.option) EXPECT_FALSE(relu.*autre.option) << c.cle << " changed " << autre.cle;
+      for (const auto& autre : cas) {
+        if (autre.option != c.option) {
+          EXPECT_FALSE(relu.*autre.option) << c.cle << " changed " << autre.cle;
+        }
+      }
     }
   }
   for (const char* tableur : {"Excel", "OpenLibreOffice", "Texte"}) {
