@@ -98,3 +98,26 @@ TEST(CliCorrelate, MatriceDesColonnesChoisies) {
 
 }  // namespace
 }  // namespace ionaris::test
+
+namespace ionaris::test {
+namespace {
+
+TEST(CliDrawTitration, ImageDesOptionsSansTableau) {
+  DossierTemporaire home;
+  const auto svg = (home / "ph.svg").string();
+  Execution e = lancer(home, {"draw", "titration", "-o", svg, "--pka", "4.76", "--reagent", "base",
+                              "--ph0", "off", "--c0", "0.1", "--cr", "0.1"});
+  ASSERT_EQ(e.code, 0) << e.erreurs;
+  const std::string texte = lire_octets(svg);
+  EXPECT_NE(texte.find("<svg"), std::string::npos);
+  EXPECT_NE(texte.find("Dosage acido-basique"), std::string::npos);
+  const auto png = (home / "ph.png").string();
+  EXPECT_EQ(lancer(home, {"draw", "titration", "-o", png, "--size", "40"}).code, 0);
+  EXPECT_EQ(lire_octets(png).substr(1, 3), "PNG");
+  EXPECT_EQ(lancer(home, {"draw", "titration", "-o", svg, "--reagent", "x"}).code, 2);
+  EXPECT_EQ(lancer(home, {"draw", "titration", "table.dia", "-o", svg}).code, 2);
+  EXPECT_EQ(lancer(home, {"draw", "titration"}).code, 2);
+}
+
+}  // namespace
+}  // namespace ionaris::test

@@ -30,5 +30,7 @@ bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, con
 // "xy", "durov", "chadha".
 bool diagramme_xy(const std::string& nom);
 int verbe_draw_xy(Contexte& c);
+// draw titration: no table, the sample and reagent from the options.
+int verbe_draw_titrage(Contexte& c);
 
 }  // namespace ionaris::cli

@@ -31,6 +31,7 @@ std::optional<ModePiper> mode_piper(const std::string& n) {
 
 int verbe_draw(Contexte& c) {
   if (!c.arguments.empty() && diagramme_xy(c.arguments[0])) return verbe_draw_xy(c);
+  if (!c.arguments.empty() && c.arguments[0] == "titration") return verbe_draw_titrage(c);
   Options opt(c.arguments);
   const auto sortie = opt.valeur("-o");
   const auto taille = opt.valeur("--size");
