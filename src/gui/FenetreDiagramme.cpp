@@ -31,6 +31,7 @@ void ImageDiagramme::fixer_image(QImage image) {
 void ImageDiagramme::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, image_);
+  if (surcouche) surcouche(p);
 }
 
 void ImageDiagramme::mouseMoveEvent(QMouseEvent* e) {

@@ -16,6 +16,7 @@
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
 
+class QPainter;
 class QPrinter;
 
 namespace ionaris {
@@ -32,6 +33,9 @@ class ImageDiagramme : public QWidget {
   explicit ImageDiagramme(QWidget* parent = nullptr);
   void fixer_image(QImage image);
   const QImage& image() const { return image_; }
+  // What a window draws over the picture without changing it (a marker, a
+  // rectangle being dragged), in image coordinates.
+  std::function<void(QPainter&)> surcouche;
 
  signals:
   void souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches);
@@ -86,6 +90,7 @@ class FenetreDiagramme : public QWidget {
 
   // The screen image and one of its pixels (for the zones drawn in the marker colour).
   const QImage& image_ecran() const { return image_->image(); }
+  ImageDiagramme* image_widget() { return image_; }
   std::optional<Couleur> pixel_ecran(Point p) const;
   QScrollArea* defilement() { return defilement_; }
   QLabel* panneau_info() { return info_; }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -64,6 +65,19 @@ TForm9_pH::TForm9_pH(ServicesDiagramme services, char sep, QWidget* parent)
   colonne->insertWidget(0, creer_panneau(), 1);
   montrer_reglages(ReglagesDiagrammeTitrage{});
   appliquer_langue();
+  // The marker on the curve and the zoom rectangle are drawn over the picture.
+  image_widget()->surcouche = [this](QPainter& p) {
+    if (repere_) {
+      p.setPen(QPen(QColor(0, 255, 255), 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(*repere_, 5, 5);
+    }
+    if (debut_zoom_ && fin_zoom_) {
+      p.setPen(QPen(Qt::red, 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRect(*debut_zoom_, *fin_zoom_).normalized());
+    }
+  };
 }
 
 QWidget* TForm9_pH::creer_panneau() {
@@ -423,10 +437,18 @@ void TForm9_pH::lire_position(double x, double y) {
   const ReglagesDiagrammeTitrage r = lire_reglages();
   const auto ph_courbe = ph_au_volume_ajoute(r.titrage, resultat_.courbe.v_depart, v);
   if (!ph_courbe) {
+    repere_.reset();
     ph_position->clear();
     return;
   }
   ph_position->setText(qs(" pH(" + FormatFloat("0.00", v, sep_) + ")=" + FormatFloat("0.00", *ph_courbe, sep_) + " "));
+  // The marker stands on the curve at the mouse volume, inside the frame only.
+  repere_.reset();
+  if (k.dedans(v, *ph_courbe)) {
+    const int w = services_.page->PageWidth;
+    const double xv = k.x(v + k.decalage), yv = k.y(*ph_courbe);
+    repere_ = QPoint(static_cast<int>(std::lround(xv * w / 1000)), static_cast<int>(std::lround(yv * w / 1000)));
+  }
   const SystemeAcide s = SystemeAcide::depuis(r.titrage);
   const auto parts = s.fractions(std::pow(10.0, -*ph_courbe));
   const int especes = std::max(2, s.nb_constantes + 1);
@@ -451,9 +473,10 @@ void TForm9_pH::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardMo
 }
 
 void TForm9_pH::souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches) {
-  (void)boutons;
   (void)touches;
+  if (debut_zoom_ && (boutons & Qt::LeftButton)) fin_zoom_ = p;
   lire_position(logique(p.x()), logique(p.y()));
+  image_widget()->update();
 }
 
 void TForm9_pH::souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
@@ -465,6 +488,7 @@ void TForm9_pH::souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardMo
   const double v1 = k.volume(logique(debut_zoom_->x())), v2 = k.volume(logique(p.x()));
   const double p1 = k.ph(logique(debut_zoom_->y())), p2 = k.ph(logique(p.y()));
   debut_zoom_.reset();
+  fin_zoom_.reset();
   if (std::fabs(v2 - v1) < 0.1 || std::fabs(p2 - p1) < 0.1) {
     grille_par_defaut();
   } else {

@@ -95,6 +95,8 @@ class TForm9_pH : public FenetreDiagramme {
   QString titre_par_defaut_;
   ResultatTitrage resultat_;
   std::optional<QPoint> debut_zoom_;
+  std::optional<QPoint> fin_zoom_;
+  std::optional<QPoint> repere_;  // the curve point under the mouse, in image coordinates
   std::vector<std::pair<QWidget*, int>> textes_;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include "core/base/texte_fichier.h"
@@ -18,6 +19,12 @@
 
 namespace ionaris::test {
 namespace {
+
+void souris(QWidget* w, QEvent::Type type, Qt::MouseButton bouton, QPoint p) {
+  const Qt::MouseButtons boutons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
+  QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), bouton, boutons, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
 
 struct BancOutils {
   DossierTemporaire home;
@@ -60,6 +67,11 @@ TEST(FenetreTitrage, DessineLaCourbeDesReglagesParDefaut) {
   EXPECT_EQ(f.position->text().toStdString(), "(10.00 ; 7.00)");
   EXPECT_EQ(f.ph_position->text().toStdString().rfind(" pH(10.00)=6.1", 0), 0u)
       << f.ph_position->text().toStdString();
+  // the species at that pH add up to the whole
+  double total = 0;
+  for (QLabel* l : f.pourcentages)
+    if (!l->text().isEmpty()) total += l->text().split(' ')[1].toDouble();
+  EXPECT_NEAR(total, 100.0, 0.2);
 }
 
 TEST(FenetreTitrage, ParDessusEtRacineDeDix) {
@@ -82,6 +94,28 @@ TEST(FenetreTitrage, ParDessusEtRacineDeDix) {
       }
   ASSERT_GT(sombres, 0);
   EXPECT_EQ(gardes, sombres);
+}
+
+TEST(FenetreTitrage, ZoomSurLeRectangleTireEtRetourParClicDroit) {
+  BancOutils b;
+  TForm9_pH f(b.services(), '.');
+  f.pH_graphe('E');
+  const int w = b.prg.page.PageWidth;
+  auto ecran = [w](double logique) { return static_cast<int>(logique * w / 1000); };
+  // from (10 mL, pH 8) to (20 mL, pH 4): x = 100 + v * 16, y = 900 - pH * 800 / 14
+  const QPoint a(ecran(260), ecran(900 - 8 * 800 / 14.0)), z(ecran(420), ecran(900 - 4 * 800 / 14.0));
+  souris(f.image_widget(), QEvent::MouseButtonPress, Qt::LeftButton, a);
+  souris(f.image_widget(), QEvent::MouseMove, Qt::LeftButton, z);
+  souris(f.image_widget(), QEvent::MouseButtonRelease, Qt::LeftButton, z);
+  const ReglagesTitrage t = f.lire_reglages().titrage;
+  EXPECT_NEAR(t.v_min, 10, 0.2);
+  EXPECT_NEAR(t.v_max, 20, 0.2);
+  EXPECT_NEAR(t.ph_min, 4, 0.05);
+  EXPECT_NEAR(t.ph_max, 8, 0.05);
+  souris(f.image_widget(), QEvent::MouseButtonPress, Qt::RightButton, QPoint(10, 10));
+  const ReglagesTitrage d = f.lire_reglages().titrage;
+  EXPECT_EQ(d.v_max, 50);
+  EXPECT_EQ(d.ph_max, 14);
 }
 
 TEST(FenetreTitrage, ResolutionNulleRefuseeAvecMessage) {
