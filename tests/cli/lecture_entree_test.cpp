@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "cli/execution_cli.h"
 #include "core/fichiers/classeurs_essai.h"
@@ -43,6 +46,31 @@ TEST(CliLectureEntree, ChaqueVerbeLitChaqueGenre) {
     EXPECT_EQ(draw.code, 0) << draw.erreurs;
     EXPECT_TRUE(fs::is_regular_file(svg));
   }
+}
+
+// Endless or special inputs end with a message and exit status 1, at once;
+// writing to a full device says so, also with 1.
+TEST(CliLectureEntree, EntreesSansFinEtSortiePleine) {
+  DossierTemporaire home;
+  ASSERT_EQ(::mkfifo((home / "fifo.dia").c_str(), 0600), 0);
+  const std::string exemple = (donnees_source() / "exemples" / "exemple.dia").string();
+  const std::string png = (home / "x.png").string();
+  for (const std::string& entree : {std::string("/dev/zero"), std::string("/dev/urandom"), (home / "fifo.dia").string()}) {
+    SCOPED_TRACE(entree);
+    const std::vector<std::vector<std::string>> commandes = {
+        {"info", entree},
+        {"calc", entree},
+        {"convert", entree, "-o", (home / "o.dia").string()},
+        {"draw", "piper", entree, "-o", png}};
+    for (const auto& args : commandes) {
+      const Execution e = lancer(home, args);
+      EXPECT_EQ(e.code, 1) << args[0];
+      EXPECT_NE(e.erreurs.find("pas un fichier ordinaire"), std::string::npos) << args[0] << ": " << e.erreurs;
+    }
+  }
+  const Execution plein = lancer(home, {"calc", exemple, "-o", "/dev/full"});
+  EXPECT_EQ(plein.code, 1);
+  EXPECT_NE(plein.erreurs.find("No space left on device"), std::string::npos) << plein.erreurs;
 }
 
 }  // namespace

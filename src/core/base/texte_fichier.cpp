@@ -1,5 +1,8 @@
 #include "core/base/texte_fichier.h"
 
+#include "core/base/lecture_bornee.h"
+#include "core/base/remplacement.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -159,18 +162,12 @@ std::string decoder_texte(std::string_view octets, Encodage* encodage_lu) {
   return cp1252_vers_utf8(octets);
 }
 
-std::optional<std::string> lire_texte(const fs::path& chemin, Encodage* encodage_lu) {
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::error_code ec;
-  if (fs::is_directory(chemin, ec)) return std::nullopt;
-  std::string octets;
-  auto taille = fs::file_size(chemin, ec);
-  if (!ec) octets.reserve(static_cast<size_t>(taille));
-  char tampon[1 << 16];
-  while (f.read(tampon, sizeof tampon) || f.gcount() > 0)
-    octets.append(tampon, static_cast<size_t>(f.gcount()));
-  if (f.bad()) return std::nullopt;
+std::optional<std::string> lire_texte(const fs::path& chemin, Encodage* encodage_lu, std::string* erreur) {
+  std::string octets, raison;
+  if (!lire_fichier_borne(chemin, plafond_fichier_texte, octets, raison)) {
+    if (erreur) *erreur = raison;
+    return std::nullopt;
+  }
   return decoder_texte(octets, encodage_lu);
 }
 
@@ -243,67 +240,13 @@ std::vector<std::string> encoder_morceaux(std::vector<std::string> morceaux,
   return morceaux;
 }
 
-namespace {
-
-bool ecrire_tout(int fd, std::string_view octets) {
-  const char* p = octets.data();
-  size_t reste = octets.size();
-  while (reste > 0) {
-    const ssize_t w = ::write(fd, p, reste);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    reste -= static_cast<size_t>(w);
-  }
-  return true;
-}
-
-bool ecrire_atomique_vues(const fs::path& chemin, const std::vector<std::string_view>& morceaux,
-                          std::string* erreur) {
-  auto echec = [&] {
-    if (erreur) *erreur = std::string(std::strerror(errno)) + " (" + chemin.string() + ")";
-    return false;
-  };
-  fs::path dossier = chemin.parent_path();
-  if (dossier.empty()) dossier = ".";
-  std::random_device rd;
-  fs::path temporaire =
-      dossier / ("." + chemin.filename().string() + ".tmp" + std::to_string(getpid()) + "-" +
-                 std::to_string(rd() % 1000000));
-  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return echec();
-  for (std::string_view m : morceaux) {
-    if (!ecrire_tout(fd, m)) {
-      echec();
-      ::close(fd);
-      ::unlink(temporaire.c_str());
-      return false;
-    }
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    echec();
-    ::unlink(temporaire.c_str());
-    return false;
-  }
-  if (std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-    echec();
-    ::unlink(temporaire.c_str());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool ecrire_atomique(const fs::path& chemin, std::string_view octets, std::string* erreur) {
-  return ecrire_atomique_vues(chemin, {octets}, erreur);
+  return remplacer_fichier(chemin, {octets}, erreur);
 }
 
 bool ecrire_atomique(const fs::path& chemin, const std::vector<std::string>& morceaux,
                      std::string* erreur) {
-  return ecrire_atomique_vues(chemin, {morceaux.begin(), morceaux.end()}, erreur);
+  return remplacer_fichier(chemin, {morceaux.begin(), morceaux.end()}, erreur);
 }
 
 bool ecrire_lignes(const fs::path& chemin, const std::vector<std::string>& lignes,

@@ -22,9 +22,11 @@ std::string utf8_vers_cp1252(std::string_view texte, bool* tout_converti = nullp
 bool est_utf8_valide(std::string_view octets);
 bool contient_multi_octets(std::string_view octets);
 
-// Bytes of a file, decoded to UTF-8 (BOM removed). Empty optional when it cannot be read.
+// Bytes of a file, decoded to UTF-8 (BOM removed). Empty optional, with the reason
+// in `erreur`, when it cannot be read: not a regular file, or larger than
+// plafond_fichier_texte (lecture_bornee.h).
 std::optional<std::string> lire_texte(const std::filesystem::path& chemin,
-                                      Encodage* encodage_lu = nullptr);
+                                      Encodage* encodage_lu = nullptr, std::string* erreur = nullptr);
 // Decodes bytes already in memory the same way.
 std::string decoder_texte(std::string_view octets, Encodage* encodage_lu = nullptr);
 // Splits at CR LF, LF or a lone CR; a final line without end of line counts.

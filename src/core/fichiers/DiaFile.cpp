@@ -42,8 +42,9 @@ std::optional<std::string> DiaFile::ouvrir(const std::string& chemin) {
     ui_.information(texte_fichier_absent(chemin));
     return std::nullopt;
   }
-  std::optional<std::string> texte = lire_texte(chemin);
-  if (!texte) ui_.information("Le fichier <" + chemin + "> ne peut pas être lu");
+  std::string raison;
+  std::optional<std::string> texte = lire_texte(chemin, nullptr, &raison);
+  if (!texte) ui_.information("Le fichier <" + chemin + "> ne peut pas être lu" + (raison.empty() ? "" : " : " + raison));
   return texte;
 }
 

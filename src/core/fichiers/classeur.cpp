@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/Environnement.h"
+#include "core/base/lecture_bornee.h"
 #include "core/fichiers/classeur_conversion.h"
 
 namespace ionaris {
@@ -104,32 +105,7 @@ namespace {
 
 bool lire_octets_fichier(const std::filesystem::path& chemin, std::uint64_t plafond,
                          std::string& octets, std::string& erreur) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(chemin, ec)) {
-    erreur = "fichier introuvable";
-    return false;
-  }
-  const auto taille = std::filesystem::file_size(chemin, ec);
-  if (ec) {
-    erreur = "fichier illisible";
-    return false;
-  }
-  if (taille > plafond) {
-    erreur = "fichier trop grand (" + std::to_string(taille >> 20) + " Mo)";
-    return false;
-  }
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) {
-    erreur = "fichier illisible (droits d'accès ?)";
-    return false;
-  }
-  octets.resize(static_cast<size_t>(taille));
-  f.read(octets.data(), static_cast<std::streamsize>(taille));
-  if (static_cast<std::uint64_t>(f.gcount()) != taille) {
-    erreur = "lecture du fichier interrompue";
-    return false;
-  }
-  return true;
+  return lire_fichier_borne(chemin, plafond, octets, erreur);
 }
 
 // An encrypted .xlsx is an OLE container holding an "EncryptedPackage" stream.
