@@ -6,18 +6,26 @@
 #include <sstream>
 
 #include "core/Environnement.h"
+#include "core/base/nettoyage.h"
 #include "core/fichiers/processus.h"
 
 namespace ionaris {
 
 namespace {
 
-// A folder that goes away with the conversion.
+constexpr const char* prefixe_conversion = "ionaris-conversion-";
+
+// A folder that goes away with the conversion, or with the program when a
+// signal ends it; one that a killed run left goes at the next conversion.
 struct DossierConversion {
   std::filesystem::path chemin;
+  std::unique_ptr<NettoyageSurSignal> garde;
   explicit DossierConversion(const std::filesystem::path& parent) {
-    std::string modele = (parent / "ionaris-conversion-XXXXXX").string();
-    if (::mkdtemp(modele.data())) chemin = modele;
+    supprimer_restes(parent, prefixe_conversion);
+    std::string modele = (parent / (prefixe_conversion + marque_processus() + "XXXXXX")).string();
+    if (!::mkdtemp(modele.data())) return;
+    chemin = modele;
+    garde = std::make_unique<NettoyageSurSignal>(chemin);
   }
   ~DossierConversion() {
     std::error_code ec;

@@ -1,5 +1,7 @@
 #include "core/fichiers/processus.h"
 
+#include "core/base/nettoyage.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,6 +47,8 @@ std::optional<int> executer_programme(const std::vector<std::string>& argv, std:
     if (erreur) *erreur = std::string("lancement impossible de ") + argv[0] + " : " + std::strerror(r);
     return std::nullopt;
   }
+  // Ended by a signal, the program does not leave the child working on.
+  const ArretEnfantSurSignal arret(pid);
   const auto fin = std::chrono::steady_clock::now() + delai;
   for (;;) {
     int statut = 0;
