@@ -81,8 +81,9 @@ TEST(CliConvertTexte, TableSansColonneDesNoms) {
   EXPECT_EQ(e.code, 1);
   EXPECT_NE(e.erreurs.find(entree), std::string::npos) << e.erreurs;
   EXPECT_FALSE(std::filesystem::exists(home / "x.dia"));
-  // The working copies stay in the home.
-  EXPECT_TRUE(std::filesystem::exists(home / "~tmp_tab0.txt"));
+  // The working copies went with the import.
+  for (const auto& f : std::filesystem::directory_iterator(home.chemin()))
+    EXPECT_NE(f.path().filename().string().rfind("~tmp_tab", 0), 0u) << f.path();
 }
 
 TEST(CliConvertTexte, CalculApresLaLecture) {

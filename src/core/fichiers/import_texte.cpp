@@ -16,7 +16,9 @@
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
 #include "core/base/texte_fichier.h"
+#include "core/base/lecture_bornee.h"
 #include "core/fichiers/ParameterFile.h"
+#include "core/fichiers/copie_travail.h"
 #include "core/fichiers/import_normalisation.h"
 #include "core/table/AnalysisTable.h"
 
@@ -122,65 +124,10 @@ std::string_view champ_numero(std::string_view ligne, size_t n) {
   return ligne.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
 }
 
-bool meme_fichier(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
-}
-
-// A working file written anew: the old one removed, the new one created
-// exclusively and without following a link, so that a link planted in a shared
-// temporary folder never makes the program write elsewhere.
-bool ecrire_fichier_neuf(const fs::path& chemin, std::string_view octets, std::string& erreur) {
-  std::error_code ec;
-  if (fs::is_symlink(chemin, ec) || fs::is_regular_file(chemin, ec)) {
-    fs::permissions(chemin, fs::perms::owner_write,
-                    fs::perm_options::add | fs::perm_options::nofollow, ec);
-    fs::remove(chemin, ec);
-  }
-  int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    erreur = std::strerror(errno);
-    return false;
-  }
-  while (!octets.empty()) {
-    ssize_t n = ::write(fd, octets.data(), octets.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      erreur = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    octets.remove_prefix(static_cast<size_t>(n));
-  }
-  if (::close(fd) != 0) {
-    erreur = std::strerror(errno);
-    return false;
-  }
-  return true;
-}
-
-std::optional<std::string> lire_octets(const fs::path& chemin) {
-  std::error_code ec;
-  if (fs::is_directory(chemin, ec)) return std::nullopt;
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return std::nullopt;
+std::optional<std::string> lire_octets(const fs::path& chemin, std::string& erreur) {
   std::string octets;
-  auto taille = fs::file_size(chemin, ec);
-  if (!ec) octets.reserve(static_cast<size_t>(taille));
-  octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  if (f.bad()) return std::nullopt;
+  if (!lire_fichier_borne(chemin, plafond_fichier_texte, octets, erreur)) return std::nullopt;
   return octets;
-}
-
-// The copy of the source in `dossier`; false when it cannot be made there. The
-// user's own file is never deleted, even when it carries a working-copy name.
-bool copier_vers(const fs::path& source, std::string_view octets, const fs::path& dossier) {
-  if (dossier.empty()) return false;
-  if (meme_fichier(source, dossier / nom_copie_tableau) ||
-      meme_fichier(source, dossier / nom_tableau_normalise))
-    return false;
-  std::string erreur;
-  return ecrire_fichier_neuf(dossier / nom_copie_tableau, octets, erreur);
 }
 
 std::string joindre_lignes(const std::vector<std::string>& lignes) {
@@ -195,14 +142,11 @@ std::string joindre_lignes(const std::vector<std::string>& lignes) {
   return r;
 }
 
-// The normalised copy is a scratch file, made again from the source at every
-// read: written in place, without the temporary-and-rename of the files that
-// hold the user's work. It keeps the encoding of the source.
-bool ecrire_copie_normalisee(const fs::path& chemin, const std::vector<std::string>& lignes,
-                             Encodage encodage, std::string& erreur) {
+// The normalised copy keeps the encoding of the source.
+std::string texte_copie_normalisee(const std::vector<std::string>& lignes, Encodage encodage) {
   std::string texte = joindre_lignes(lignes);
   if (encodage != Encodage::utf8) texte = encoder_texte(texte);
-  return ecrire_fichier_neuf(chemin, texte, erreur);
+  return texte;
 }
 
 std::string resume(std::string_view s) {
@@ -248,6 +192,9 @@ struct Lecture {
   std::string msg(int n) const { return ctx.messages.message(n); }
   void signaler(const std::string& texte) { ctx.ui.information(texte); }
 
+  // The working copies, removed when the import ends.
+  CopieDeTravail copie_source, copie_normalisee;
+
   bool copier_et_normaliser();
   bool verifier_entete();
   bool lire_noms();
@@ -267,32 +214,36 @@ struct Lecture {
 bool Lecture::copier_et_normaliser() {
   const Environnement& env = ctx.env;
   // The source is read once; its copy is written from the same bytes.
-  const std::optional<std::string> octets = lire_octets(chemin);
+  std::string erreur;
+  const std::optional<std::string> octets = lire_octets(chemin, erreur);
+  if (!octets) {
+    signaler("Le fichier <" + chemin.string() + "> ne peut pas être lu : " + erreur);
+    return false;
+  }
   fs::path dossier = env.repertoire_programme;
-  bool copie = octets && copier_vers(chemin, *octets, dossier);
-  if (octets && !copie) {
+  bool copie = copie_source.creer(dossier, modele_copie_tableau, *octets, erreur);
+  if (!copie) {
     dossier = env.repertoire_temporaire;
-    copie = copier_vers(chemin, *octets, dossier);
+    copie = copie_source.creer(dossier, modele_copie_tableau, *octets, erreur);
   }
   if (!copie) {
-    if (!octets) dossier = env.repertoire_temporaire;
-    signaler(msg(978) + " " + (dossier / nom_copie_tableau).string() + "\n" + msg(979) + " " +
+    signaler(msg(978) + " " + (dossier / modele_copie_tableau).string() + "\n" + msg(979) + " " +
              "\n" + msg(980));
     return false;
   }
-  res.copie = dossier / nom_copie_tableau;
-  res.normalise = dossier / nom_tableau_normalise;
+  res.copie = copie_source.chemin();
 
   Encodage encodage = Encodage::cp1252;
   const std::string texte = decoder_texte(*octets, &encodage);
   Correspondances corr =
       ctx.correspondances ? *ctx.correspondances : Correspondances::charger(ctx.env);
   tableau = normaliser_lignes(decouper_lignes(texte), env.sep, corr);
-  std::string erreur;
-  if (!ecrire_copie_normalisee(res.normalise, tableau.lignes, encodage, erreur)) {
+  if (!copie_normalisee.creer(dossier, modele_tableau_normalise,
+                              texte_copie_normalisee(tableau.lignes, encodage), erreur)) {
     signaler(" IOResult = " + erreur + "\n\n" + msg(981));
     return false;
   }
+  res.normalise = copie_normalisee.chemin();
   return true;
 }
 
@@ -455,7 +406,7 @@ void Lecture::lire_colonnes() {
 }  // namespace
 
 ResultatImport importer_texte(const fs::path& chemin, ContexteImport& ctx) {
-  Lecture l{chemin, ctx, {}, {}, {}, {}, {}};
+  Lecture l{chemin, ctx, {}, {}, {}, {}, {}, {}, {}};
   l.res.titre_lieu = "Lieu :";
   ctx.ui.progression_debut({}, 48);
   ctx.ui.progression(0, 48, "-/-");

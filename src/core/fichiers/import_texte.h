@@ -46,14 +46,15 @@ struct ResultatImport {
   bool interrompu = false;       // the person stopped the read
   int nb_analyses = 0;
   std::string titre_lieu;       // "Lieu :" when the file names no place
-  std::filesystem::path copie;  // the working copies actually used
+  // The working copies the read used, already removed when the import returns.
+  std::filesystem::path copie;
   std::filesystem::path normalise;
 };
 
-// Names of the working copies, in the home (else in the temporary folder),
-// never beside the user's file.
-inline constexpr const char* nom_copie_tableau = "~tmp_tab0.txt";
-inline constexpr const char* nom_tableau_normalise = "~tmp_tab.txt";
+// Models of the names of the working copies ("~tmp_tab0-<pid>-<random>.txt"), in
+// the home (else in the temporary folder), never beside the user's file.
+inline constexpr const char* modele_copie_tableau = "~tmp_tab0";
+inline constexpr const char* modele_tableau_normalise = "~tmp_tab";
 
 // The columns read, in their order, before the extra columns of the table.
 const std::vector<std::string>& colonnes_importees();

@@ -3,6 +3,8 @@
 // working copies and every message that ends a read.
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <atomic>
 
 #include "core/base/texte_fichier.h"
 #include "import_banc.h"
@@ -238,41 +240,53 @@ TEST(ImporterTexte, SeuleLaLigneDEnteteEstReecrite) {
   EXPECT_EQ(b.cellule("eH", 2), "+35");
 }
 
-TEST(ImporterTexte, CopiesDeTravailDansLeHomeJamaisChezLUtilisateur) {
+// The names of the working copies of one import, in `dossier`, and whether any
+// is still there.
+bool copie_restante(const fs::path& dossier) {
+  for (const auto& e : fs::directory_iterator(dossier))
+    if (e.path().filename().string().rfind("~tmp_tab", 0) == 0) return true;
+  return false;
+}
+
+TEST(ImporterTexte, CopiesDeTravailUniquesDansLeHomeEtEnleveesALaFin) {
   BancImport b;
-  const std::string source = "Nom;Ca (mg/L);Ca++\r\nP1;1,5;2\r\n";
-  auto r = b.importer(source);
+  auto r = b.importer("Nom;Ca (mg/L);Ca++\r\nP1;1,5;2\r\n");
   ASSERT_TRUE(r.reussi);
-  EXPECT_EQ(r.copie, b.home / "~tmp_tab0.txt");
-  EXPECT_EQ(r.normalise, b.home / "~tmp_tab.txt");
-  EXPECT_EQ(test::lire_octets(b.home / "~tmp_tab0.txt"), source);
-  EXPECT_EQ(test::lire_octets(b.home / "~tmp_tab.txt"), "Nom\tCA\tCA\r\nP1\t1.5\t2\r\n");
+  EXPECT_EQ(r.copie.parent_path(), b.home.chemin());
+  EXPECT_EQ(r.normalise.parent_path(), b.home.chemin());
+  EXPECT_EQ(r.copie.filename().string().rfind("~tmp_tab0-", 0), 0u) << r.copie;
+  EXPECT_EQ(r.normalise.filename().string().rfind("~tmp_tab-", 0), 0u) << r.normalise;
+  EXPECT_EQ(r.copie.extension(), ".txt");
+  EXPECT_FALSE(copie_restante(b.home.chemin()));
+  EXPECT_FALSE(copie_restante(b.temporaire.chemin()));
   int fichiers = 0;
   for (const auto& e : fs::directory_iterator(b.utilisateur.chemin())) {
     ++fichiers;
     EXPECT_EQ(e.path().filename(), "table.txt");
   }
   EXPECT_EQ(fichiers, 1);
-
-  // A read-only leftover copy is replaced.
-  fs::permissions(b.home / "~tmp_tab0.txt", fs::perms::owner_read, fs::perm_options::replace);
+  // A second import has names of its own.
   auto r2 = b.importer("Nom\tCa\r\nP9\t4\r\n");
   ASSERT_TRUE(r2.reussi);
+  EXPECT_NE(r2.copie, r.copie);
   EXPECT_EQ(b.cellule("Nom", 1), "P9");
 }
 
-TEST(ImporterTexte, LienPoseALaPlaceDUneCopieNeFaitPasEcrireAilleurs) {
+// Files or links under the old fixed names, planted by another user in the
+// folder, neither stop the import nor make it write elsewhere.
+TEST(ImporterTexte, FichiersEtLiensAuxNomsFixesSansEffet) {
   BancImport b;
   const std::string precieux = "ne pas toucher\r\n";
   fs::path victime = b.utilisateur / "precieux.txt";
   test::ecrire_octets(victime, precieux);
   fs::create_symlink(victime, b.home / "~tmp_tab0.txt");
-  fs::create_symlink(victime, b.home / "~tmp_tab.txt");
+  test::ecrire_octets(b.home / "~tmp_tab.txt", "à quelqu'un d'autre");
+  fs::permissions(b.home / "~tmp_tab.txt", fs::perms::owner_read, fs::perm_options::replace);
   auto r = b.importer("Nom\tCa\r\nP1\t4\r\n");
   ASSERT_TRUE(r.reussi);
   EXPECT_EQ(test::lire_octets(victime), precieux);
-  EXPECT_FALSE(fs::is_symlink(b.home / "~tmp_tab0.txt"));
-  EXPECT_FALSE(fs::is_symlink(b.home / "~tmp_tab.txt"));
+  EXPECT_TRUE(fs::is_symlink(b.home / "~tmp_tab0.txt"));
+  EXPECT_EQ(test::lire_octets(b.home / "~tmp_tab.txt"), "à quelqu'un d'autre");
   EXPECT_EQ(b.cellule("Ca", 1), "4");
 }
 
@@ -281,8 +295,8 @@ TEST(ImporterTexte, DossierTemporaireQuandLeHomeEstInutilisable) {
   b.env.repertoire_programme = b.home / "absent" / "plus";
   auto r = b.importer("Nom\tCa\r\nP1\t4\r\n");
   ASSERT_TRUE(r.reussi);
-  EXPECT_EQ(r.copie, b.temporaire / "~tmp_tab0.txt");
-  EXPECT_TRUE(fs::exists(b.temporaire / "~tmp_tab.txt"));
+  EXPECT_EQ(r.copie.parent_path(), b.temporaire.chemin());
+  EXPECT_FALSE(copie_restante(b.temporaire.chemin()));
   EXPECT_EQ(b.cellule("Ca", 1), "4");
 }
 
@@ -293,8 +307,24 @@ TEST(ImporterTexte, LeFichierDeLUtilisateurPortantLeNomDeLaCopieResteIntact) {
   auto r = importer_texte(b.home / "~tmp_tab0.txt", b.ctx);
   ASSERT_TRUE(r.reussi);
   EXPECT_EQ(test::lire_octets(b.home / "~tmp_tab0.txt"), source);
-  EXPECT_EQ(r.copie, b.temporaire / "~tmp_tab0.txt");
+  EXPECT_NE(r.copie, b.home / "~tmp_tab0.txt");
   EXPECT_EQ(b.cellule("Ca", 1), "4");
+}
+
+// Imports side by side in one home never meet.
+TEST(ImporterTexte, ImportsParallelesDansUnMemeHome) {
+  BancImport b;
+  std::vector<std::thread> fils;
+  std::atomic<int> reussis{0};
+  for (int i = 0; i < 8; ++i)
+    fils.emplace_back([&, i] {
+      BancImport autre;
+      autre.env.repertoire_programme = b.home.chemin();
+      if (autre.importer("Nom\tCa\r\nP" + std::to_string(i) + "\t4\r\n").reussi) ++reussis;
+    });
+  for (auto& f : fils) f.join();
+  EXPECT_EQ(reussis.load(), 8);
+  EXPECT_FALSE(copie_restante(b.home.chemin()));
 }
 
 TEST(ImporterTexte, MessagesQuiArretentLaLecture) {
@@ -342,22 +372,21 @@ TEST(ImporterTexte, EnteteDUnMegaoctetMessageCourt) {
 
 TEST(ImporterTexte, CopieImpossible) {
   BancImport b;
-  auto r = importer_texte(b.utilisateur / "absent.txt", b.ctx);
+  b.env.repertoire_programme = b.home / "absent";
+  b.env.repertoire_temporaire = b.home / "absent" / "aussi";
+  auto r = b.importer("Nom\tCa\r\nP1\t4\r\n");
   EXPECT_FALSE(r.reussi);
   ASSERT_EQ(b.ui.informations.size(), 1u);
   EXPECT_EQ(b.ui.informations[0],
-            "[978] " + (b.temporaire / "~tmp_tab0.txt").string() + "\n[979] \n[980]");
+            "[978] " + (b.home / "absent" / "aussi" / "~tmp_tab0").string() + "\n[979] \n[980]");
 }
 
-TEST(ImporterTexte, CopieNormaliseeImpossible) {
+TEST(ImporterTexte, SourceIllisibleAvecSaRaison) {
   BancImport b;
-  fs::create_directory(b.home / "~tmp_tab.txt");  // stands in the way of the normalised copy
-  auto r = b.importer("Nom\tCa\r\nP1\t1\r\n");
+  auto r = importer_texte(b.utilisateur / "absent.txt", b.ctx);
   EXPECT_FALSE(r.reussi);
   ASSERT_EQ(b.ui.informations.size(), 1u);
-  const std::string& m = b.ui.informations[0];
-  EXPECT_EQ(m.rfind(" IOResult = ", 0), 0u) << m;
-  EXPECT_EQ(m.substr(m.size() - 7), "\n\n[981]") << m;
+  EXPECT_NE(b.ui.informations[0].find("fichier introuvable"), std::string::npos) << b.ui.informations[0];
 }
 
 TEST(ImporterTexte, ProgressionColonneParColonneEtColonnesSupplementaires) {
