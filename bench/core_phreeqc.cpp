@@ -89,7 +89,7 @@ const std::string& sortie_reelle() {
   return s;
 }
 
-void BM_ExtraireResumeEtIndices(benchmark::State& state) {
+void BM_ExtraireResume(benchmark::State& state) {
   const std::string& sortie = sortie_reelle();
   if (sortie.empty()) {
     state.SkipWithError("no PHREEQC built, or no shared wateq4f.dat");
@@ -99,14 +99,29 @@ void BM_ExtraireResumeEtIndices(benchmark::State& state) {
   for (auto _ : state) {
     const std::string resume = resume_phreeqc(sortie);
     ecrire_atomique(d / "resume.pq", resume);
+    benchmark::DoNotOptimize(resume.data());
+  }
+  state.counters["Mo_sortie"] = static_cast<double>(sortie.size()) / 1e6;
+}
+BENCHMARK(BM_ExtraireResume)->Unit(benchmark::kMillisecond);
+
+void BM_ExtraireIndices(benchmark::State& state) {
+  const std::string& sortie = sortie_reelle();
+  if (sortie.empty()) {
+    state.SkipWithError("no PHREEQC built, or no shared wateq4f.dat");
+    return;
+  }
+  const std::string resume = resume_phreeqc(sortie);
+  const fs::path d = dossier("extraction");
+  for (auto _ : state) {
     const std::string indices =
         texte_indices(table_indices(resume, mineraux_par_defaut(), "wateq4f.dat", '.'));
     ecrire_atomique(d / "indices.txt", encoder_texte(indices));
     benchmark::DoNotOptimize(indices.data());
   }
-  state.counters["Mo_sortie"] = static_cast<double>(sortie.size()) / 1e6;
+  state.counters["Mo_resume"] = static_cast<double>(resume.size()) / 1e6;
 }
-BENCHMARK(BM_ExtraireResumeEtIndices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtraireIndices)->Unit(benchmark::kMillisecond);
 
 // From traite_phreeqc to "indices.txt": one process (0) or one per processor.
 void BM_TraitePhreeqc(benchmark::State& state) {

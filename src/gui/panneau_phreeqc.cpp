@@ -78,6 +78,7 @@ ResultatPhreeqc PanneauPhreeqc::lancer(char mode, int premiere, int derniere) {
   c.sortie = choix();
   c.programme = s.parametres().lire_parametre(cle_programme_phreeqc, "");
   s.arret = false;
+  if (isVisible()) afficher_programme();
   ResultatPhreeqc r = traite_phreeqc(c, mode, premiere, derniere);
   s.arret = false;
   return r;

@@ -1,7 +1,10 @@
 #include "core/commandes/phreeqc_sortie.h"
 
+#include <string.h>
+
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +20,15 @@ constexpr std::string_view distribution = "Distribution of species";
 constexpr std::string_view saturation = "Saturation indices";
 constexpr std::string_view tirets = "------";
 constexpr size_t npos = std::string_view::npos;
+
+// The first `motif` in t from `depuis` on, npos when none. The outputs run to
+// hundreds of megabytes: the C library's search goes through them several
+// times faster than a character-by-character one.
+size_t chercher(std::string_view t, std::string_view motif, size_t depuis = 0) {
+  if (depuis > t.size()) return npos;
+  const void* p = ::memmem(t.data() + depuis, t.size() - depuis, motif.data(), motif.size());
+  return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : npos;
+}
 
 size_t debut_ligne(std::string_view t, size_t p) {
   const size_t n = p == 0 ? npos : t.rfind('\n', p - 1);
@@ -38,7 +50,7 @@ std::string_view sans_fin_de_ligne(std::string_view l) {
 void copier(std::string& r, std::string_view t, size_t debut, size_t fin, std::string_view titre) {
   std::string_view zone = t.substr(0, fin);
   while (debut < fin) {
-    const size_t p = zone.find(tirets, debut);
+    const size_t p = chercher(zone, tirets, debut);
     if (p == npos) break;
     const size_t d = debut_ligne(zone, p), f = fin_ligne(zone, p);
     r.append(zone.substr(debut, d - debut));
@@ -62,13 +74,13 @@ const std::vector<std::string>& mineraux_par_defaut() {
 std::string resume_phreeqc(std::string_view sortie) {
   // Nothing after the batch reactions belongs to the summary.
   std::string_view t = sortie;
-  if (size_t b = t.find(fin_resume); b != npos) t = t.substr(0, debut_ligne(t, b));
+  if (size_t b = chercher(t, fin_resume); b != npos) t = t.substr(0, debut_ligne(t, b));
   std::string r;
   r.reserve(t.size() / 2);
   size_t pos = 0;
   bool premier = true;
   for (;;) {
-    const size_t i = t.find(solution_initiale, pos);
+    const size_t i = chercher(t, solution_initiale, pos);
     if (i == npos) break;
     const size_t li = debut_ligne(t, i), fi = fin_ligne(t, i);
     if (premier)
@@ -81,13 +93,13 @@ std::string resume_phreeqc(std::string_view sortie) {
     if (titre.size() > 255) titre = titre.substr(0, 255);
     r.append(t.substr(li, fi - li));
 
-    const size_t d = t.find(distribution, fi);
+    const size_t d = chercher(t, distribution, fi);
     copier(r, t, fi, d == npos ? t.size() : debut_ligne(t, d), titre);
     if (d == npos) break;
-    const size_t s = t.find(saturation, d);
+    const size_t s = chercher(t, saturation, d);
     if (s == npos) break;
     const size_t ls = debut_ligne(t, s);
-    const size_t suivante = t.find(solution_initiale, fin_ligne(t, s));
+    const size_t suivante = chercher(t, solution_initiale, fin_ligne(t, s));
     pos = suivante == npos ? t.size() : debut_ligne(t, suivante);
     copier(r, t, ls, pos, titre);
   }
@@ -104,13 +116,15 @@ class Recherche {
     noeuds_.emplace_back();
     for (size_t k = 0; k < motifs.size(); ++k) ajouter(motifs[k], static_cast<int>(k));
     construire();
+    // The moves in one flat table of small integers, which stays in the cache.
+    for (const Noeud& n : noeuds_) {
+      for (int a : n.aller) aller_.push_back(static_cast<uint32_t>(a));
+      trouve_.push_back(!n.sorties.empty());
+    }
   }
-  int suivant(int etat, unsigned char c) const {
-    return noeuds_[static_cast<size_t>(etat)].aller[c];
-  }
-  const std::vector<int>& trouves(int etat) const {
-    return noeuds_[static_cast<size_t>(etat)].sorties;
-  }
+  uint32_t suivant(uint32_t etat, unsigned char c) const { return aller_[etat * 256 + c]; }
+  bool trouve(uint32_t etat) const { return trouve_[etat]; }
+  const std::vector<int>& trouves(uint32_t etat) const { return noeuds_[etat].sorties; }
 
  private:
   struct Noeud {
@@ -161,6 +175,8 @@ class Recherche {
   }
 
   std::vector<Noeud> noeuds_;
+  std::vector<uint32_t> aller_;
+  std::vector<char> trouve_;
 };
 
 // The second word of a line, words being separated by runs of blanks.
@@ -201,7 +217,7 @@ std::vector<LigneIndices> table_indices(std::string_view resume,
 
   std::vector<int> trouves;  // the patterns of the current line
   size_t debut = 0;
-  int etat = 0;
+  uint32_t etat = 0;
   auto finir_ligne = [&](size_t fin) {
     std::string_view ligne = sans_fin_de_ligne(resume.substr(debut, fin - debut));
     for (int id : trouves)
@@ -228,7 +244,8 @@ std::vector<LigneIndices> table_indices(std::string_view resume,
       continue;
     }
     etat = recherche.suivant(etat, c);
-    for (int id : recherche.trouves(etat)) trouves.push_back(id);
+    if (recherche.trouve(etat))
+      for (int id : recherche.trouves(etat)) trouves.push_back(id);
   }
   if (debut < resume.size()) finir_ligne(resume.size());
   return table;
@@ -253,10 +270,10 @@ struct Parties {
 
 Parties parties(std::string_view s) {
   Parties p;
-  const size_t i = s.find(solution_initiale);
+  const size_t i = chercher(s, solution_initiale);
   if (i == npos) return p;
   p.debut = debut_ligne(s, i);
-  size_t f = s.find("End of simulation", p.debut);
+  size_t f = chercher(s, "End of simulation", p.debut);
   if (f == npos) {
     p.fin = s.size();
     return p;
@@ -281,7 +298,7 @@ constexpr std::string_view iterations = "Iterations  = ";
 long ajouter_iterations(std::string& r, std::string_view s, long decalage) {
   long total = decalage;
   size_t debut = 0;
-  for (size_t p = s.find(iterations); p != npos; p = s.find(iterations, p + 1)) {
+  for (size_t p = chercher(s, iterations); p != npos; p = chercher(s, iterations, p + 1)) {
     const size_t d = p + iterations.size(), f = fin_ligne(s, p);
     const std::string_view reste = sans_fin_de_ligne(s.substr(d, f - d));
     const char* a = reste.data();
@@ -331,7 +348,8 @@ std::string joindre_sorties(const std::vector<std::string>& sorties) {
 
 int compter_solutions(std::string_view s) {
   int n = 0;
-  for (size_t p = s.find(solution_initiale); p != npos; p = s.find(solution_initiale, p + 1))
+  for (size_t p = chercher(s, solution_initiale); p != npos;
+       p = chercher(s, solution_initiale, p + 1))
     if (p == 0 || s[p - 1] == '\n') ++n;
   return n;
 }
