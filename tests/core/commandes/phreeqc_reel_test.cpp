@@ -8,13 +8,13 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <regex>
+#include <sstream>
 
 #include "core/Environnement.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/commandes/phreeqc.h"
 #include "core/commandes/phreeqc_imprime.h"
 #include "core/commandes/phreeqc_lancement.h"
-#include "core/base/MessageCatalogue.h"
 #include "core/table/AnalysisTable.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
@@ -142,6 +142,17 @@ std::vector<std::vector<std::string>> cellules(const std::string& indices) {
   return r;
 }
 
+// Where `texte` stands in the solution block whose header names `solution`
+// (up to the next header); npos when it is not there.
+size_t dans_la_solution(const std::string& sortie, const std::string& solution,
+                        const std::string& texte) {
+  const size_t entete = sortie.find("." + std::string("\t") + solution + "\n");
+  if (entete == std::string::npos) return std::string::npos;
+  const size_t fin = sortie.find("\nInitial solution ", entete);
+  const size_t p = sortie.find(texte, entete);
+  return p < fin ? p : std::string::npos;
+}
+
 TEST(PhreeqcReel, IndicesDeLaTableCommePhreeqcLesImprime) {
   IONARIS_EXIGER_PHREEQC();
   Banc b;
@@ -179,15 +190,26 @@ TEST(PhreeqcReel, IndicesDeLaTableCommePhreeqcLesImprime) {
   EXPECT_NEAR(gypse, 0.0, 0.3);
   // The water without pH went at pH 7, the reduced one at its pe.
   const std::string sortie = test::lire_octets(b.home / "out.pqo");
-  EXPECT_TRUE(std::regex_search(sortie, std::regex("SanspH[\\s\\S]*?pH  =   7\\.000")));
-  EXPECT_TRUE(std::regex_search(sortie, std::regex("Nappereduite[\\s\\S]*?pe  =  -0\\.88")));
+  EXPECT_NE(dans_la_solution(sortie, "SanspH", "pH  =   7.000"), std::string::npos);
+  EXPECT_NE(dans_la_solution(sortie, "Nappereduite", "pe  =  -0.88"), std::string::npos);
 }
 
 // resume.pq with PHREEQC's own clock left out, and the rules around it whose
 // length follows the clock's digits (two single runs differ there too).
-std::string sans_horloge(std::string s) {
-  return std::regex_replace(s, std::regex(R"(-+(\nEnd of Run after )[0-9.e+-]+( Seconds\.\n[^\n]*?)-+)"),
-                            "-$1X$2-");
+std::string sans_horloge(const std::string& s) {
+  std::vector<std::string> l;
+  std::istringstream in(s);
+  for (std::string x; std::getline(in, x);) l.push_back(x);
+  for (size_t k = 0; k < l.size(); ++k) {
+    if (l[k].find("End of Run after ") == std::string::npos) continue;
+    l[k] = "End of Run";
+    for (size_t v : {k - 1, k + 1})
+      if (v < l.size())
+        while (!l[v].empty() && l[v].back() == '-') l[v].pop_back();
+  }
+  std::string r;
+  for (const auto& x : l) r += x + "\n";
+  return r;
 }
 
 TEST(PhreeqcReel, TranchesCommeUnSeulCalcul) {
