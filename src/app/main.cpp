@@ -9,6 +9,7 @@
 #include "gui/Demarrage.h"
 #include "gui/Diag_eaux.h"
 #include "gui/InteractionQt.h"
+#include "gui/instance_unique.h"
 #include "gui/Programme.h"
 
 int main(int argc, char** argv) {
@@ -17,9 +18,14 @@ int main(int argc, char** argv) {
   OptionsDemarrage options = extraire_options(arguments);
 
   QApplication app(argc, argv);
-  // 1. One instance only: a second one ends silently.
+  // 1. One instance only: a second one hands its file (or just a wish to be
+  // seen) to the running one and ends.
   auto verrou = verrou_instance(repertoire_verrou());
-  if (!verrou) return 0;
+  const QString serveur = nom_serveur_instance(repertoire_verrou());
+  if (!verrou) {
+    transmettre_a_instance(serveur, fichier_a_transmettre(options.reste));
+    return 0;
+  }
 
   // 2. The splash and the application title.
   Splash splash;
@@ -38,9 +44,13 @@ int main(int argc, char** argv) {
   InteractionQt questions(nullptr, programme.env);
   auto fenetres = creer_fenetres(programme, questions, options.reste, &questions);
 
-  // 5. The main window, the splash gone, the command-line file; then the loop.
+  // 5. The main window, the splash gone, the command-line file; then the loop,
+  // listening for the files of later starts.
   montrer_maximisee(*fenetres->principale);
   splash.close();
   fenetres->principale->Traite_parametre();
+  TForm1* principale = fenetres->principale.get();
+  ServeurInstance ecoute([principale](const QString& f) { principale->recevoir_fichier(f.toStdString()); });
+  ecoute.ecouter(serveur);
   return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "gui/panneau_phreeqc.h"
 #include "gui/textes_fenetres.h"
 #include "gui/textes_outils.h"
+#include "gui/traduction_qt.h"
 
 namespace ionaris {
 
@@ -68,6 +69,7 @@ TForm1::TForm1(Programme& programme, Interaction& ui, QWidget* parent)
     : QMainWindow(parent), prg_(programme), ui_(ui) {
   setObjectName("Form1");
   interaction_ = std::make_unique<InteractionFenetre>(ui_, *this);
+  traduction_qt_ = std::make_unique<TraductionQt>();
   dia_ = std::make_unique<DiaFile>(prg_.env, *interaction_, prg_.catalogue);
   session_ = std::make_unique<Session>(prg_.env, prg_.doc, prg_.catalogue, *interaction_);
   brancher_lectures();

@@ -22,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QStackedWidget;
 class QTextEdit;
+class QTimer;
 class QVBoxLayout;
 class QCheckBox;
 class QFileSystemWatcher;
@@ -33,6 +34,7 @@ class ModeleTable;
 class VueTable;
 class InteractionFenetre;
 class PanneauPhreeqc;
+class TraductionQt;
 class LienTableur;
 struct ContexteTableur;
 class PanneauExtraction;
@@ -124,6 +126,11 @@ class TForm1 : public QMainWindow {
   // table as modified.
   void retour_de_fenetre(QWidget& fenetre);
   void constater_modifications();
+  // A file handed over by a second start ("" only brings the window to the
+  // front): read through the questions of the open command as soon as nothing
+  // else is going on (no diagram window, dialog or long work).
+  void recevoir_fichier(const std::string& chemin);
+  bool fichier_en_attente() const { return !fichier_attente_.empty(); }
   void fixer_titre_lieu(const std::string& t);
   void selectionner_ligne(int ligne);
   // The constants window's temperature box copies its value here.
@@ -222,6 +229,10 @@ class TForm1 : public QMainWindow {
   QPushButton* esc_ = nullptr;
   int gauche_ = 0, colonne_ = 0, ligne_ = 0;
   std::optional<std::size_t> empreinte_;  // the document when a window opened
+  void traiter_fichier_attente();
+  std::string fichier_attente_;
+  QTimer* attente_fichier_ = nullptr;
+  std::unique_ptr<TraductionQt> traduction_qt_;
   qint64 progression_depart_ = 0;
   qint64 progression_affichee_ = 0;
   bool curseur_attente_ = false;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 #include "core/fichiers/import_texte.h"
 #include "core/fichiers/reglages_programme.h"
@@ -16,6 +18,7 @@
 #include "gui/VueTable.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/panneau_calculs.h"
+#include "gui/traduction_qt.h"
 
 namespace ionaris {
 
@@ -99,6 +102,7 @@ void TForm1::brancher_session() {
   v.panneau_unite = [this](const std::string& chemin) { montrer_panneau_unite(chemin); };
   v.recents_changes = [this] { construire_recents(); };
   v.langue_changee = [this] {
+    traduction_qt_->charger(code_langue(session_->langue()));
     cocher_langue();
     appliquer_langue();
     if (autres_fenetres_langue) autres_fenetres_langue();
@@ -136,6 +140,33 @@ void TForm1::constater_modifications() {
 }
 
 void TForm1::envoyer_analyse_phreeqc(int ligne) { phreeqc_->envoyer_analyse_phreeqc(ligne); }
+
+void TForm1::recevoir_fichier(const std::string& chemin) {
+  // To the front: this window, or the diagram or tool window open over it.
+  QWidget* devant = this;
+  if (!isEnabled())
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && w->isVisible() && w->isEnabled() && w->isWindow()) devant = w;
+  if (devant->isMinimized()) devant->showNormal();
+  devant->raise();
+  devant->activateWindow();
+  if (chemin.empty()) return;
+  fichier_attente_ = chemin;
+  if (!attente_fichier_) {
+    attente_fichier_ = new QTimer(this);
+    attente_fichier_->setInterval(300);
+    connect(attente_fichier_, &QTimer::timeout, this, [this] { traiter_fichier_attente(); });
+  }
+  attente_fichier_->start();
+}
+
+void TForm1::traiter_fichier_attente() {
+  const bool libre = isEnabled() && !QApplication::activeModalWidget() && progression_->isHidden();
+  if (fichier_attente_.empty() || !libre) return;
+  attente_fichier_->stop();
+  const std::string chemin = std::exchange(fichier_attente_, {});
+  session_->ouvrir_fichier_donne(chemin);
+}
 
 void TForm1::fixer_titre_lieu(const std::string& t) {
   prg_.doc.titre_lieu = t;
