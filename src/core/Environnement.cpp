@@ -15,6 +15,8 @@ fs::path Environnement::fichier_fourni(const std::string& nom) const {
   if (!repertoire_programme.empty() && fs::exists(propre, ec)) return propre;
   fs::path livre = repertoire_donnees / nom;
   if (!repertoire_donnees.empty() && fs::exists(livre, ec)) return livre;
+  fs::path genere = repertoire_genere / nom;
+  if (!repertoire_genere.empty() && fs::exists(genere, ec)) return genere;
   return propre;
 }
 
@@ -55,6 +57,7 @@ Environnement Environnement::depuis_systeme(const std::optional<fs::path>& home,
   }
   fs::create_directories(env.repertoire_programme, ec);
   env.repertoire_donnees = repertoire_donnees_installees(repertoire_executable);
+  if (env.repertoire_donnees == fs::path(IONARIS_SOURCE_DATA_DIR)) env.repertoire_genere = IONARIS_GENERATED_DATA_DIR;
 
   fs::path tmp = fs::temp_directory_path(ec);
   env.repertoire_temporaire = ec ? env.repertoire_programme : tmp;

@@ -15,6 +15,8 @@ struct Environnement {
   // Files the program ships (language files, templates, examples), read when the
   // home has no copy of its own.
   std::filesystem::path repertoire_donnees;
+  // Shipped files made at build time (the PDF manuals), when running from the build tree.
+  std::filesystem::path repertoire_genere;
   std::filesystem::path repertoire_temporaire;
   std::filesystem::path repertoire_bureau;
   // The decimal separator of the system, "." or ",".

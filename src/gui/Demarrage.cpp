@@ -87,6 +87,7 @@ void creer_piper(Programme& programme, Fenetres& f) {
   f.piper = std::make_unique<TForm3>(services, liens);
   TForm3* piper = f.piper.get();
   *fenetre = piper;
+  piper->quitter_programme = [principale] { principale->sortie(); };
   programme.diagrammes.inscrire(piper->nom_fiche(), [piper](char m, DiagramCanvas& c, int l, int h) {
     piper->traite_canvas(m, c, l, h);
   });

@@ -32,13 +32,15 @@ void TForm1::creer_menus() {
   };
   menu_fichier_ = menuBar()->addMenu(QString());
   textes_actions_.emplace_back(menu_fichier_->menuAction(), texte::menu_fichier);
-  entree(menu_fichier_, texte::lire_fichier, [this] { session_->lire_fichier(true); });
+  entree(menu_fichier_, texte::lire_fichier, [this] { session_->lire_fichier(true); })
+      ->setShortcut(QKeySequence::Open);
   entree(menu_fichier_, texte::lire_donnees, [this] { session_->lire_fichier(false); });
-  entree(menu_fichier_, texte::menu_enregistrer, [this] { session_->enregistrer(); });
+  entree(menu_fichier_, texte::menu_enregistrer, [this] { session_->enregistrer(); })
+      ->setShortcut(QKeySequence::Save);
   menu_fichier_->addSeparator();
   entree(menu_fichier_, texte::colonnes_supplementaires, [this] { session_->colonnes_supplementaires(); });
   QAction* quitter = entree(menu_fichier_, texte::menu_quitter, [this] { sortie(); });
-  quitter->setShortcut(QKeySequence(Qt::Key_F12));
+  quitter->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   separateur_recents_ = menu_fichier_->addSeparator();
   menu_rouvrir_ = menuBar()->addMenu(QString());
   textes_actions_.emplace_back(menu_rouvrir_->menuAction(), texte::menu_rouvrir);
@@ -80,7 +82,8 @@ void TForm1::creer_menus() {
       {texte::manuel_problemes, "Problèmes_et_solutions_rencontrés_avec_IONARIS.pdf"}};
   for (const auto& [n, fichier] : manuels) {
     std::string nom = fichier;
-    entree(menu_manuels_, n, [this, nom] { ouvrir_document_programme(prg_.env, ui_, nom); });
+    QAction* a = entree(menu_manuels_, n, [this, nom] { ouvrir_document_programme(prg_.env, ui_, nom); });
+    if (n == texte::manuel_base) a->setShortcut(QKeySequence::HelpContents);
   }
   entree(menu_aide_, texte::menu_apropos, [this] {
     ui_.information(std::string(Session::nom_programme) + " " + Session::version + "\n\n" +

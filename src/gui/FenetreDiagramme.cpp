@@ -1,6 +1,7 @@
 #include "gui/FenetreDiagramme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -86,6 +87,10 @@ FenetreDiagramme::FenetreDiagramme(const std::string& nom, ServicesDiagramme ser
   info_->hide();
   disposition->addWidget(defilement_, 1);
   disposition->addWidget(commandes_);
+  dialogue_impression = [this](QPrinter& imprimante) {
+    QPrintDialog dialogue(&imprimante, this);
+    return dialogue.exec() == QDialog::Accepted;
+  };
   connect(image_, &ImageDiagramme::souris_enfoncee, this, &FenetreDiagramme::souris_enfoncee);
   connect(image_, &ImageDiagramme::souris_deplacee, this, &FenetreDiagramme::souris_deplacee);
   connect(image_, &ImageDiagramme::souris_relachee, this, &FenetreDiagramme::souris_relachee);
@@ -159,15 +164,13 @@ void FenetreDiagramme::imprimer() {
     if (QPrinter* i = imprimante_choisie()) imprimer_sur(*i);
     return;
   }
-  const auto imprimantes = QPrinterInfo::availablePrinters();
-  if (imprimantes.isEmpty()) return;
   QPrinter imprimante(QPrinter::HighResolution);
-  if (imprimantes.size() > 1) {
-    QPrintDialog dialogue(&imprimante, this);
-    if (dialogue.exec() != QDialog::Accepted) return;
-  } else {
-    imprimante.setPrinterName(imprimantes.front().printerName());
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // No printer: the dialog opens on its "print to file" entry.
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(QDir::home().filePath(QString::fromStdString(nom_) + ".pdf"));
   }
+  if (!dialogue_impression(imprimante)) return;
   imprimer_sur(imprimante);
 }
 
@@ -177,8 +180,9 @@ void FenetreDiagramme::imprimer_sur(QPrinter& imprimante) {
   page().fixer_page(largeur_apercu_impression, hauteur_apercu_impression);
   creer_image_ecran(mode_ecran);
   page().restaurer();
-  const std::string texte = (services_.messages ? services_.messages->message(350) : std::string()) + "\n\n" +
-                            imprimante.printerName().toStdString();
+  const QString ou = imprimante.outputFileName().isEmpty() ? imprimante.printerName() : imprimante.outputFileName();
+  const std::string texte =
+      (services_.messages ? services_.messages->message(350) : std::string()) + "\n\n" + ou.toStdString();
   const char reponse = services_.ui ? services_.ui->message_choix("", "ON", texte) : 'N';
   if (reponse == 'O') {
     QPainter p;
@@ -208,6 +212,14 @@ void FenetreDiagramme::enregistrer_image() {
 
 void FenetreDiagramme::keyPressEvent(QKeyEvent* e) {
   const bool alt = e->modifiers() & Qt::AltModifier;
+  if (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_P) {
+    imprimer();
+    return;
+  }
+  if (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_Q) {
+    if (quitter_programme) quitter_programme();
+    return;
+  }
   switch (e->key()) {
     case Qt::Key_Escape:
       if (services_.retour_tableau) services_.retour_tableau();

@@ -97,8 +97,13 @@ class FenetreDiagramme : public QWidget {
   QWidget* panneau_commandes() { return commandes_; }
   QPoint positions_defilement() const { return positions_; }
 
-  // Printing asks this printer when set (tests; a print dialog otherwise decides).
+  // Printing asks this printer when set (tests; the print dialog otherwise decides).
   std::function<QPrinter*()> imprimante_choisie;
+  // The system's print dialog on `imprimante`; true when the person prints.
+  // It offers printing to a PDF file when no printer is installed.
+  std::function<bool(QPrinter& imprimante)> dialogue_impression;
+  // Ctrl+Q: the program's quit command (with its save question).
+  std::function<void()> quitter_programme;
   // The printing preview size, 420 × 594.
   static constexpr int largeur_apercu_impression = 420;
   static constexpr int hauteur_apercu_impression = 594;

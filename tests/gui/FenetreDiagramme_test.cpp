@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 
@@ -129,6 +130,44 @@ TEST(FenetreDiagramme, PrintingShowsAPortraitPreviewAsksAndRestoresThePage) {
       EXPECT_GT(b.fenetre.appels[1].largeur, 2000);  // printer dots, not screen pixels
     }
   }
+}
+
+// "Imprimer" and Ctrl+P open the print dialog; without a printer it proposes a
+// PDF file, and what the dialog decides is printed (or nothing, when cancelled).
+TEST(FenetreDiagramme, PrintingGoesThroughThePrintDialog) {
+  test::DossierTemporaire d;
+  for (const bool accepte : {false, true}) {
+    Banc b;
+    b.page.fixer_page(720, 720);
+    int dialogues = 0;
+    const QString pdf = QString::fromStdString((d / (accepte ? "oui.pdf" : "non.pdf")).string());
+    b.fenetre.dialogue_impression = [&](QPrinter& i) {
+      ++dialogues;
+      if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_EQ(i.outputFormat(), QPrinter::PdfFormat);
+        EXPECT_TRUE(i.outputFileName().endsWith("Essai.pdf"));
+      }
+      i.setOutputFormat(QPrinter::PdfFormat);
+      i.setOutputFileName(pdf);
+      return accepte;
+    };
+    b.ui.reponses = {'O'};
+    b.touche(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogues, 1);
+    b.fenetre.findChild<QPushButton*>("Imprimer")->click();
+    EXPECT_EQ(dialogues, 2);
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::path(pdf.toStdString())), accepte);
+    // The question names the file the dialog chose.
+    EXPECT_EQ(b.ui.a_dit(pdf.toStdString()), accepte);
+  }
+}
+
+TEST(FenetreDiagramme, CtrlQAsksTheProgramToQuit) {
+  Banc b;
+  int fins = 0;
+  b.fenetre.quitter_programme = [&] { ++fins; };
+  b.touche(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(fins, 1);
 }
 
 }  // namespace

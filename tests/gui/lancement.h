@@ -25,6 +25,7 @@ inline Environnement env_test(const fs::path& home) {
   Environnement e;
   e.repertoire_programme = home;
   e.repertoire_donnees = test::donnees_source();
+  e.repertoire_genere = fs::path(IONARIS_BINARY_DIR) / "data";
   e.repertoire_temporaire = home;
   e.programmes["ouvrir"] = "true";
   return e;

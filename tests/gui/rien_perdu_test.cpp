@@ -94,3 +94,36 @@ TEST(RienPerdu, QuitterDepuisLaFenetreDeDiagramme) {
 
 }  // namespace
 }  // namespace ionaris
+
+namespace ionaris {
+namespace {
+
+// The usual keys of the main window: each is on the menu entry it runs.
+TEST(RaccourcisPrincipale, ChaqueToucheEstSurSonEntree) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  auto entree = [&](const QKeySequence& k) -> QAction* {
+    for (QAction* a : l.w().findChildren<QAction*>())
+      if (a->shortcuts().contains(k)) return a;
+    return nullptr;
+  };
+  const MessageCatalogue& c = l.prg->catalogue;
+  const std::pair<QKeySequence, int> cas[] = {{QKeySequence::Open, 393},
+                                              {QKeySequence::Save, 422},
+                                              {QKeySequence(Qt::CTRL | Qt::Key_Q), 423},
+                                              {QKeySequence(Qt::Key_F12), 423},
+                                              {QKeySequence(Qt::Key_F1), 439}};
+  for (const auto& [touche, texte] : cas) {
+    QAction* a = entree(touche);
+    ASSERT_TRUE(a) << touche.toString().toStdString();
+    EXPECT_EQ(a->text().toStdString(), c.message(texte));
+  }
+  // F1: the manual made at build time, opened with the desktop's viewer.
+  entree(QKeySequence(Qt::Key_F1))->trigger();
+  ASSERT_FALSE(l.ui.ouverts.empty());
+  EXPECT_EQ(fs::path(l.ui.ouverts.back()).filename(), "Manuel_IONARIS.pdf");
+  EXPECT_TRUE(fs::exists(l.ui.ouverts.back()));
+}
+
+}  // namespace
+}  // namespace ionaris
