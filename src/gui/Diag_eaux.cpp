@@ -314,7 +314,8 @@ void TForm1::montrer_panneau_unite(const std::string& chemin) {
 void TForm1::af_nb_analyse() { compte_->setText(qs(session_->texte_compte())); }
 
 void TForm1::progression_debut(const std::string& titre, int total) {
-  progression_depart_ = QDateTime::currentMSecsSinceEpoch();
+  // A read runs the calculation inside it: the panel stays until the outer work ends.
+  if (progression_profondeur_++ == 0) progression_depart_ = QDateTime::currentMSecsSinceEpoch();
   progression_texte_->setText(qs(titre) + "  0/" + QString::number(total));
   progression_remarque_->clear();
   progression_->show();
@@ -335,6 +336,7 @@ void TForm1::progression(int fait, int total, const std::string& remarque) {
 }
 
 void TForm1::progression_fin() {
+  if (progression_profondeur_ > 0 && --progression_profondeur_ > 0) return;
   progression_->hide();
   if (curseur_attente_) {
     QApplication::restoreOverrideCursor();
@@ -347,6 +349,7 @@ void TForm1::f_stop_svp() {
   if (!ui_.confirmation(session_->m(1026) + "\n")) return;
   session_->arret = true;
   pile_->setCurrentWidget(vue_);
+  progression_profondeur_ = 1;
   progression_fin();
 }
 

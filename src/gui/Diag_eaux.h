@@ -234,6 +234,7 @@ class TForm1 : public QMainWindow {
   QTimer* attente_fichier_ = nullptr;
   std::unique_ptr<TraductionQt> traduction_qt_;
   qint64 progression_depart_ = 0;
+  int progression_profondeur_ = 0;  // nested progress: a read's calculation
   qint64 progression_affichee_ = 0;
   bool curseur_attente_ = false;
   QWidget* unite_ = nullptr;

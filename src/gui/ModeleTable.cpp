@@ -7,6 +7,22 @@
 
 namespace ionaris {
 
+bool ressemble_a_un_nombre(std::string_view t) {
+  // A value as the cells hold them: "12.5", "-0,3", "<0.05", "1.2E-05", "3.1 | 2.9".
+  size_t i = 0;
+  while (i < t.size() && t[i] == ' ') ++i;
+  if (i < t.size() && t[i] == '<') ++i;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  bool chiffre = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') chiffre = true;
+    else if (c == '|') break;
+    else if (c != '.' && c != ',' && c != 'E' && c != 'e' && c != '-' && c != '+' && c != ' ') return false;
+  }
+  return chiffre;
+}
+
 ModeleTable::ModeleTable(AnalysisTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}
 
@@ -27,6 +43,10 @@ QVariant ModeleTable::data(const QModelIndex& index, int role) const {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
   }
   if (role == Qt::BackgroundRole && index.column() < 2) return QBrush(QColor(160, 230, 220));
+  if (role == Qt::TextAlignmentRole) {
+    const bool nombre = ressemble_a_un_nombre(table_.cellule(index.column(), index.row() + 1));
+    return QVariant::fromValue(Qt::AlignVCenter | (nombre ? Qt::AlignRight : Qt::AlignLeft));
+  }
   return {};
 }
 

@@ -4,10 +4,15 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <string_view>
 
 namespace ionaris {
 
 class AnalysisTable;
+
+// A cell that holds a number (perhaps "<0.05", "1,2E-05" or a composite
+// "3.1 | 2.9"): shown right-aligned.
+bool ressemble_a_un_nombre(std::string_view texte);
 
 class ModeleTable : public QAbstractTableModel {
   Q_OBJECT

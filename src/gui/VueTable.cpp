@@ -31,6 +31,11 @@ VueTable::VueTable(QWidget* parent) : QTableView(parent), figees_(new QTableView
           &QAbstractSlider::setValue);
   connect(figees_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
           &QAbstractSlider::setValue);
+  // A double click on a header edge fits the column to its header and cells.
+  disconnect(horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, nullptr, nullptr);
+  connect(horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this, [this](int c) {
+    setColumnWidth(c, std::min(largeur_contenu(c), largeur_maximale));
+  });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
     if (c < nb_figees) {
       figees_->setColumnWidth(c, w);
@@ -61,11 +66,11 @@ void VueTable::cacher_colonnes_mobiles() {
 
 void VueTable::appliquer_largeurs(const std::vector<int>& largeurs) {
   const int n = model() ? model()->columnCount() : 0;
-  for (int c = 0; c < n && c < static_cast<int>(largeurs.size()); ++c) {
-    // The stored widths were made for a tighter font: the rows on screen may
-    // ask for more room, up to a reasonable column.
-    const int contenu = std::min(largeur_contenu(c), 260);
-    const int largeur = std::max(largeurs[static_cast<size_t>(c)] + 14, contenu);
+  for (int c = 0; c < n; ++c) {
+    // The stored widths were made for a tighter font: a column takes at least
+    // the room its header and its cells ask for, up to a reasonable width.
+    const int stockee = c < static_cast<int>(largeurs.size()) ? largeurs[static_cast<size_t>(c)] + 14 : 0;
+    const int largeur = std::min(std::max(stockee, largeur_contenu(c)), largeur_maximale);
     setColumnWidth(c, largeur);
     if (c < nb_figees) figees_->setColumnWidth(c, largeur);
   }
@@ -73,10 +78,11 @@ void VueTable::appliquer_largeurs(const std::vector<int>& largeurs) {
 }
 
 int VueTable::largeur_contenu(int colonne) const {
-  // The first rows tell the width well enough, at the cost of a few dozen measures.
+  // The first rows tell the width well enough, at the cost of a few hundred measures.
   const QFontMetrics fm(font());
-  const int n = std::min(model()->rowCount(), 40);
-  int largeur = 0;
+  const QFontMetrics fm_entete(horizontalHeader()->font());
+  int largeur = fm_entete.horizontalAdvance(model()->headerData(colonne, Qt::Horizontal).toString()) + 8;
+  const int n = std::min(model()->rowCount(), lignes_mesurees);
   for (int r = 0; r < n; ++r)
     largeur = std::max(largeur, fm.horizontalAdvance(model()->index(r, colonne).data().toString()));
   return largeur + 12;

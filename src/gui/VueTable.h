@@ -11,8 +11,12 @@ class VueTable : public QTableView {
  public:
   explicit VueTable(QWidget* parent = nullptr);
   void setModel(QAbstractItemModel* model) override;
-  // Column widths from the core table's widths.
+  // Column widths: the core table's widths, widened to the header and the
+  // cells of the first rows, at most `largeur_maximale` pixels.
   void appliquer_largeurs(const std::vector<int>& largeurs);
+  static constexpr int largeur_maximale = 320;
+  static constexpr int lignes_mesurees = 400;
+  int largeur_contenu(int colonne) const;
   QTableView* colonnes_figees() const { return figees_; }
   // The frozen columns never need the view to scroll sideways.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -23,7 +27,6 @@ class VueTable : public QTableView {
 
  private:
   void placer_figees();
-  int largeur_contenu(int colonne) const;
   void cacher_colonnes_mobiles();
   QTableView* figees_;
 };

@@ -106,6 +106,8 @@ void TForm_Constante::construire() {
     afficher_aide(aide_cellule(prg_.equilibre.grille, i.column(), i.row() + 1, prg_.catalogue));
   });
   gauche->addWidget(table_, 3);
+  // The equations are the column the person reads: wide enough for them.
+  table_->horizontalHeader()->setSectionResizeMode(col_eq::equilibre, QHeaderView::ResizeToContents);
 
   atomes_grille_ = std::make_unique<GrilleTexte>();
   modele_atomes_ = new ModeleGrille(*atomes_grille_, this);

@@ -1,6 +1,7 @@
 #include "core/chimie/TableEquilibre.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
@@ -166,10 +167,22 @@ std::vector<int> TableEquilibre::calcul_tous_les_KT(double t_celsius,
     }
     const double k = std::pow(10.0, lk);
     // 10^L leaves the range of a double well before the 4000 limit.
-    grille.ecrire(col_eq::k_t, l, std::isfinite(k) ? FormatFloat("0.##########", k, sep) : "");
+    grille.ecrire(col_eq::k_t, l, std::isfinite(k) ? texte_k(k, sep) : "");
     grille.ecrire(col_eq::log_k_t, l, FormatFloat("0.####", lk, sep));
   }
   return limitees;
+}
+
+std::string texte_k(double k, char sep) {
+  // Ten decimals would write the constants of sparingly soluble minerals as "0",
+  // and keep few digits of any below 1e-5: those take the exponent form.
+  if (k == 0 || std::fabs(k) >= 1e-5) return FormatFloat("0.##########", k, sep);
+  char tampon[32];
+  std::snprintf(tampon, sizeof tampon, "%.4E", k);
+  std::string t = tampon;
+  for (char& c : t)
+    if (c == '.') c = sep;
+  return t;
 }
 
 void TableEquilibre::lire_wateq4f_comma(const std::vector<std::string>& lignes) {

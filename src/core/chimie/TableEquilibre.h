@@ -45,6 +45,9 @@ inline constexpr double limite_log_k = 4000;
 // log K of one row as a function of T, its cells read once. The form is chosen
 // by which cells are filled: van't Hoff (A empty, dH filled), constant (dH empty,
 // Log(K(25)) filled), else the analytic expression in A to E.
+// The K(T) cell: ten decimals at most, the exponent form below 1e-5.
+std::string texte_k(double k, char sep);
+
 struct ExpressionLogK {
   enum class Forme { vant_hoff, constante, analytique };
   Forme forme = Forme::analytique;

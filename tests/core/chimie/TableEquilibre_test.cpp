@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 
 #include "core/Environnement.h"
@@ -111,6 +113,17 @@ TEST(TableEquilibre, CalculDeTousLesKT) {
   EXPECT_EQ(t.grille, a25);
   t.calcul_tous_les_KT(35);
   EXPECT_EQ(t.grille.cellule(col_eq::log_k_t, 6), "-16.8036");
+}
+
+// Row 6 (log K = -16.54): its K(T) is no "0" but 10^-16.54 in exponent form.
+TEST(TableEquilibre, KTresPetitEnFormeExposant) {
+  TableEquilibre t = table_integree();
+  t.calcul_tous_les_KT(25);
+  EXPECT_EQ(t.grille.cellule(col_eq::k_t, 6), "2.8840E-17");
+  const std::tuple<double, char, const char*> cas[] = {
+      {0.0340455307, '.', "0.0340455307"}, {1.5e-5, '.', "0.000015"}, {4.47e-7, '.', "4.4700E-07"}, {9.99e-11, ',', "9,9900E-11"},
+      {0, '.', "0"}, {-3.2e-12, '.', "-3.2000E-12"}, {123.5, ',', "123,5"}};
+  for (const auto& [k, sep, texte] : cas) EXPECT_EQ(texte_k(k, sep), texte) << k;
 }
 
 TEST(TableEquilibre, LogKLimiteA4000) {
