@@ -234,6 +234,17 @@ QWidget* TForm2::creer_colonnes() {
   modele_echelles_ = std::make_unique<ModeleGrille>(liens_.doc->xy_echelles);
   modele_echelles_->modifiable = true;
   modele_echelles_->sur_modification = [this] { touche_echelles_ = true; };
+  // A maximum typed in: a step giving more than 10 or fewer than 2 steps is made round again.
+  connect(modele_echelles_.get(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
+    if (i.column() != ech_maxi) return;
+    const int l = i.row() + 1;
+    GrilleTexte& g = liens_.doc->xy_echelles;
+    const double mini = lire_nombre(g.cellule(ech_mini, l), liens_.sep);
+    const double maxi = lire_nombre(g.cellule(ech_maxi, l), liens_.sep);
+    const double pas = lire_nombre(g.cellule(ech_pas, l), liens_.sep);
+    ecrire_echelle(*liens_.doc, l, ech_pas, controle_pas(mini, maxi, pas), liens_.sep);
+    if (isVisible()) valider();
+  });
   Grille_echelles = new QTableView;
   Grille_echelles->setObjectName("Grille_echelles");
   Grille_echelles->setModel(modele_echelles_.get());

@@ -188,6 +188,15 @@ TEST(TForm2, ShiftClickOnLogAxesStoresTheDataValuesInTheCurrentLine) {
   EXPECT_EQ(b.doc.xy_droites.cellule(dr_affiche, 1), "x");
 }
 
+TEST(TForm2, AMaximumTypedInTheScaleGridGetsARoundStep) {
+  Banc b;
+  QAbstractItemModel* m = b.f->Grille_echelles->model();
+  ASSERT_TRUE(m->setData(m->index(0, ech_maxi), "400", Qt::EditRole));
+  EXPECT_EQ(b.doc.xy_echelles.cellule(ech_pas, 1), "40");  // 10 to 400 by 10: 40 steps
+  ASSERT_TRUE(m->setData(m->index(0, ech_maxi), "300", Qt::EditRole));
+  EXPECT_EQ(b.doc.xy_echelles.cellule(ech_pas, 1), "40");  // 7.5 steps: kept
+}
+
 TEST(TForm2, CaptionsFollowTheLanguage) {
   Banc b;
   Environnement env = test::env_test(test::donnees_source());
