@@ -52,7 +52,7 @@ void dessiner_axe(EtatSchoeller& e, int x, int ion, char sep) {
   c.plume() = Plume{trait, 1, StylePlume::plein, ModePlume::masque};
   const DiagramPage& p = e.page;
   c.ligne({p.dim(x), p.dim(e.d + 120)}, {p.dim(x), p.dim(e.d + 980)});
-  const Graduation g = graduation_log(e.lo * facteur, e.hi * facteur, e.d, sep);
+  const GraduationLog g = graduation_log(e.lo * facteur, e.hi * facteur, e.d, sep);
   for (const auto& t : g.majeurs) {
     c.ligne({p.dim(x - 10), p.dim(t.y)}, {p.dim(x + 5), p.dim(t.y)});
     texte_haut_gauche(e, x + 10, t.y - 10, t.texte);

@@ -64,7 +64,7 @@ int hauteur_log(double v, double lo, double hi, int d);
 
 // The graduation: majors at j × 10^k then the powers of ten, minors at every whole
 // multiple between them; the last minor at or under the top is written too.
-struct Graduation {
+struct GraduationLog {
   struct Trait {
     int y = 0;           // logical
     std::string texte;   // the value, shortest decimal form; empty for unlabelled minors
@@ -73,7 +73,7 @@ struct Graduation {
   std::vector<Trait> mineurs;
   std::optional<Trait> dernier;  // the last minor, labelled
 };
-Graduation graduation_log(double lo, double hi, int d, char sep);
+GraduationLog graduation_log(double lo, double hi, int d, char sep);
 // w × 10^k in its shortest decimal form.
 std::string texte_decimal(int w, int k, char sep);
 

@@ -68,8 +68,8 @@ std::string texte_decimal(int w, int k, char sep) {
   return std::string("0") + sep + std::string(static_cast<size_t>(-k - n), '0') + chiffres;
 }
 
-Graduation graduation_log(double lo, double hi, int d, char sep) {
-  Graduation g;
+GraduationLog graduation_log(double lo, double hi, int d, char sep) {
+  GraduationLog g;
   if (!echelle_acceptable(lo, hi)) return g;
   // The first j × 10^k strictly above the minimum.
   int f = 0, k = -9;
@@ -92,7 +92,7 @@ Graduation graduation_log(double lo, double hi, int d, char sep) {
       const int y = hauteur_log(puissance(w, k), lo, hi, d);
       if (y < haut - 1) break;
       g.mineurs.push_back({y, std::string()});
-      g.dernier = Graduation::Trait{y, texte_decimal(w, k, sep)};
+      g.dernier = GraduationLog::Trait{y, texte_decimal(w, k, sep)};
     }
     f = 1;
     ++k;

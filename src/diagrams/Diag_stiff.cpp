@@ -89,8 +89,8 @@ void cadre_et_echelle(EtatStiff& e, const ColonneStiff& col) {
     const std::string n = nombre_court(v, e.ctx.sep);
     for (int cote : {-1, 1}) {
       // The axis once: both sides of 0 are the same line.
-      if (i > 0 || cote < 0)
-        c.ligne({p.dim(xc + cote * x), p.dim(col.haut)}, {p.dim(xc + cote * x), p.dim(col.bas)});
+      if (i == 0 && cote > 0) continue;
+      c.ligne({p.dim(xc + cote * x), p.dim(col.haut)}, {p.dim(xc + cote * x), p.dim(col.bas)});
       texte(e, xc + cote * x, col.haut, n, 'c', 'h');
       texte(e, xc + cote * x, col.bas, n, 'c', 't');
     }

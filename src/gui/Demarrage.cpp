@@ -13,6 +13,9 @@
 #include "gui/Diag_eaux.h"
 #include "core/base/cellules.h"
 #include "gui/Diag_XY.h"
+#include "gui/Diag_schoeller.h"
+#include "gui/Diag_stadler.h"
+#include "gui/Diag_stiff.h"
 #include "gui/Diag_piper.h"
 #include "gui/Stat.h"
 #include "gui/pH.h"
@@ -241,6 +244,7 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
     stat->appliquer_langue();
     ph->appliquer_langue();
   };
+  creer_eaux(programme, *f);
   principale->session().appliquer_langue();
   return f;
 }

@@ -20,6 +20,9 @@ class TForm1;
 class TForm9;
 class TForm_Constante;
 class TForm3;
+class TForm4;
+class TForm5;
+class TForm11;
 class TForm2;
 class TFormStat;
 class TForm9_pH;
@@ -48,6 +51,9 @@ struct Fenetres {
   std::unique_ptr<TForm6> exporter;  // made before the diagram windows, which hand it their drawings
   std::unique_ptr<TForm7> groupe;    // likewise: the Piper window opens it
   std::unique_ptr<TForm3> piper;
+  std::unique_ptr<TForm4> schoeller;
+  std::unique_ptr<TForm5> stiff;
+  std::unique_ptr<TForm11> stabler;
   std::unique_ptr<TForm2> xy;
   std::unique_ptr<TFormStat> statistique;
   std::unique_ptr<TForm9_pH> titrage;
@@ -65,6 +71,10 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
                                          InteractionQt* interaction_qt = nullptr);
 
 void montrer_maximisee(QWidget& fenetre);
+
+// The Schoeller-Berkaloff, Stiff and Stabler windows, their drawings registered
+// by name and their buttons bound in the main window.
+void creer_eaux(Programme& programme, Fenetres& f);
 
 // Step 5 without the event loop: shows the main window and handles the file.
 void montrer_et_traiter(Fenetres& fenetres, bool maximiser = true);

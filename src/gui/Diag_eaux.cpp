@@ -224,6 +224,14 @@ QWidget* TForm1::creer_panneau_commandes() {
   connect(piper, &QPushButton::clicked, this, [this] {
     if (ouvrir_piper) ouvrir_piper();
   });
+  // Schoeller-Berkaloff, Stiff and Stabler.
+  const char* noms_eaux[3] = {"Button_schoeller", "Button_stiff", "Button_stabler"};
+  for (int k = 0; k < 3; ++k) {
+    auto* b = ajouter(new QPushButton, noms_eaux[k], 1803 + k, style_outil);
+    connect(b, &QPushButton::clicked, this, [this, k] {
+      if (ouvrir_eaux) ouvrir_eaux(k);
+    });
+  }
   // The XY window, plain or preset as a Durov or Chadha projection.
   const int textes_xy[3] = {2015, 2016, 2017};
   const char* noms_xy[3] = {"Button_xy", "Button_durov", "Button_chadha"};

@@ -113,6 +113,8 @@ class TForm1 : public QMainWindow {
   std::function<void(const std::string&)> titres_fenetres;
   std::function<void()> autres_fenetres_langue;
   std::function<void()> ouvrir_piper;
+  // The sheets of waters: 0 Schoeller-Berkaloff, 1 Stiff, 2 Stabler.
+  std::function<void(int)> ouvrir_eaux;
   // 0: "graphes binaires XY", 1: "Durov", 2: "Chadah".
   std::function<void(int)> ouvrir_xy;
   // "Statistique" (the correlation window) and "Simulation pH".

@@ -58,6 +58,10 @@ void TForm1::creer_menus() {
   entree(menu_outils_, texte::menu_constantes, [this] {
     if (montrer_constantes) montrer_constantes();
   });
+  // Graph paper is printed from the Stiff window.
+  entree(menu_outils_, 1806, [this] {
+    if (ouvrir_eaux) ouvrir_eaux(1);
+  });
   entree(menu_outils_, texte::recalculer, [this] {
     if (temperature_vers_constantes) temperature_vers_constantes(session_->temperature);
     session_->recalculer(true);

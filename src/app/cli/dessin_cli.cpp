@@ -1,5 +1,7 @@
 #include "app/cli/dessin_cli.h"
 
+#include <ostream>
+
 namespace ionaris::cli {
 
 std::optional<ModeCouleur> couleur_depuis_nom(const std::string& n) {
@@ -37,6 +39,19 @@ bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, con
   if (taille_possible(type, t, &erreur)) return true;
   c.erreurs << "ionaris-cli draw: " << sortie << ": " << erreur << ": choose a smaller --size\n";
   return false;
+}
+
+int enregistrer_dessin(Contexte& c, const std::string& sortie, TypeImage type, const TraiteCanvas& traite,
+                       const TailleExport& t, const std::vector<std::string>& messages) {
+  if (!taille_acceptee(c, sortie, type, t)) return usage_incorrect;
+  std::string erreur;
+  if (!enregistrer_image(sortie, type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
+    c.erreurs << "ionaris-cli draw: " << sortie << ": " << erreur << '\n';
+    return entree_inutilisable;
+  }
+  for (const std::string& m : messages) c.erreurs << m << '\n';
+  c.sortie << sortie << '\t' << t.largeur << " x " << t.hauteur << '\n';
+  return succes;
 }
 
 bool diagramme_xy(const std::string& nom) { return nom == "xy" || nom == "durov" || nom == "chadha"; }

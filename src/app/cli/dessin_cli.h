@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/cli/cli.h"
 #include "diagrams/styles_groupe.h"
@@ -26,6 +27,15 @@ std::optional<int> pourcentage_demande(Contexte& c, const std::optional<std::str
                                        const char* usage);
 // Whether the file type holds the image; the one message otherwise.
 bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, const TailleExport& t);
+
+// The drawing saved in the type: the drawing's messages on standard error, the
+// file and its size on standard output; the exit status.
+int enregistrer_dessin(Contexte& c, const std::string& sortie, TypeImage type, const TraiteCanvas& traite,
+                       const TailleExport& t, const std::vector<std::string>& messages);
+
+// "schoeller", "stiff", "stabler".
+bool diagramme_eaux(const std::string& nom);
+int verbe_draw_eaux(Contexte& c);
 
 // "xy", "durov", "chadha".
 bool diagramme_xy(const std::string& nom);

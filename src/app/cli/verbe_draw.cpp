@@ -17,7 +17,7 @@ namespace ionaris::cli {
 namespace {
 
 constexpr const char* usage_draw =
-    "usage: ionaris-cli draw piper|cations|anions|xy|durov|chadha IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
+    "usage: ionaris-cli draw piper|cations|anions|xy|durov|chadha|schoeller|stiff|stabler IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
     "[--size PCT] [--colour couleur|nb|gris|transparent]\n";
 
 std::optional<ModePiper> mode_piper(const std::string& n) {
@@ -32,6 +32,7 @@ std::optional<ModePiper> mode_piper(const std::string& n) {
 int verbe_draw(Contexte& c) {
   if (!c.arguments.empty() && diagramme_xy(c.arguments[0])) return verbe_draw_xy(c);
   if (!c.arguments.empty() && c.arguments[0] == "titration") return verbe_draw_titrage(c);
+  if (!c.arguments.empty() && diagramme_eaux(c.arguments[0])) return verbe_draw_eaux(c);
   Options opt(c.arguments);
   const auto sortie = opt.valeur("-o");
   const auto taille = opt.valeur("--size");

@@ -26,7 +26,7 @@ struct Schoeller {
 };
 
 TEST(SchoellerEchelles, GraduationStartsAboveTheMinimumThenRunsByPowersOfTen) {
-  const Graduation g = graduation_log(0.0015, 300, 0, ',');
+  const GraduationLog g = graduation_log(0.0015, 300, 0, ',');
   std::vector<std::string> majeurs;
   for (const auto& t : g.majeurs) majeurs.push_back(t.texte);
   EXPECT_EQ(majeurs, (std::vector<std::string>{"0,002", "0,01", "0,1", "1", "10", "100"}));

@@ -1,0 +1,151 @@
+// draw schoeller|stiff|stabler: the sheets of waters of a .dia file, with the
+// settings the file keeps (titles, style grid, colours) and the windows' defaults
+// for the rest; --rows chooses the waters for a report made in batch.
+
+#include <charconv>
+#include <ostream>
+
+#include "app/cli/dessin_cli.h"
+#include "app/cli/lecture_entree.h"
+#include "app/cli/session_cli.h"
+#include "diagrams/Diag_schoeller.h"
+#include "diagrams/Diag_stadler.h"
+#include "diagrams/Diag_stiff.h"
+#include "diagrams/palette_document.h"
+
+namespace ionaris::cli {
+
+namespace {
+
+constexpr const char* usage_eaux =
+    "usage: ionaris-cli draw schoeller|stiff|stabler IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
+    "[--size PCT] [--colour MODE] [--rows 3,7,12]\n"
+    "       MODE: couleur, nb or gris (schoeller); couleur, nb, gris or groupe (stiff); couleur (stabler)\n";
+
+// "3,7,12": whole numbers above 0.
+std::optional<std::vector<int>> lire_lignes(const std::string& t) {
+  std::vector<int> v;
+  size_t debut = 0;
+  while (debut <= t.size()) {
+    const size_t fin = std::min(t.find(',', debut), t.size());
+    int n = 0;
+    const auto [p, ec] = std::from_chars(t.data() + debut, t.data() + fin, n);
+    if (ec != std::errc() || p != t.data() + fin || n < 1) return std::nullopt;
+    v.push_back(n);
+    debut = fin + 1;
+  }
+  return v;
+}
+
+// The colour mode of each sheet by its command-line name.
+std::optional<int> couleur_feuille(const std::string& diagramme, const std::string& nom) {
+  const std::vector<std::string> noms = diagramme == "schoeller" ? std::vector<std::string>{"couleur", "nb", "gris"}
+                                        : diagramme == "stiff" ? std::vector<std::string>{"couleur", "nb", "gris", "groupe"}
+                                                               : std::vector<std::string>{"couleur"};
+  for (size_t i = 0; i < noms.size(); ++i)
+    if (noms[i] == nom) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+struct Feuille {
+  TraiteCanvas traite;
+  std::string nom_export;  // "Schoeller", "Stiff", "Stadler"
+  std::vector<std::string> messages;
+};
+
+}  // namespace
+
+bool diagramme_eaux(const std::string& nom) { return nom == "schoeller" || nom == "stiff" || nom == "stabler"; }
+
+int verbe_draw_eaux(Contexte& c) {
+  Options opt(c.arguments);
+  const auto sortie = opt.valeur("-o");
+  const auto taille = opt.valeur("--size");
+  const auto couleur = opt.valeur("--colour");
+  const auto lignes = opt.valeur("--rows");
+  if (opt.erreur) {
+    c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n';
+    return usage_incorrect;
+  }
+  if (auto inconnue = opt.inconnue()) {
+    c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage_eaux;
+    return usage_incorrect;
+  }
+  if (opt.restants().size() != 2 || !sortie) {
+    c.erreurs << usage_eaux;
+    return usage_incorrect;
+  }
+  const std::string diagramme = opt.restants()[0];
+  const auto type = type_depuis_nom(*sortie);
+  if (!type) {
+    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n";
+    return usage_incorrect;
+  }
+  const auto mode_couleur = couleur_feuille(diagramme, couleur ? *couleur : "couleur");
+  if (!mode_couleur) {
+    c.erreurs << "ionaris-cli draw " << diagramme << ": --colour " << *couleur << " is not a mode of this diagram\n"
+              << usage_eaux;
+    return usage_incorrect;
+  }
+  std::optional<std::vector<int>> choisies;
+  if (lignes && !(choisies = lire_lignes(*lignes))) {
+    c.erreurs << "ionaris-cli draw: --rows takes row numbers separated by commas, like 3,7,12\n";
+    return usage_incorrect;
+  }
+  const auto pourcentage = pourcentage_demande(c, taille, usage_eaux);
+  if (!pourcentage) return usage_incorrect;
+
+  const auto application = application_pour_les_fontes();
+  SessionCli s(c, true);
+  if (!lecture_reussie(lire_entree(s, c, opt.restants()[1]))) return entree_inutilisable;
+  const bool schoeller = diagramme == "schoeller";
+  if (choisies) {
+    std::string erreur;
+    if (!choisir_lignes(s.doc.table, schoeller ? "Schoeller" : "Stiff", *choisies,
+                        schoeller ? nb_eaux_schoeller : nb_eaux_stiff, &erreur)) {
+      c.erreurs << "ionaris-cli draw: --rows: " << erreur << '\n';
+      return entree_inutilisable;
+    }
+  }
+
+  DiagramPage page;
+  // The sheets of waters open on an A4 page, Schoeller-Berkaloff on a square one.
+  if (!schoeller) appliquer_format(page, FormatPage::a4);
+  page.LastWidth = page.PageWidth;
+  page.LastHeight = page.PageHeight;
+  const IonTable ions(c.env.sep);
+  const Palette palette = palette_du_document(s.doc);
+  Feuille f;
+  DiagSchoeller ds(ContexteSchoeller{&s.doc, &ions, &s.messages, c.env.sep}, page);
+  DiagStiff dst(ContexteStiff{&s.doc, &ions, &palette, &s.messages, c.env.sep}, page);
+  DiagStabler dsb(ContexteStabler{&s.doc, &ions, &s.messages, c.env.sep}, page);
+  auto retenir = [&f](const std::string& erreur, bool aucune, const std::string& texte_aucune) {
+    if (!f.messages.empty()) return;
+    if (aucune) f.messages.push_back(texte_aucune);
+    if (!erreur.empty()) f.messages.push_back(erreur);
+  };
+  if (schoeller) {
+    ds.reglages.couleur = couleur_schoeller(*mode_couleur);
+    f.nom_export = "Schoeller";
+    f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
+      const ResultatSchoeller r = ds.traite_canvas(m, canvas, l, h);
+      retenir(r.erreur, false, "");
+    };
+  } else if (diagramme == "stiff") {
+    dst.reglages.couleur = static_cast<CouleurStiff>(*mode_couleur);
+    f.nom_export = "Stiff";
+    f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
+      const ResultatStiff r = dst.traite_canvas(m, canvas, l, h);
+      retenir(r.erreur, r.aucune_eau, s.messages.message(819));
+    };
+  } else {
+    f.nom_export = "Stadler";
+    f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
+      const ResultatStabler r = dsb.traite_canvas(m, canvas, l, h);
+      retenir(r.erreur, r.aucune_eau, s.messages.message(816));
+    };
+  }
+  return enregistrer_dessin(c, *sortie, *type, f.traite, taille_export(f.nom_export, *pourcentage, page), f.messages);
+}
+
+}  // namespace ionaris::cli

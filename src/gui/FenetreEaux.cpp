@@ -1,0 +1,89 @@
+#include "gui/FenetreEaux.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+
+#include "core/Interaction.h"
+#include "gui/textes_eaux.h"
+
+namespace ionaris {
+
+FenetreEaux::FenetreEaux(const std::string& nom, ServicesDiagramme services, LiensEaux liens, QWidget* parent)
+    : FenetreDiagramme(nom, std::move(services), parent), liens_(std::move(liens)), liaisons_(liens_.sep) {
+  choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
+    const QColor c = QColorDialog::getColor(QColor(depart.r, depart.g, depart.b), this);
+    if (!c.isValid()) return std::nullopt;
+    return Couleur(c.red(), c.green(), c.blue());
+  };
+  init_fenetre_graphe();
+}
+
+QVBoxLayout* FenetreEaux::creer_panneau(int largeur) {
+  auto* defile = new QScrollArea;
+  defile->setObjectName("Panel_reglages");
+  defile->setWidgetResizable(true);
+  defile->setMinimumWidth(largeur);
+  auto* contenu = new QWidget;
+  auto* l = new QVBoxLayout(contenu);
+  l->setContentsMargins(2, 2, 2, 2);
+  l->setSpacing(2);
+  auto* boutons = new QHBoxLayout;
+  Valider = new QPushButton;
+  Valider->setObjectName("Valider");
+  Tableau = new QPushButton;
+  Tableau->setObjectName("Tableau");
+  legendes_.bouton(Valider, texte_eaux::valider);
+  legendes_.bouton(Tableau, texte_eaux::tableau);
+  boutons->addWidget(Valider);
+  boutons->addWidget(Tableau);
+  l->addLayout(boutons);
+  connect(Valider, &QPushButton::clicked, this, [this] { valider(); });
+  connect(Tableau, &QPushButton::clicked, this, [this] { retour_tableau(); });
+  defile->setWidget(contenu);
+  static_cast<QVBoxLayout*>(panneau_commandes()->layout())->insertWidget(0, defile, 1);
+  return l;
+}
+
+bool FenetreEaux::valider() {
+  std::string erreur;
+  if (!lire_reglages(&erreur)) {
+    if (services_.ui) services_.ui->information(erreur);
+    return false;
+  }
+  memoriser_defilement();
+  graphe(mode_ecran);
+  return true;
+}
+
+void FenetreEaux::retour_tableau() {
+  page().PageWidth = page().BaseWidth;
+  page().PageHeight = page().BaseHeight;
+  if (services_.retour_tableau) services_.retour_tableau();
+}
+
+void FenetreEaux::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    retour_tableau();
+    return;
+  }
+  if (e->key() == Qt::Key_F4) {
+    valider();
+    return;
+  }
+  FenetreDiagramme::keyPressEvent(e);
+}
+
+void FenetreEaux::closeEvent(QCloseEvent* e) {
+  if (liens_.fermee) liens_.fermee();
+  FenetreDiagramme::closeEvent(e);
+}
+
+void FenetreEaux::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) activer();
+  FenetreDiagramme::changeEvent(e);
+}
+
+}  // namespace ionaris
