@@ -69,7 +69,7 @@ TEST(CliDraw, WrongArgumentsAndUnreadableFiles) {
     int code;
   };
   const Cas cas[] = {
-      {{"draw", "stiff", exemple(), "-o", png}, 2},
+      {{"draw", "inconnu", exemple(), "-o", png}, 2},
       {{"draw", "piper", exemple(), "-o", (home / "x.txt").string()}, 2},
       {{"draw", "piper", exemple()}, 2},
       {{"draw", "piper", exemple(), "-o", png, "--colour", "rouge"}, 2},
