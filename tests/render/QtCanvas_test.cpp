@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -211,6 +213,16 @@ TEST(QtCanvas, ThinMaskLinesAndedStraightIntoTheImageAreTheDrawnOnes) {
     for (int x = 0; x < a.width(); ++x) differents += a.pixel(x, y) != b.pixel(x, y);
   EXPECT_EQ(differents, 0);
   EXPECT_EQ(a.pixel(10, 60), qRgb(250 & 1, 200 & 125, 120 & 135));  // ANDed over the fill
+}
+
+TEST(QtCanvas, ArialIsDrawnInTheMetricCompatibleFaceWhereTheSystemHasNoArial) {
+  if (QFontDatabase::families().contains("Arial")) GTEST_SKIP() << "this system has Arial itself";
+  if (!QFontDatabase::families().contains("Liberation Sans"))
+    GTEST_SKIP() << "fonts-liberation is not installed (scripts/install-deps installs it)";
+  Fonte f;
+  f.nom = "ARIAL";
+  f.hauteur = 40;
+  EXPECT_EQ(QFontInfo(police_qt(f)).family(), "Liberation Sans");
 }
 
 }  // namespace
