@@ -1,5 +1,8 @@
 #include "core/table/GrilleTexte.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/base/cellules.h"
 #include "core/table/texte_virgules.h"
 
@@ -66,6 +69,32 @@ void GrilleTexte::inserer_ligne(int position) {
 void GrilleTexte::supprimer_ligne(int position) {
   if (position < 0 || position >= nb_lignes()) return;
   lignes_.erase(lignes_.begin() + position);
+}
+
+void GrilleTexte::inserer_lignes(int position, std::vector<std::vector<std::string>> lignes) {
+  if (position < 0) position = 0;
+  if (position > nb_lignes()) position = nb_lignes();
+  for (auto& l : lignes) l.resize(static_cast<size_t>(colonnes_));
+  lignes_.insert(lignes_.begin() + position, std::make_move_iterator(lignes.begin()),
+                 std::make_move_iterator(lignes.end()));
+}
+
+std::vector<std::vector<std::string>> GrilleTexte::extraire_lignes(int position, int n) {
+  if (position < 0 || position >= nb_lignes() || n <= 0) return {};
+  const int fin = std::min(nb_lignes(), position + n);
+  std::vector<std::vector<std::string>> pris(std::make_move_iterator(lignes_.begin() + position),
+                                             std::make_move_iterator(lignes_.begin() + fin));
+  lignes_.erase(lignes_.begin() + position, lignes_.begin() + fin);
+  return pris;
+}
+
+void GrilleTexte::permuter_lignes(int premiere, const std::vector<int>& ordre) {
+  const int n = static_cast<int>(ordre.size());
+  if (premiere < 0 || premiere + n > nb_lignes()) return;
+  std::vector<std::vector<std::string>> anciennes(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) anciennes[static_cast<size_t>(k)].swap(lignes_[static_cast<size_t>(premiere + k)]);
+  for (int k = 0; k < n; ++k)
+    lignes_[static_cast<size_t>(premiere + k)].swap(anciennes[static_cast<size_t>(ordre[static_cast<size_t>(k)])]);
 }
 
 std::string GrilleTexte::ligne_virgules(int lig) const {

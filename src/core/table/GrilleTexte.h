@@ -35,6 +35,13 @@ class GrilleTexte {
   void supprimer_colonne(int position);
   void inserer_ligne(int position);
   void supprimer_ligne(int position);
+  // Several rows at once (each filled or cut to the column count), and taken
+  // out at once: one move of the rows below, whatever their number.
+  void inserer_lignes(int position, std::vector<std::vector<std::string>> lignes);
+  std::vector<std::vector<std::string>> extraire_lignes(int position, int n);
+  // Rows premiere .. premiere + ordre.size() - 1 in a new order: the new row
+  // premiere + k is the former row premiere + ordre[k].
+  void permuter_lignes(int premiere, const std::vector<int>& ordre);
 
   // Whole row as comma text, and back (see texte_virgules.h).
   std::string ligne_virgules(int lig) const;
