@@ -70,7 +70,7 @@ class Lecteur {
       while (chiffre()) n += t_[i_++];
     }
     if (n.empty() || n == ".") return std::nullopt;
-    if (voir('E')) {
+    if (voir('E') || voir('e')) {
       ++i_;
       n += 'E';
       if (voir('+') || voir('-')) n += t_[i_++];
@@ -85,7 +85,7 @@ class Lecteur {
 };
 
 bool caractere_d_expression(char c) {
-  return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == 'E' || c == '+' || c == '-' || c == '*' ||
+  return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == 'E' || c == 'e' || c == '+' || c == '-' || c == '*' ||
          c == '/';
 }
 
@@ -104,7 +104,7 @@ std::optional<double> nombre_seul(std::string_view t) {
   size_t debut = (t[0] == '-' || t[0] == '+') ? 1 : 0;
   for (size_t i = debut; i < t.size(); ++i) {
     const char c = t[i];
-    const bool signe_d_exposant = (c == '+' || c == '-') && i > 0 && t[i - 1] == 'E';
+    const bool signe_d_exposant = (c == '+' || c == '-') && i > 0 && (t[i - 1] == 'E' || t[i - 1] == 'e');
     if (c == '*' || c == '/' || ((c == '+' || c == '-') && !signe_d_exposant)) return std::nullopt;
     if (!caractere_d_expression(c)) return std::nullopt;
   }

@@ -13,7 +13,7 @@ class IonTable;
 
 // The expression read by our own parser: numbers (decimal mark "." or ",",
 // exponent "E"), signs, "+", "-", "*", "/" with the usual precedence, left to
-// right. Nothing when the text is not such an expression or the result is not
+// right (the exponent mark "E" or "e"). Nothing when the text is not such an expression or the result is not
 // a finite number.
 std::optional<double> evaluer_expression(std::string_view texte);
 

@@ -32,6 +32,7 @@ TEST(TraiteFormule, CalculeCeQuIlMontre) {
       {"  12,5 ", "Ca", true, "12.5"},
       {"0.1+0.2", "Ca", true, "0.3"},
       {"2.5E+2", "Ca", true, "250"},
+      {"3.2e-05", "Ca", true, "3.2E-05"},
       {"--4", "Ca", true, "4"},
       {"2m", "Ca", true, deux_mmol_ca.c_str()},
       {"2M", "Ca", true, deux_mmol_ca.c_str()},
