@@ -122,11 +122,8 @@ std::string CalculAnalyses::texte_progression(int r) const {
 
 ResultatCalcul CalculAnalyses::executer() {
   const auto debut = std::chrono::steady_clock::now();
-  AnalysisTable& table = p_.table;
-  const ReglagesCalcul& reglages = p_.reglages;
-  const char sep = p_.contexte.sep;
   Interaction& ui = p_.contexte.ui;
-  const int n = table.nb_analyses;
+  const int n = p_.table.nb_analyses;
   resultat_.libelle_compte = std::to_string(n) + " " + message(97);
   ui.progression_debut(resultat_.libelle_compte, n);
   if (n <= 0 || ui.arret_demande()) {
@@ -134,23 +131,7 @@ ResultatCalcul CalculAnalyses::executer() {
     return resultat_;
   }
   resultat_.execute = true;
-
-  p_.col.lier(table, ui, reglages.precipitation_bca);
-  const int ccalc = table.indice_colonne_silencieux("cCALC");
-  if (ccalc >= 0 && ccalc < static_cast<int>(table.largeurs.size()) &&
-      table.largeurs[static_cast<size_t>(ccalc)] < 60)
-    table.largeurs[static_cast<size_t>(ccalc)] = 60;
-  indices_.emplace(table, sp_, ui, reglages.isotopes);
-  sp_.lier_colonnes(table);
-  p_.tc = lire_nombre(reglages.temperature_reference, sep);
-  if (reglages.precipitation_bca) {
-    const ParametresBCa& b = reglages.bca;
-    p_.bca = {lire_nombre(b.coefficient, sep), lire_nombre(b.limite_tds, sep),
-              lire_nombre(b.floutage_tds, sep), lire_nombre(b.limite_balance, sep),
-              lire_nombre(b.floutage_balance, sep)};
-    resultat_.graine = reglages.graine_bca ? *reglages.graine_bca : graine_aleatoire();
-    hasard_.emplace(resultat_.graine);
-  }
+  preparer();
 
   bilans_.assign(static_cast<size_t>(n) + 1, BilanLigne{});
   bool arrete = false;
@@ -168,6 +149,40 @@ ResultatCalcul CalculAnalyses::executer() {
   }
   apres_les_lignes();
   return resultat_;
+}
+
+void CalculAnalyses::preparer() {
+  AnalysisTable& table = p_.table;
+  const ReglagesCalcul& reglages = p_.reglages;
+  const char sep = p_.contexte.sep;
+  Interaction& ui = p_.contexte.ui;
+  p_.col.lier(table, ui, reglages.precipitation_bca);
+  const int ccalc = table.indice_colonne_silencieux("cCALC");
+  if (ccalc >= 0 && ccalc < static_cast<int>(table.largeurs.size()) &&
+      table.largeurs[static_cast<size_t>(ccalc)] < 60)
+    table.largeurs[static_cast<size_t>(ccalc)] = 60;
+  indices_.emplace(table, sp_, ui, reglages.isotopes);
+  sp_.lier_colonnes(table);
+  p_.tc = lire_nombre(reglages.temperature_reference, sep);
+  if (reglages.precipitation_bca) {
+    const ParametresBCa& b = reglages.bca;
+    p_.bca = {lire_nombre(b.coefficient, sep), lire_nombre(b.limite_tds, sep),
+              lire_nombre(b.floutage_tds, sep), lire_nombre(b.limite_balance, sep),
+              lire_nombre(b.floutage_balance, sep)};
+    resultat_.graine = reglages.graine_bca ? *reglages.graine_bca : graine_aleatoire();
+    hasard_.emplace(resultat_.graine);
+  }
+}
+
+bool CalculAnalyses::executer_lignes(const std::vector<int>& lignes) {
+  // The BCa numbers are drawn row after row and the concentration factor looks
+  // at every row: those need the whole run.
+  if (p_.reglages.precipitation_bca || p_.reglages.facteur_concentration) return false;
+  preparer();
+  CalculLignes calcul(p_, sp_, *indices_, p_.contexte.ui, nullptr);
+  for (int r : lignes)
+    if (p_.table.est_analyse(r)) calcul.ligne(r);
+  return true;
 }
 
 int CalculAnalyses::nombre_de_fils() const {
@@ -300,6 +315,12 @@ ResultatCalcul calculer_analyses(AnalysisTable& table, GrilleTexte* groupes,
                                  const ContexteCalcul& contexte, const ReglagesCalcul& reglages) {
   detail::CalculAnalyses calcul(table, groupes, contexte, reglages);
   return calcul.executer();
+}
+
+bool calculer_lignes(AnalysisTable& table, GrilleTexte* groupes, const ContexteCalcul& contexte,
+                     const ReglagesCalcul& reglages, const std::vector<int>& lignes) {
+  detail::CalculAnalyses calcul(table, groupes, contexte, reglages);
+  return calcul.executer_lignes(lignes);
 }
 
 ResultatCalcul calculer_analyses(Document& document, const ContexteCalcul& contexte,

@@ -109,6 +109,11 @@ struct ContexteCalcul {
 // groups in rows 1 to 30) that the BCa model may fill; it may be null.
 ResultatCalcul calculer_analyses(AnalysisTable& table, GrilleTexte* groupes,
                                  const ContexteCalcul& contexte, const ReglagesCalcul& reglages);
+// Only the given rows (after an edit), without progress or summary; false,
+// with nothing done, when the settings need every row (the BCa model, the
+// concentration factor): the caller runs the whole calculation then.
+bool calculer_lignes(AnalysisTable& table, GrilleTexte* groupes, const ContexteCalcul& contexte,
+                     const ReglagesCalcul& reglages, const std::vector<int>& lignes);
 // The same on a document, whose BCa option is used.
 ResultatCalcul calculer_analyses(Document& document, const ContexteCalcul& contexte,
                                  ReglagesCalcul reglages);

@@ -123,8 +123,13 @@ class CalculAnalyses {
   CalculAnalyses(AnalysisTable& table, GrilleTexte* groupes, const ContexteCalcul& contexte,
                  const ReglagesCalcul& reglages);
   ResultatCalcul executer();
+  // Only the given rows, as after an edit: no progress, no summary. False when
+  // the calculation needs every row (the BCa model draws its numbers row after
+  // row) and so did nothing.
+  bool executer_lignes(const std::vector<int>& lignes);
 
  private:
+  void preparer();
   int nombre_de_fils() const;
   void lignes_une_a_une(bool& arrete);
   void lignes_en_parallele(int fils, bool& arrete);
