@@ -23,6 +23,7 @@
 #include "gui/VueTable.h"
 #include "gui/affichage.h"
 #include "gui/panneau_phreeqc.h"
+#include "gui/edition_table.h"
 #include "gui/textes_fenetres.h"
 #include "gui/textes_outils.h"
 #include "gui/traduction_qt.h"
@@ -47,6 +48,20 @@ class FondDegrade : public QWidget {
     p.fillRect(rect(), g);
   }
 };
+
+// A command panel that scrolls when the window is short; the gradient shows through.
+QScrollArea* panneau_defilant(QWidget* panneau, QWidget* fond, const char* nom) {
+  auto* defilement = new QScrollArea(fond);
+  defilement->setObjectName(nom);
+  defilement->setWidgetResizable(true);
+  defilement->setFrameStyle(QFrame::NoFrame);
+  defilement->setWidget(panneau);
+  defilement->viewport()->setAutoFillBackground(false);
+  panneau->setAutoFillBackground(false);
+  defilement->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+  defilement->setFixedWidth(panneau->sizeHint().width() + 18);
+  return defilement;
+}
 
 const char* style_fichier = "background-color: rgb(253, 213, 208);";
 const char* style_outil = "background-color: rgb(243, 227, 195);";
@@ -80,12 +95,14 @@ TForm1::TForm1(Programme& programme, Interaction& ui, QWidget* parent)
   creer_menus();
   creer_panneaux_table();
   creer_options();
+  edition_->creer_menu(menu_edition_);
   session_->lire_variable_fichier_parametre();
   session_->charger_recents();
   construire_recents();
   cocher_langue();
   appliquer_options_menus();
   brancher_session();
+  edition_->brancher();
   appliquer_mode_tableur();
   affichage_->demarrer();
   prg_.doc.modifie = false;
@@ -107,18 +124,7 @@ void TForm1::creer_interface() {
   auto* principal = new QHBoxLayout(fond);
   principal->setContentsMargins(4, 4, 4, 4);
 
-  auto* defilement = new QScrollArea(fond);
-  defilement->setWidgetResizable(true);
-  defilement->setObjectName("Zone_commandes");
-  defilement->setFrameStyle(QFrame::NoFrame);
-  QWidget* panneau = creer_panneau_commandes();
-  defilement->setWidget(panneau);
-  // The gradient shows through the command panel.
-  defilement->viewport()->setAutoFillBackground(false);
-  panneau->setAutoFillBackground(false);
-  defilement->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
-  defilement->setFixedWidth(panneau->sizeHint().width() + 18);
-  principal->addWidget(defilement);
+  principal->addWidget(panneau_defilant(creer_panneau_commandes(), fond, "Zone_commandes"));
 
   auto* droite = new QVBoxLayout;
   principal->addLayout(droite, 1);
@@ -140,6 +146,8 @@ void TForm1::creer_interface() {
   creer_panneau_progression();
   droite->addWidget(progression_);
   creer_panneau_calculs(droite);
+  edition_ = new EditionTableau(*this, prg_, *interaction_);
+  principal->addWidget(panneau_defilant(edition_->panneau(), fond, "Zone_edition"));
   unite_ = creer_panneau_unite();
   phreeqc_ = new PanneauPhreeqc(prg_, *this);
 }

@@ -35,6 +35,7 @@ class VueTable;
 class InteractionFenetre;
 class PanneauPhreeqc;
 class TraductionQt;
+class EditionTableau;
 class LienTableur;
 struct ContexteTableur;
 class PanneauExtraction;
@@ -93,6 +94,8 @@ class TForm1 : public QMainWindow {
   Interaction& interaction();
   ModeleTable& modele() { return *modele_; }
   VueTable& vue_table() { return *vue_; }
+  // The table editing: its panel, the grid's gestures, the Edit menu.
+  EditionTableau& edition() { return *edition_; }
   QLabel* etiquette_fichier() const;
   QLabel* etiquette_compte() const { return compte_; }
   QWidget* panneau_progression() const { return progression_; }
@@ -217,6 +220,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<LienTableur> lien_;
   ModeleTable* modele_ = nullptr;
   VueTable* vue_ = nullptr;
+  EditionTableau* edition_ = nullptr;
   QStackedWidget* pile_ = nullptr;
   QTextEdit* chargement_ = nullptr;
   EtiquetteCliquable* fichier_ = nullptr;

@@ -15,6 +15,7 @@
 #include "gui/Diag_eaux.h"
 #include "gui/Programme.h"
 #include "gui/panneau_phreeqc.h"
+#include "gui/edition_table.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
@@ -205,6 +206,7 @@ void TForm1::appliquer_langue() {
   const MessageCatalogue& c = prg_.catalogue;
   for (auto& [a, n] : textes_actions_) a->setText(qs(c.message(n)));
   for (auto& [b, n] : textes_boutons_) b->setText(qs(c.message(n)));
+  if (edition_) edition_->appliquer_langue();
   bouton("Button_recalculer")->setToolTip(qs(c.message(texte::recalculer_aide)));
   fichier_->setToolTip(qs(c.message(texte::fichier_aide)));
   lieu_->setToolTip(qs(c.message(texte::lieu)));

@@ -42,6 +42,11 @@ QVariant ModeleTable::data(const QModelIndex& index, int role) const {
     const std::string& s = table_.cellule(index.column(), index.row() + 1);
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
   }
+  if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && couleurs) {
+    const auto [fond, texte] = couleurs(index.column(), index.row() + 1);
+    const QColor& c = role == Qt::BackgroundRole ? fond : texte;
+    if (c.isValid()) return QBrush(c);
+  }
   if (role == Qt::BackgroundRole && index.column() < 2) return QBrush(QColor(160, 230, 220));
   if (role == Qt::TextAlignmentRole) {
     const bool nombre = ressemble_a_un_nombre(table_.cellule(index.column(), index.row() + 1));
@@ -54,6 +59,11 @@ bool ModeleTable::setData(const QModelIndex& index, const QVariant& value, int r
   if (!index.isValid() || role != Qt::EditRole) return false;
   const std::string texte = value.toString().toStdString();
   if (texte == table_.cellule(index.column(), index.row() + 1)) return false;
+  if (saisir) {
+    const bool stocke = saisir(index.column(), index.row() + 1, texte);
+    if (stocke) emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return stocke;
+  }
   table_.ecrire(index.column(), index.row() + 1, texte);
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   if (sur_modification) sur_modification();
@@ -71,7 +81,17 @@ QVariant ModeleTable::headerData(int section, Qt::Orientation orientation, int r
 
 Qt::ItemFlags ModeleTable::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+  Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (!modifiable || modifiable(index.column())) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+void ModeleTable::lignes_changees(int premiere, int derniere) {
+  const int n = rowCount();
+  premiere = std::max(premiere, 1);
+  derniere = std::min(derniere, n);
+  if (premiere > derniere) return;
+  emit dataChanged(index(ligne_modele(premiere), 0), index(ligne_modele(derniere), columnCount() - 1));
 }
 
 void ModeleTable::rafraichir() {

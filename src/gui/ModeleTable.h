@@ -3,6 +3,9 @@
 // cells in place (no copy), row 0 of the grid being the column headers.
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <string>
+#include <utility>
 #include <functional>
 #include <string_view>
 
@@ -33,6 +36,15 @@ class ModeleTable : public QAbstractTableModel {
 
   // Called after each edit of a cell (the modified flag).
   std::function<void()> sur_modification;
+  // When set, a typed text goes here (grid column and row) instead of straight
+  // into the cell: the table editing interprets it and keeps it in its history.
+  std::function<bool(int col, int lig, const std::string& texte)> saisir;
+  // When set, which columns accept typing.
+  std::function<bool(int col)> modifiable;
+  // When set, the background and text colours of a cell (invalid: the default).
+  std::function<std::pair<QColor, QColor>(int col, int lig)> couleurs;
+  // Cells of rows premiere..derniere (grid rows) changed behind the model's back.
+  void lignes_changees(int premiere, int derniere);
 
  private:
   AnalysisTable& table_;
