@@ -39,7 +39,7 @@ bool saisir_cellule(ContexteEdition& ctx, int col, int lig, const std::string& t
   std::string valeur = texte;
   if (col == t.indice_colonne_silencieux("Groupe")) {
     valeur = chiffres_seuls(texte);
-  } else if (col >= (champ_global ? colonne_xy + 1 : colonne_xy)) {
+  } else if (col >= (champ_global ? premiere_colonne_de_valeurs + 1 : premiere_colonne_de_valeurs)) {
     ValeurSaisie v = traite_formule(texte, t.entete(col), ctx.ions, ctx.sep);
     if (!v.message.empty()) ctx.ui.information(v.message);
     if (!v.a_stocker) return false;
