@@ -268,7 +268,10 @@ void EditionTableau::clic_droit(const QPoint& p) {
   aller_a(i.row() + 1, i.column());
   char envoi = 'E';
   commande([&] { envoi = remplir_colonne(*ctx_, i.column(), i.row() + 1, groupe_courant()); });
-  if (envoi == 'O' || envoi == 'N') ui_.information(ctx_->m(texte_edition::phreeqc_indisponible));
+  // The console program takes the analysis; the Windows front end has no
+  // counterpart here.
+  if (envoi == 'N') fenetre_.envoyer_analyse_phreeqc(i.row() + 1);
+  if (envoi == 'O') ui_.information(ctx_->m(texte_edition::phreeqc_indisponible));
 }
 
 void EditionTableau::double_clic(int col, int lig) {

@@ -157,13 +157,14 @@ TEST(EditionFenetre, InsererEtSupprimerParLesBoutons) {
   EXPECT_EQ(t.w().modele().rowCount(), 4);
 }
 
-TEST(EditionFenetre, LeClicDroitSurUneColonneDeValeursDitQueLEnvoiNEstPasDisponible) {
+TEST(EditionFenetre, LeClicDroitSurUneColonneDeValeursProposeLEnvoiEtWinPhreeqNEstPasDisponible) {
   Table t;
   VueTable& v = t.w().vue_table();
   v.scrollTo(t.index(1, "Ca"));
   const QRect r = v.visualRect(t.index(1, "Ca"));
-  t.l.ui.reponses = {'N'};
+  t.l.ui.reponses = {'O'};  // "WinPhreeq"
   emit v.customContextMenuRequested(r.center());
+  EXPECT_EQ(t.l.ui.questions.at(0).entete, t.l.prg->catalogue.message(166));
   EXPECT_TRUE(t.l.ui.a_dit(t.l.prg->catalogue.message(1359)));
 }
 
