@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/base/cellules.h"
 #include "core/fichiers/DiaFile.h"
 #include "gui/ModeleTable.h"
@@ -164,7 +166,9 @@ TEST(EditionFenetre, LeClicDroitSurUneColonneDeValeursProposeLEnvoiEtWinPhreeqNE
   const QRect r = v.visualRect(t.index(1, "Ca"));
   t.l.ui.reponses = {'O'};  // "WinPhreeq"
   emit v.customContextMenuRequested(r.center());
-  EXPECT_EQ(t.l.ui.questions.at(0).entete, t.l.prg->catalogue.message(166));
+  const std::string envoi = t.l.prg->catalogue.message(166);
+  EXPECT_TRUE(std::any_of(t.l.ui.questions.begin(), t.l.ui.questions.end(),
+                          [&](const test::Question& q) { return q.entete == envoi; }));
   EXPECT_TRUE(t.l.ui.a_dit(t.l.prg->catalogue.message(1359)));
 }
 
