@@ -42,8 +42,6 @@ struct ContexteEdition {
   void enregistrer(Modification& m, int libelle);
 };
 
-// The first column of values ("XY"): typed values are read from there on.
-inline constexpr int premiere_colonne_de_valeurs = 8;
 
 // A value typed into the cell (col, lig): from column "XY" on (from "Korjinski"
 // on for the global entry field) through traite_formule, in "Groupe" digits

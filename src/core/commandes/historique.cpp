@@ -181,7 +181,7 @@ void appliquer(Document& doc, const Operation& op, bool en_avant, Retouche& r) {
           doc.groupes.ecrire(c.col, c.lig, v);
         } else {
           t.ecrire(c.col, c.lig, v);
-          r.lignes.push_back(c.lig);
+          if (c.col >= premiere_colonne_de_valeurs) r.lignes.push_back(c.lig);
         }
       }
       return;
@@ -225,7 +225,7 @@ void Modification::ecrire(int col, int lig, std::string valeur) {
   if (!c || lig < 1 || *c == valeur) return;
   noter(GrilleEditee::analyses, col, lig, std::move(*c), valeur);
   *c = std::move(valeur);
-  lignes_.push_back(lig);
+  if (col >= premiere_colonne_de_valeurs) lignes_.push_back(lig);
 }
 
 void Modification::ecrire_legende(int g, std::string valeur) {
@@ -256,7 +256,6 @@ void Modification::inserer_lignes(int position, int n) {
   op.annexes.assign(static_cast<size_t>(n), AnnexesAnalyse{});
   Retouche r;
   appliquer(doc_, op, true, r);
-  for (int i = 0; i < n; ++i) lignes_.push_back(position + i);
   etape_.operations.push_back(std::move(op));
 }
 

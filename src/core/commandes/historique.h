@@ -17,6 +17,11 @@ namespace ionaris {
 
 enum class GrilleEditee { analyses, legendes };
 
+// The first column of values ("XY"): typed values are read from there on, and
+// only a change from there on asks for its row to be recalculated (names,
+// dates, groups and diagram flags are not read by the calculation).
+inline constexpr int premiere_colonne_de_valeurs = 8;
+
 struct CelluleChangee {
   GrilleEditee grille = GrilleEditee::analyses;
   int col = 0;
@@ -67,7 +72,7 @@ struct Etape {
   std::size_t octets() const;
 };
 
-// What an undo or redo touched: the rows whose cells changed (to be
+// What an undo or redo touched: the rows whose values changed (to be
 // recalculated) and whether rows moved, came or went.
 struct Retouche {
   bool fait = false;
@@ -95,6 +100,7 @@ class Modification {
   void fixer_nb_analyses(int n);
 
   bool vide() const { return etape_.operations.empty(); }
+  // The rows whose values (columns from premiere_colonne_de_valeurs) were written.
   const std::vector<int>& lignes_ecrites() const { return lignes_; }
   Etape terminer(std::string libelle);
 

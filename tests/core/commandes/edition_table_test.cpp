@@ -30,7 +30,9 @@ TEST(EditionTable, UneSaisieVaParLaFormuleSelonLaColonne) {
     EXPECT_TRUE(saisir_cellule(b.ctx, b.col(c.colonne), 1, c.tape, c.champ_global)) << c.tape;
     EXPECT_EQ(b.cellule(c.colonne, 1), c.attendu) << c.colonne << " " << c.tape;
     EXPECT_TRUE(b.doc.modifie);
-    EXPECT_EQ(b.recalculees, std::vector<int>{1});
+    // Only values ask for their row to be recalculated.
+    const bool valeur = b.col(c.colonne) >= premiere_colonne_de_valeurs;
+    EXPECT_EQ(b.recalculees, valeur ? std::vector<int>{1} : std::vector<int>{}) << c.colonne;
   }
 }
 
