@@ -86,15 +86,12 @@ void dessiner_pka_et_indicateurs(DiagramCanvas& c, const DiagramPage& page, cons
                                  const ReglagesDiagrammeTitrage& r) {
   auto d = [&](double a) { return page.dim(static_cast<int>(std::lround(a))); };
   c.plume() = Plume{vert, 2, StylePlume::plein, ModePlume::masque};
-  int slot = 0;
   for (int i = 0; i < 3; ++i) {
     if (!r.titrage.pka_actif[i]) continue;
-    ++slot;
     const double pk = r.titrage.pka[i];
     if (pk > 15 || pk < k.ph_min || pk > k.ph_min + k.ph_plage) continue;
     c.ligne({d(100), d(k.y(pk))}, {d(900), d(k.y(pk))});
   }
-  (void)slot;
   // Two strips right of the frame, each two millilitres wide.
   const double par_ml = 800 / k.v_plage;
   auto bande = [&](int rang, double ph_haut, double ph_bas, Couleur couleur) {

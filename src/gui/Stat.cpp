@@ -20,7 +20,6 @@
 #include "core/base/texte_fichier.h"
 #include "core/base/cellules.h"
 #include "gui/Programme.h"
-#include "gui/textes_fenetres.h"
 #include "gui/textes_outils.h"
 
 namespace ionaris {

@@ -397,7 +397,8 @@ void TForm9_pH::multiplier_concentrations(double facteur) {
 }
 
 void TForm9_pH::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
-  resultat_ = traite_canvas_titrage(mode, canvas, page(), largeur, hauteur, lire_reglages(), sep_);
+  reglages_dessin_ = lire_reglages();
+  resultat_ = traite_canvas_titrage(mode, canvas, page(), largeur, hauteur, reglages_dessin_, sep_);
 }
 
 void TForm9_pH::pH_graphe(char mode) {
@@ -434,7 +435,7 @@ void TForm9_pH::lire_position(double x, double y) {
   const CadreTitrage& k = resultat_.cadre;
   const double v = k.volume(x), ph = k.ph(y);
   position->setText(qs("(" + FormatFloat("0.00", v, sep_) + " ; " + FormatFloat("0.00", ph, sep_) + ")"));
-  const ReglagesDiagrammeTitrage r = lire_reglages();
+  const ReglagesDiagrammeTitrage& r = reglages_dessin_;
   const auto ph_courbe = ph_au_volume_ajoute(r.titrage, resultat_.courbe.v_depart, v);
   if (!ph_courbe) {
     repere_.reset();

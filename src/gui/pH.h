@@ -94,6 +94,7 @@ class TForm9_pH : public FenetreDiagramme {
   char sep_;
   QString titre_par_defaut_;
   ResultatTitrage resultat_;
+  ReglagesDiagrammeTitrage reglages_dessin_;  // what the last drawing was made with
   std::optional<QPoint> debut_zoom_;
   std::optional<QPoint> fin_zoom_;
   std::optional<QPoint> repere_;  // the curve point under the mouse, in image coordinates

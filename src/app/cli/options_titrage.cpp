@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 
 namespace ionaris::cli {
 
@@ -67,6 +68,24 @@ bool lire_options_titrage(Options& o, ReglagesTitrage& r, std::ostream& erreurs)
     return false;
   }
   return true;
+}
+
+std::vector<std::string> messages_titrage(const CourbeTitrage& courbe) {
+  std::vector<std::string> m;
+  if (courbe.erreur == titrage_resolution_refusee) m.push_back("ionaris-cli: the resolution must be a whole number above 0");
+  else if (courbe.erreur) m.push_back("ionaris-cli: the volume range must be wider than 0");
+  if (!courbe.volumes_sans_solution.empty()) {
+    std::ostringstream t;
+    t << "ionaris-cli: no pH between 0 and 14 balances the charges at " << courbe.volumes_sans_solution.size()
+      << " volume steps (first at " << courbe.volumes_sans_solution.front() << " mL): left out";
+    m.push_back(t.str());
+  }
+  for (const auto& e : courbe.equivalences) {
+    std::ostringstream t;
+    t << "equivalence: " << e.volume_ajoute << " mL, pH " << e.ph;
+    m.push_back(t.str());
+  }
+  return m;
 }
 
 }  // namespace ionaris::cli

@@ -3,6 +3,8 @@
 // --pka A,B,C --reagent acid|base.
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "app/cli/cli.h"
 #include "core/chimie/titrage.h"
@@ -12,6 +14,10 @@ namespace ionaris::cli {
 // Takes the options out of `o` into `r`; false (with the reason on `erreurs`)
 // when one does not read.
 bool lire_options_titrage(Options& o, ReglagesTitrage& r, std::ostream& erreurs);
+
+// What a computed curve has to say on standard error: a refusal, the steps
+// without a root, the end points.
+std::vector<std::string> messages_titrage(const CourbeTitrage& courbe);
 
 inline constexpr const char* options_titrage_usage =
     "[--c0 C --cr C --vs ML --ph0 PH|off --pka A,B,C --reagent acid|base]";

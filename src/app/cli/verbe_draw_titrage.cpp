@@ -45,28 +45,11 @@ int verbe_draw_titrage(Contexte& c) {
 
   const auto application = application_pour_les_fontes();
   DiagramPage page;
-  CourbeTitrage courbe;
+  std::vector<std::string> messages;
   const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
-    courbe = traite_canvas_titrage(m, canvas, page, l, h, r, c.env.sep).courbe;
+    messages = messages_titrage(traite_canvas_titrage(m, canvas, page, l, h, r, c.env.sep).courbe);
   };
-  const TailleExport t = taille_export("pH", *pourcentage, page);
-  if (!taille_acceptee(c, *sortie, *type, t)) return usage_incorrect;
-  std::string erreur;
-  if (!enregistrer_image(*sortie, *type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": " << erreur << '\n';
-    return entree_inutilisable;
-  }
-  if (courbe.erreur) {
-    c.erreurs << "ionaris-cli draw: " << (courbe.erreur == titrage_resolution_refusee
-                                               ? "the resolution must be a whole number above 0"
-                                               : "the volume range must be wider than 0")
-              << '\n';
-    return entree_inutilisable;
-  }
-  for (const auto& e : courbe.equivalences)
-    c.erreurs << "equivalence: " << e.volume_ajoute << " mL, pH " << e.ph << '\n';
-  c.sortie << *sortie << '\t' << t.largeur << " x " << t.hauteur << '\n';
-  return succes;
+  return enregistrer_dessin(c, *sortie, *type, traite, taille_export("pH", *pourcentage, page), messages);
 }
 
 }  // namespace ionaris::cli

@@ -8,15 +8,6 @@
 
 namespace ionaris::cli {
 
-namespace {
-
-const char* texte_refus(int message) {
-  if (message == titrage_resolution_refusee) return "the resolution must be a whole number above 0";
-  return "the volume range must be wider than 0";
-}
-
-}  // namespace
-
 int verbe_titrate(Contexte& c) {
   Options o(c.arguments);
   ReglagesTitrage r;
@@ -27,16 +18,8 @@ int verbe_titrate(Contexte& c) {
     return usage_incorrect;
   }
   const CourbeTitrage courbe = calculer_titrage(r);
-  if (courbe.erreur) {
-    c.erreurs << "ionaris-cli: " << texte_refus(courbe.erreur) << '\n';
-    return entree_inutilisable;
-  }
-  if (!courbe.volumes_sans_solution.empty())
-    c.erreurs << "ionaris-cli: no pH between 0 and 14 balances the charges at "
-              << courbe.volumes_sans_solution.size() << " volume steps (first at "
-              << courbe.volumes_sans_solution.front() << " mL): left out\n";
-  for (const auto& e : courbe.equivalences)
-    c.erreurs << "equivalence: " << e.volume_ajoute << " mL, pH " << e.ph << '\n';
+  for (const std::string& m : messages_titrage(courbe)) c.erreurs << m << '\n';
+  if (courbe.erreur) return entree_inutilisable;
   return ecrire_resultat(c, sortie.value_or("-"), texte_titrage(courbe, SystemeAcide::depuis(r), c.env.sep));
 }
 
