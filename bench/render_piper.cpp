@@ -44,12 +44,13 @@ void BM_piper_image(benchmark::State& state) {
   Application a;
   Donnees d;
   DiagramPage page;
-  DiagPiper piper(ContextePiper{&d.doc, &d.ions, &d.palette, nullptr, '.'}, page);
+  const ContexteDessin ctx{&d.doc, &d.ions, &d.palette, nullptr, '.'};
+  const ReglagesPiper reglages;
   QImage image(1500, 1500, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter p(&image);
     QtCanvas c(p, false);
-    const ResultatPiper r = piper.traite_canvas('E', c, 1500, 1500);
+    const ResultatDessin r = dessiner_piper(ctx, reglages, page, 'E', c, 1500, 1500);
     p.end();
     benchmark::DoNotOptimize(r.points_dessines);
     benchmark::DoNotOptimize(image.constBits());
@@ -61,9 +62,10 @@ void BM_piper_emf(benchmark::State& state) {
   Application a;
   Donnees d;
   DiagramPage page;
-  DiagPiper piper(ContextePiper{&d.doc, &d.ions, &d.palette, nullptr, '.'}, page);
+  const ContexteDessin ctx{&d.doc, &d.ions, &d.palette, nullptr, '.'};
+  const ReglagesPiper reglages;
   const TraiteCanvas traite = [&](char m, DiagramCanvas& c, int l, int h) {
-    piper.traite_canvas(m, c, l, h);
+    dessiner_piper(ctx, reglages, page, m, c, l, h);
   };
   for (auto _ : state) {
     const std::string emf = rendre(TypeImage::emf, traite, 'F', 1502, 1502);

@@ -27,10 +27,10 @@ std::vector<PourcentagesPiper> pourcentages_table(const EtatDessinPiper& e,
 
 void points_figure(EtatDessinPiper& e, const std::vector<PourcentagesPiper>& pct,
                    const ColonnesDessinPiper& col, char figure, const Figure& f, int& dessines) {
-  Document& doc = *e.ctx.doc;
-  TableEtiquettes& table = figure == 'C'   ? doc.piper_etiquettes_C
-                           : figure == 'A' ? doc.piper_etiquettes_A
-                                           : doc.piper_etiquettes_L;
+  TableEtiquettes Document::*table = figure == 'C'   ? &Document::piper_etiquettes_C
+                                     : figure == 'A' ? &Document::piper_etiquettes_A
+                                                     : &Document::piper_etiquettes_L;
+  const TableEtiquettes& enregistrees = e.ctx.doc->*table;
   const char lettre_cellule = figure == 'B' ? 'L' : figure;
   CacheGroupes cache;
   const int n = static_cast<int>(pct.size()) - 1;
@@ -43,38 +43,39 @@ void points_figure(EtatDessinPiper& e, const std::vector<PourcentagesPiper>& pct
       p = point_triangle(f, pc.pa, pc.qa);
     else
       p = point_losange(f, pc.pd, pc.qd);
-    EtiquetteAnalyse& rec = table[r];
-    rec.lettre = std::string(1, figure);
-    if (dessiner_analyse(e, col, cache, r, p, rec, lettre_cellule)) ++dessines;
+    e.points->push_back(PointPlace{table, r, p, figure});
+    if (dessiner_analyse(e, col, cache, r, p, enregistrees[r], lettre_cellule)) ++dessines;
   }
 }
 
 }  // namespace
 
-ResultatPiper DiagPiper::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
-  ResultatPiper res;
-  const ReglagesPiper& r = reglages;
+ResultatDessin dessiner_piper(const ContexteDessin& ctx, const ReglagesPiper& r, DiagramPage& page_,
+                              char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+  ResultatDessin res;
   debut_traite_canvas(canvas, page_, mode, largeur, hauteur, r.couleur != ModeCouleur::transparent,
                       r.fonte);
-  if (!ctx_.doc) return res;
-  Document& doc = *ctx_.doc;
-  const Palette palette = ctx_.palette ? *ctx_.palette : palette_defaut();
+  if (!ctx.doc) return res;
+  const Document& doc = *ctx.doc;
+  const Palette palette = ctx.palette ? *ctx.palette : palette_defaut();
   EtatDessinPiper e{canvas,
                     page_,
                     r,
-                    ctx_,
+                    ctx,
                     decalage_impression(mode),
                     ContexteGroupes{&doc.groupes, &palette, r.couleur},
-                    &res.erreur};
+                    &res.erreur,
+                    &res.points};
+  bool exemple_absent = false;
 
   dessiner_titres(e);
   dessiner_noms_ions(e);
   canvas.fonte().nom = r.fonte.empty() ? "ARIAL" : r.fonte;
   canvas.fonte().couleur = noir;
-  if (r.exemple_avant) res.exemple_absent = dessiner_exemple(e) || res.exemple_absent;
+  if (r.exemple_avant) exemple_absent = dessiner_exemple(e);
 
   IonTable ions_defaut;
-  const IonTable& ions = ctx_.ions ? *ctx_.ions : ions_defaut;
+  const IonTable& ions = ctx.ions ? *ctx.ions : ions_defaut;
   const ColonnesPiper col_ions = colonnes_piper(doc.table, ions);
   const ColonnesDessinPiper col = colonnes_dessin(doc.table, r.sigle);
   const std::vector<PourcentagesPiper> pct = pourcentages_table(e, col_ions);
@@ -104,8 +105,34 @@ ResultatPiper DiagPiper::traite_canvas(char mode, DiagramCanvas& canvas, int lar
     if (res.erreur.empty()) res.erreur = erreur;
   }
   if (r.exemple_apres && r.mode == ModePiper::global)
-    res.exemple_absent = dessiner_exemple(e) || res.exemple_absent;
+    exemple_absent = dessiner_exemple(e) || exemple_absent;
+  if (exemple_absent && mode == mode_ecran) res.informations.push_back(message_pas_d_exemple);
   return res;
 }
+
+}  // namespace ionaris
+
+namespace ionaris {
+
+void lire_reglages_piper(const Document& doc, ReglagesPiper& r) {
+  r.texte_titre = doc.piper_titre;
+  r.texte_titre2 = doc.piper_titre2;
+  r.texte_cations = doc.piper_cations;
+  r.texte_anions = doc.piper_anions;
+}
+
+void ecrire_reglages_piper(const ReglagesPiper& r, Document& doc) {
+  doc.piper_titre = r.texte_titre;
+  doc.piper_titre2 = r.texte_titre2;
+  doc.piper_cations = r.texte_cations;
+  doc.piper_anions = r.texte_anions;
+}
+
+namespace {
+void completer_styles_piper(Document& doc) { completer_styles_vides(doc.piper_styles); }
+}  // namespace
+
+const Diagramme<ReglagesPiper> diagramme_piper{lire_reglages_piper, ecrire_reglages_piper,
+                                               init_piper, completer_styles_piper, dessiner_piper};
 
 }  // namespace ionaris

@@ -13,6 +13,7 @@
 #include "core/table/Document.h"
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
+#include "diagrams/registre_diagrammes.h"
 #include "diagrams/styles_groupe.h"
 
 namespace ionaris {
@@ -72,6 +73,12 @@ struct ReglagesPiper {
 
   std::string fonte = "ARIAL";  // Button8
 
+  // Saved in the .dia file (the document keeps them).
+  std::string texte_titre;              // Edit2
+  std::string texte_titre2;             // Titre2_Edit3
+  std::string texte_cations = "Cations";  // Edit6
+  std::string texte_anions = "Anions";    // Edit7
+
   // Room for the ternary panel.
   bool sans_echelle = false;       // tiret_CheckBox6
   bool direction_lecture = false;  // CheckBox10
@@ -128,45 +135,30 @@ Point point_losange_dev(const Figure& f, int P, int Q);
 int rayon_tds(double tds, double facteur, bool aire);
 
 // --- the drawing ------------------------------------------------------------------
-struct ContextePiper {
-  Document* doc = nullptr;  // table, titles, style grid, point and label records
-  const IonTable* ions = nullptr;
-  const Palette* palette = nullptr;
-  const MessageCatalogue* messages = nullptr;  // example texts (898 to 933)
-  char sep = '.';
-};
-
-struct ResultatPiper {
-  // The example was asked for with a vertex choice that has none: the window shows
-  // message_pas_d_exemple after drawing.
-  bool exemple_absent = false;
-  std::string erreur;  // a style cell that is not an integer
-  int points_dessines = 0;
-};
+// The example was asked for with a vertex choice that has none: said after a
+// drawing on the screen.
 extern const char* const message_pas_d_exemple;
 
-class DiagPiper {
- public:
-  DiagPiper(ContextePiper contexte, DiagramPage& page) : ctx_(contexte), page_(page) {}
-  ReglagesPiper reglages;
-
-  // Draws the whole diagram on `canvas` of `largeur` × `hauteur` device units.
-  ResultatPiper traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur);
-
- private:
-  ContextePiper ctx_;
-  DiagramPage& page_;
-};
+// Draws the whole diagram on `canvas` of `largeur` × `hauteur` device units.
+ResultatDessin dessiner_piper(const ContexteDessin& contexte, const ReglagesPiper& reglages,
+                              DiagramPage& page, char mode, DiagramCanvas& canvas, int largeur,
+                              int hauteur);
+// The titles between the document and the settings.
+void lire_reglages_piper(const Document& doc, ReglagesPiper& r);
+void ecrire_reglages_piper(const ReglagesPiper& r, Document& doc);
+// The Piper diagram for the registry.
+extern const Diagramme<ReglagesPiper> diagramme_piper;
 
 // Pieces of the drawing, each in its own file.
 struct EtatDessinPiper {
   DiagramCanvas& canvas;
   const DiagramPage& page;
   const ReglagesPiper& r;
-  const ContextePiper& ctx;
+  const ContexteDessin& ctx;
   int d = 0;  // print shift, logical
   ContexteGroupes groupes;
   std::string* erreur = nullptr;  // the first style cell that did not read
+  std::vector<PointPlace>* points = nullptr;
 };
 void dessiner_grille_triangle(EtatDessinPiper& e, const Figure& f, bool cations);
 void dessiner_grille_losange(EtatDessinPiper& e, const Figure& f);

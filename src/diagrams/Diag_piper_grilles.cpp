@@ -192,17 +192,16 @@ void dessiner_noms_ions(EtatDessinPiper& e) {
 }
 
 void dessiner_titres(EtatDessinPiper& e) {
-  const Document& doc = *e.ctx.doc;
   e.canvas.fonte().couleur = noir;
   if (e.r.titre) {
-    const std::string* t = &doc.piper_titre;
-    if (e.r.mode == ModePiper::cations) t = &doc.piper_cations;
-    if (e.r.mode == ModePiper::anions) t = &doc.piper_anions;
+    const std::string* t = &e.r.texte_titre;
+    if (e.r.mode == ModePiper::cations) t = &e.r.texte_cations;
+    if (e.r.mode == ModePiper::anions) t = &e.r.texte_anions;
     if (e.r.mode == ModePiper::ternaire) t = &e.r.titre_ternaire;
     dessiner_titre(e.canvas, e.page, *t, 40 + e.d, e.r.taille_titre, e.r.gras);
   }
   if (e.r.titre2)
-    dessiner_titre(e.canvas, e.page, doc.piper_titre2, 950 + e.d, e.r.taille_titre, e.r.gras);
+    dessiner_titre(e.canvas, e.page, e.r.texte_titre2, 950 + e.d, e.r.taille_titre, e.r.gras);
   e.canvas.fonte().gras = false;
 }
 

@@ -83,14 +83,7 @@ const GroupeDessine& groupe_dessine(EtatDessinPiper& e, CacheGroupes& cache,
 }  // namespace
 
 bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache,
-                      int ligne, Point p, EtiquetteAnalyse& rec, char lettre_cellule) {
-  rec.point_x = p.x;
-  rec.point_y = p.y;
-  rec.ligne = ligne;
-  if (!rec.deplacee) {
-    rec.etiquette_x = p.x;
-    rec.etiquette_y = p.y;
-  }
+                      int ligne, Point p, const EtiquetteAnalyse& rec, char lettre_cellule) {
   const AnalysisTable& t = e.ctx.doc->table;
   const GroupeDessine& g = groupe_dessine(e, cache, t.cellule(col.groupe, ligne));
   if (!g.affiche) return false;

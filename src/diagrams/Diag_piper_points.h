@@ -23,10 +23,10 @@ struct GroupeDessine {
 };
 using CacheGroupes = std::unordered_map<std::string, GroupeDessine>;
 
-// Stores the point in `rec` (and the label position while unmoved), then draws the
-// symbol, the TDS circle and the label when the analysis's group is shown.
+// Draws the symbol, the TDS circle and the label when the analysis's group is shown;
+// `rec` is the analysis's record as the document keeps it (a moved label).
 // `lettre_cellule` is the figure's letter in the "Piper" cell ('C', 'A' or 'L').
 bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache,
-                      int ligne, Point p, EtiquetteAnalyse& rec, char lettre_cellule);
+                      int ligne, Point p, const EtiquetteAnalyse& rec, char lettre_cellule);
 
 }  // namespace ionaris

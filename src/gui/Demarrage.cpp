@@ -77,23 +77,20 @@ void creer_piper(Programme& programme, Fenetres& f) {
   liens.titre_principal = [&programme] { return programme.doc.titre_lieu; };
   liens.fixer_titre_principal = [principale](const std::string& t) { principale->fixer_titre_lieu(t); };
   liens.selectionner_ligne = [principale](int ligne) { principale->selectionner_ligne(ligne); };
-  liens.fermee = [principale] {
-    principale->setEnabled(true);
-    principale->constater_modifications();
-  };
   // Escape or "Tableau" in the window: back to the table.
   auto fenetre = std::make_shared<TForm3*>(nullptr);
   ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
                              f.exporter.get(), [] { return false; }, [principale, fenetre] {
                                if (*fenetre) principale->retour_de_fenetre(**fenetre);
+                             },
+                             &programme.dessinateur, [principale] {
+                               principale->setEnabled(true);
+                               principale->constater_modifications();
                              }};
   f.piper = std::make_unique<TForm3>(services, liens);
   TForm3* piper = f.piper.get();
   *fenetre = piper;
-  piper->quitter_programme = [principale] { principale->sortie(); };
-  programme.diagrammes.inscrire(piper->nom_fiche(), [piper](char m, DiagramCanvas& c, int l, int h) {
-    piper->traite_canvas(m, c, l, h);
-  });
+piper->quitter_programme = [principale] { principale->sortie(); };
   principale->ouvrir_piper = [principale, piper] {
     principale->ouvrir_fenetre(*piper, true, [piper] {
       piper->recharger_document();
@@ -197,7 +194,7 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   if (interaction_qt) interaction_qt->fixer_parent(f->principale.get());
   TForm1* principale = f->principale.get();
   Interaction& ui = principale->interaction();
-  f->exporter = std::make_unique<TForm6>(programme.diagrammes, programme.page, ui, programme.catalogue,
+  f->exporter = std::make_unique<TForm6>(dessins_du_registre(programme.dessinateur), programme.page, ui, programme.catalogue,
                                          &principale->session().parametres());
   f->groupe = std::make_unique<TForm7>(programme.doc.table, ui, programme.catalogue);
   creer_piper(programme, *f);

@@ -16,6 +16,7 @@
 #include "diagrams/Diag_piper.h"
 #include "diagrams/Diag_piper_souris.h"
 #include "gui/FenetreDiagramme.h"
+#include "gui/liaisons_reglages.h"
 
 class QGroupBox;
 class QLabel;
@@ -37,8 +38,6 @@ struct LiensPiper {
   std::function<void(const std::string&)> fixer_titre_principal;
   // The table selects a row (right click on a point).
   std::function<void(int ligne)> selectionner_ligne;
-  // The window closed: the main window is enabled again.
-  std::function<void()> fermee;
 };
 
 enum class ModeSouris { dessin, legende, etiquettes, lot };
@@ -49,24 +48,18 @@ class TForm3 : public FenetreDiagramme {
   TForm3(ServicesDiagramme services, LiensPiper liens, QWidget* parent = nullptr);
   ~TForm3() override;
 
-  void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) override;
   // "Valider" and F4: the boxes read, then the drawing in mode 'E'. False (and the
   // conversion message) when a size or angle box does not hold an integer.
-  bool valider();
+  bool valider() override;
   void piper_graphe(char mode) { graphe(mode); }
 
-  // The controls read into the settings; false with the message on a bad box.
-  bool lire_reglages(std::string* erreur = nullptr);
-  const ReglagesPiper& reglages() const { return reglages_; }
+  // The stored settings the window shows and draws.
+  ReglagesPiper& reglages() { return std::any_cast<ReglagesPiper&>(reglages_stockes()); }
   // The saved texts and the style grid shown again (after a .dia read).
-  void recharger_document();
-  // Caption " P i p e r  " + file name.
-  void fixer_fichier(const std::string& nom);
+  void recharger_document() override;
 
-  // Activation and leaving: "Titre 2" from the main window, batch mode off; the
-  // style grids synchronised.
-  void activer();
-  void quitter_fenetre();
+  // Activation: "Titre 2" from the main window, batch mode off.
+  void activer() override;
 
   // The mouse, in image coordinates.
   void souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) override;
@@ -136,9 +129,8 @@ class TForm3 : public FenetreDiagramme {
   Palette& palette() { return palette_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  void remplir_controles() override;
+  bool lire_controles(std::string* erreur) override;
 
  private:
   QWidget* creer_reglages();
@@ -146,6 +138,8 @@ class TForm3 : public FenetreDiagramme {
   QWidget* creer_etiquettes();
   QWidget* creer_cercles();
   QWidget* creer_boutons();
+  void lier_controles();
+  void textes_vers_document();
   void choix_sommets_change();
   void mode_change();
   void redessiner_si_valide();
@@ -156,8 +150,7 @@ class TForm3 : public FenetreDiagramme {
   void suivre_table();
 
   LiensPiper liens_;
-  DiagPiper dessin_;
-  ReglagesPiper reglages_;
+  Liaisons<ReglagesPiper> liaisons_;
   Palette palette_;
   ModeSouris mode_souris_ = ModeSouris::dessin;
   bool glisse_ = false;

@@ -47,7 +47,7 @@ void TForm3::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModif
   // Zones are painted with Ctrl or in batch mode; the zone editor comes with the zones.
   if ((touches & Qt::ControlModifier) || mode_souris_ == ModeSouris::lot) return;
   if (bouton == Qt::RightButton) {
-    if (!reglages_.exemple_avant) clic_droit(p);
+    if (!reglages().exemple_avant) clic_droit(p);
     return;
   }
   if (bouton != Qt::LeftButton) return;
@@ -56,7 +56,7 @@ void TForm3::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModif
   depart_ = p;
   defilement()->widget()->setCursor(Qt::ClosedHandCursor);
   if (mode_souris_ == ModeSouris::dessin) FenetreDiagramme::souris_enfoncee(p, bouton, touches);
-  if (mode_souris_ == ModeSouris::etiquettes && !reglages_.exemple_avant) {
+  if (mode_souris_ == ModeSouris::etiquettes && !reglages().exemple_avant) {
     prise_ = point_proche(*liens_.doc, page(), 0, {p.x(), p.y()}, true);
     if (prise_.ligne > 0)
       montrer_info(p, std::string(1, lettre_repere(prise_.figure)) + "  " +
@@ -83,7 +83,7 @@ void TForm3::souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModif
   FenetreDiagramme::souris_relachee(p, bouton, touches);
   panneau_info()->hide();
   fixer_mode_souris(mode_souris_);
-  if (reglages_.exemple_avant) return;
+  if (reglages().exemple_avant) return;
   const int x = page().mid(p.x()), y = page().mid(p.y());
   if (mode_souris_ == ModeSouris::legende && x > 0 && x < 1000 && y > 0 && y < 1000) {
     Edit8->setText(QString::number(x));
@@ -97,7 +97,7 @@ void TForm3::souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModif
 }
 
 void TForm3::clic_droit(QPoint p) {
-  if (reglages_.sigle == SiglePiper::rien && services_.ui && services_.messages)
+  if (reglages().sigle == SiglePiper::rien && services_.ui && services_.messages)
     services_.ui->information(services_.messages->message(354));
   const PointProche c = point_proche(*liens_.doc, page(), 0, {p.x(), p.y()}, false);
   if (c.ligne <= 0) return;
@@ -105,7 +105,7 @@ void TForm3::clic_droit(QPoint p) {
   if (liens_.selectionner_ligne) liens_.selectionner_ligne(c.ligne);
   montrer_info(p, std::to_string(c.ligne) + " : " + cellule(t, "Nom", c.ligne) + " " +
                       cellule(t, "Balance", c.ligne));
-  if (reglages_.mode == ModePiper::global) trianguler(c.ligne);
+  if (reglages().mode == ModePiper::global) trianguler(c.ligne);
   if (!liens_.groupe) return;
   liens_.groupe->choix =
       ChoixGroupe{"Piper", std::string(1, lettre_repere(c.figure)), false, c.ligne};
@@ -135,7 +135,7 @@ void TForm3::trianguler(int ligne) {
 }
 
 void TForm3::surligner_analyse(int ligne) {
-  if (reglages_.mode != ModePiper::global) return;
+  if (reglages().mode != ModePiper::global) return;
   if (triangle_ > 0) trianguler(triangle_);  // drawn twice it is gone
   triangle_ = liens_.doc->table.est_analyse(ligne) ? ligne : 0;
   if (triangle_ > 0) trianguler(triangle_);

@@ -1,6 +1,7 @@
 #include "gui/FenetreDiagramme.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
+#include "diagrams/dessin_commun.h"
+#include "diagrams/groupe_choix.h"
 #include "gui/presse_papier.h"
 #include "render/QtCanvas.h"
 
@@ -110,6 +113,102 @@ void FenetreDiagramme::init_fenetre_graphe() {
   setGeometry(0, 0, r.width(), r.height() - 20);
 }
 
+void FenetreDiagramme::lier_diagramme(const EntreeDiagramme& entree, Document& doc,
+                                      const IonTable& ions, char sep) {
+  entree_ = &entree;
+  doc_ = &doc;
+  dessinateur_propre_ = Dessinateur{&doc, &ions, services_.messages, sep, services_.page,
+                                    &reglages_propres_};
+  entree.init_document(doc);
+}
+
+Reglages& FenetreDiagramme::reglages_stockes() {
+  const Dessinateur& d = services_.dessinateur ? *services_.dessinateur : dessinateur_propre_;
+  return d.reglages->de(*entree_);
+}
+
+void FenetreDiagramme::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+  if (!entree_) return;
+  // The controls are stored at every drawing, whichever surface asks for it; a
+  // box that does not read stops the drawing after its blank page.
+  std::string erreur;
+  if (!lire_controles(&erreur)) {
+    if (services_.ui) services_.ui->information(erreur);
+    debut_traite_canvas(canvas, page(), mode, largeur, hauteur, true);
+    return;
+  }
+  const Dessinateur& d = services_.dessinateur ? *services_.dessinateur : dessinateur_propre_;
+  const ResultatDessin r = d.dessiner(*entree_, mode, canvas, largeur, hauteur);
+  if (!services_.ui) return;
+  if (!r.erreur.empty()) services_.ui->information(r.erreur);
+  for (const std::string& m : r.informations) services_.ui->information(m);
+}
+
+void FenetreDiagramme::stocker_controles() {
+  std::string erreur;
+  if (!lire_controles(&erreur) && services_.ui) services_.ui->information(erreur);
+}
+
+bool FenetreDiagramme::valider() {
+  std::string erreur;
+  if (!lire_controles(&erreur)) {
+    if (services_.ui) services_.ui->information(erreur);
+    return false;
+  }
+  if (entree_) entree_->ecrire(reglages_stockes(), *doc_);
+  memoriser_defilement();
+  graphe(mode_ecran);
+  return true;
+}
+
+void FenetreDiagramme::recharger_document() {
+  if (!entree_) return;
+  entree_->lire(*doc_, reglages_stockes());
+  // Filled controls send their change signals: none goes out until all are filled.
+  const QList<QObject*> enfants = findChildren<QObject*>();
+  for (QObject* o : enfants) o->blockSignals(true);
+  remplir_controles();
+  for (QObject* o : enfants) o->blockSignals(false);
+}
+
+void FenetreDiagramme::fixer_fichier(const std::string& nom) {
+  setWindowTitle(QString::fromStdString(legende + nom));
+}
+
+void FenetreDiagramme::quitter_fenetre() {
+  if (!grille_styles || !doc_) return;
+  std::vector<GrilleTexte*> autres;
+  for (GrilleTexte* g : doc_->grilles_styles())
+    if (g != grille_styles) autres.push_back(g);
+  synchroniser_grilles(*grille_styles, autres, &doc_->groupes);
+}
+
+QPushButton* FenetreDiagramme::creer_bouton_tableau(const QString& texte) {
+  auto* b = new QPushButton(texte);
+  b->setObjectName("Tableau");
+  b->setFocusPolicy(Qt::NoFocus);
+  connect(b, &QPushButton::clicked, this, [this] {
+    if (services_.retour_tableau) services_.retour_tableau();
+  });
+  return b;
+}
+
+void FenetreDiagramme::closeEvent(QCloseEvent* e) {
+  quitter_fenetre();
+  if (services_.fermee) services_.fermee();
+  QWidget::closeEvent(e);
+}
+
+void FenetreDiagramme::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      activer();
+    else
+      quitter_fenetre();
+  }
+  QWidget::changeEvent(e);
+}
+
 void FenetreDiagramme::memoriser_defilement() {
   positions_ = QPoint(defilement_->horizontalScrollBar()->value(), defilement_->verticalScrollBar()->value());
 }
@@ -200,12 +299,14 @@ void FenetreDiagramme::imprimer_sur(QPrinter& imprimante) {
 
 void FenetreDiagramme::presse_papier() {
   if (!services_.export_dialogue) return;
+  stocker_controles();
   page().mettre_de_cote();
   services_.export_dialogue->ouvrir(nom_, mode_presse_papier);
 }
 
 void FenetreDiagramme::enregistrer_image() {
   if (!services_.export_dialogue) return;
+  stocker_controles();
   page().mettre_de_cote();
   services_.export_dialogue->ouvrir(nom_, mode_fichier);
 }
@@ -224,7 +325,7 @@ void FenetreDiagramme::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Escape:
       if (services_.retour_tableau) services_.retour_tableau();
       return;
-    case Qt::Key_F4: graphe(mode_ecran); return;
+    case Qt::Key_F4: valider(); return;
     case Qt::Key_PageDown: memoriser_defilement(), zoom_avant(); return;
     case Qt::Key_PageUp: memoriser_defilement(), zoom_arriere(); return;
     default: break;

@@ -15,9 +15,11 @@
 
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
+#include "diagrams/registre_diagrammes.h"
 
 class QPainter;
 class QPrinter;
+class QPushButton;
 
 namespace ionaris {
 
@@ -62,6 +64,11 @@ struct ServicesDiagramme {
   std::function<bool()> zoom_par_molette;
   // Escape: back to the table window.
   std::function<void()> retour_tableau;
+  // The program's drawing of the registered diagrams (its document, settings and
+  // page); a window without one draws with settings of its own.
+  const Dessinateur* dessinateur = nullptr;
+  // The window closed: the main window takes over again.
+  std::function<void()> fermee;
 };
 
 class FenetreDiagramme : public QWidget {
@@ -69,8 +76,25 @@ class FenetreDiagramme : public QWidget {
  public:
   FenetreDiagramme(const std::string& nom, ServicesDiagramme services, QWidget* parent = nullptr);
 
-  // The window's drawing: every mode, every surface.
-  virtual void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) = 0;
+  // The window's drawing: every mode, every surface. By default the registered
+  // diagram with the stored settings, its messages shown.
+  virtual void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur);
+
+  // --- what every registered diagram window does ---
+  // "Valider" and F4: the controls read into the stored settings, the saved ones
+  // written to the document, then the drawing in mode 'E'. False (and the
+  // conversion message) when a box does not read.
+  virtual bool valider();
+  // The saved settings taken again from the document (after a .dia read) and shown.
+  virtual void recharger_document();
+  // Caption: the window's title and the file name.
+  void fixer_fichier(const std::string& nom);
+  // Leaving the window: its style grid copied into the document's other style grids.
+  virtual void quitter_fenetre();
+  // Activation (the window comes to the front).
+  virtual void activer() {}
+  const EntreeDiagramme* diagramme() const { return entree_; }
+  Reglages& reglages_stockes();
 
   const std::string& nom_fiche() const { return nom_; }
   DiagramPage& page() { return *services_.page; }
@@ -117,11 +141,32 @@ class FenetreDiagramme : public QWidget {
   virtual void souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
 
   void memoriser_defilement();
+  // Makes the window the one of `entree`, drawing `doc` with the ions and SEP.
+  void lier_diagramme(const EntreeDiagramme& entree, Document& doc, const IonTable& ions, char sep);
+  // The controls, from the stored settings, and back (false with the message).
+  virtual void remplir_controles() {}
+  virtual bool lire_controles(std::string* erreur) {
+    (void)erreur;
+    return true;
+  }
+  // The export dialog draws the stored settings: the controls are stored first.
+  void stocker_controles();
+  // The window's style grid, kept in step with the document's other ones.
+  GrilleTexte* grille_styles = nullptr;
+  std::string legende;  // the caption before the file name
+  // "Tableau": back to the table window.
+  QPushButton* creer_bouton_tableau(const QString& texte);
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
   ServicesDiagramme services_;
 
  private:
   void imprimer_sur(QPrinter& imprimante);
   std::string nom_;
+  const EntreeDiagramme* entree_ = nullptr;
+  Document* doc_ = nullptr;
+  ReglagesCourants reglages_propres_;  // without the program's settings
+  Dessinateur dessinateur_propre_;
   QScrollArea* defilement_ = nullptr;
   ImageDiagramme* image_ = nullptr;
   QLabel* info_ = nullptr;

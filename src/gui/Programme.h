@@ -10,6 +10,7 @@
 #include "core/table/Document.h"
 #include "core/table/GrilleTexte.h"
 #include "diagrams/DiagramPage.h"
+#include "diagrams/registre_diagrammes.h"
 #include "render/exporter_image.h"
 
 namespace ionaris {
@@ -24,10 +25,12 @@ struct Programme {
   IonTable ions;
   GrilleTexte grille_ions;  // the editable ion-constants grid of the constants window
   TableEquilibre equilibre;
-  // The page record every diagram window shares, and their drawings by name
-  // (for the export dialog).
+  // The page record every diagram window shares, the windows' current settings,
+  // and the drawing of every registered diagram with them (windows, printing,
+  // the export dialog).
   DiagramPage page;
-  CatalogueDiagrammes diagrammes;
+  ReglagesCourants reglages;
+  Dessinateur dessinateur{&doc, &ions, &catalogue, env.sep, &page, &reglages};
 };
 
 }  // namespace ionaris

@@ -14,10 +14,10 @@
 
 namespace ionaris {
 
-TForm6::TForm6(CatalogueDiagrammes& catalogue, DiagramPage& page, Interaction& ui,
+TForm6::TForm6(TrouverDessin trouver, DiagramPage& page, Interaction& ui,
                const MessageCatalogue& messages, ParameterFile* parametres, QWidget* parent)
     : QDialog(parent) {
-  contexte_.catalogue = &catalogue;
+  contexte_.trouver = std::move(trouver);
   contexte_.page = &page;
   contexte_.ui = &ui;
   contexte_.messages = &messages;

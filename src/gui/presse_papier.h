@@ -23,7 +23,7 @@ class ParameterFile;
 class TForm6 : public QDialog {
   Q_OBJECT
  public:
-  TForm6(CatalogueDiagrammes& catalogue, DiagramPage& page, Interaction& ui, const MessageCatalogue& messages,
+  TForm6(TrouverDessin trouver, DiagramPage& page, Interaction& ui, const MessageCatalogue& messages,
          ParameterFile* parametres, QWidget* parent = nullptr);
 
   // The diagram's name and the mode letter ('C' or 'F'), then the dialog, modal.

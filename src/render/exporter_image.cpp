@@ -113,9 +113,9 @@ std::optional<TypeImage> type_depuis_nom(const std::filesystem::path& nom) {
   return std::nullopt;
 }
 
-TailleExport taille_export(const std::string& nom, int pourcentage, const DiagramPage& page) {
+TailleExport taille_export(FormatExport format, int pourcentage, const DiagramPage& page) {
   TailleExport t;
-  if ((nom == "Stiff" || nom == "Stadler") && page.LastHeight > 0) t.base = 39720 / page.LastHeight * page.LastWidth;
+  if (format == FormatExport::derniere_page && page.LastHeight > 0) t.base = 39720 / page.LastHeight * page.LastWidth;
   const int p = pourcentage < 1 ? 10 : pourcentage;
   t.largeur = static_cast<int>(static_cast<long long>(t.base) * 100 / 2643 * p / 100);
   t.hauteur = 39720 * 100 / 2643 * p / 100;
@@ -123,15 +123,9 @@ TailleExport taille_export(const std::string& nom, int pourcentage, const Diagra
 }
 
 std::optional<int> lire_pourcentage(std::string_view texte, std::string* erreur) {
-  const std::string t = rogner(texte);
-  bool correct = !t.empty() && t.size() < 10;
-  for (std::size_t i = 0; correct && i < t.size(); ++i)
-    correct = std::isdigit(static_cast<unsigned char>(t[i])) || (i == 0 && (t[i] == '-' || t[i] == '+') && t.size() > 1);
-  if (!correct) {
-    if (erreur) *erreur = "'" + std::string(texte) + "' n'est pas une valeur entière correcte";
-    return std::nullopt;
-  }
-  return std::stoi(t);
+  const std::optional<int> p = entier_strict(texte);
+  if (!p && erreur) *erreur = message_entier_incorrect(texte);
+  return p;
 }
 
 bool taille_possible(TypeImage type, const TailleExport& t, std::string* erreur) {
@@ -150,9 +144,21 @@ int largeur_apercu(int hauteur_apercu, const TailleExport& t) {
   return static_cast<int>(static_cast<long long>(hauteur_apercu) * t.base / 39720);
 }
 
-const TraiteCanvas* CatalogueDiagrammes::trouver(const std::string& nom) const {
-  const auto it = traites_.find(nom);
-  return it == traites_.end() ? nullptr : &it->second;
+TrouverDessin dessins_du_registre(const Dessinateur& dessinateur) {
+  return [&dessinateur](const std::string& fiche) -> std::optional<DessinFiche> {
+    const EntreeDiagramme* e = diagramme_fiche(fiche);
+    if (!e) return std::nullopt;
+    return DessinFiche{e->format, [&dessinateur, e](char m, DiagramCanvas& c, int l, int h) {
+                         return dessinateur.dessiner(*e, m, c, l, h);
+                       }};
+  };
+}
+
+DessinFiche dessin_muet(FormatExport format, TraiteCanvas traite) {
+  return DessinFiche{format, [traite = std::move(traite)](char m, DiagramCanvas& c, int l, int h) {
+                       traite(m, c, l, h);
+                       return ResultatDessin{};
+                     }};
 }
 
 std::string message_fiche_inexistante(const std::string& nom) { return "La fiche <" + nom + "> n'existe pas !"; }
@@ -256,11 +262,16 @@ ResultatExport exporter_image(ContexteExport& c, const std::string& nom, char mo
     return r;
   }
   static const DiagramPage page_defaut;
-  r.taille = taille_export(nom, *p, c.page ? *c.page : page_defaut);
-  const TraiteCanvas* trouve = c.catalogue ? c.catalogue->trouver(nom) : nullptr;
-  const TraiteCanvas vide = [](char, DiagramCanvas&, int, int) {};
-  if (!trouve && c.ui) c.ui->information(message_fiche_inexistante(nom));
-  const TraiteCanvas& traite = trouve ? *trouve : vide;
+  const std::optional<DessinFiche> dessin = c.trouver ? c.trouver(nom) : std::nullopt;
+  r.taille = taille_export(dessin ? dessin->format : FormatExport::fixe, *p,
+                           c.page ? *c.page : page_defaut);
+  if (!dessin && c.ui) c.ui->information(message_fiche_inexistante(nom));
+  std::string erreur_dessin;
+  const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
+    if (!dessin) return;
+    const ResultatDessin d = dessin->dessiner(m, canvas, l, h);
+    if (erreur_dessin.empty()) erreur_dessin = d.erreur;
+  };
 
   if (mode == mode_presse_papier) {
     const RenduPressePapier rendu = rendu_presse_papier(traite, mode, r.taille.largeur, r.taille.hauteur);
@@ -273,6 +284,7 @@ ResultatExport exporter_image(ContexteExport& c, const std::string& nom, char mo
     if (mode == mode_fichier) enregistrer_fichier(c, traite, mode, type, r);
   }
   if (c.page) c.page->restaurer();
+  if (!erreur_dessin.empty() && c.ui) c.ui->information(erreur_dessin);
   return r;
 }
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
+#include "diagrams/registre_diagrammes.h"
 
 class QMimeData;
 
@@ -44,9 +44,9 @@ struct TailleExport {
   int hauteur = 1502;
   bool operator==(const TailleExport&) const = default;
 };
-// B = 39720, or for "Stiff" and "Stadler" 39720 ÷ LastHeight × LastWidth (integer
+// B = 39720, or for the last page's format 39720 ÷ LastHeight × LastWidth (integer
 // division first); width (B × 100 ÷ 2643) × P ÷ 100, height 1502 × P ÷ 100; P below 1 is 10.
-TailleExport taille_export(const std::string& nom, int pourcentage, const DiagramPage& page);
+TailleExport taille_export(FormatExport format, int pourcentage, const DiagramPage& page);
 // The size box's text as an integer; the conversion message otherwise.
 std::optional<int> lire_pourcentage(std::string_view texte, std::string* erreur = nullptr);
 // Whether a file of the type can hold an image of that size: WMF coordinates
@@ -56,18 +56,18 @@ bool taille_possible(TypeImage type, const TailleExport& t, std::string* erreur 
 // The preview keeps the aspect: width := height × B ÷ 39720.
 int largeur_apercu(int hauteur_apercu, const TailleExport& t);
 
-// --- the diagrams by name ----------------------------------------------------------
+// --- drawing ---------------------------------------------------------------------
 using TraiteCanvas = std::function<void(char mode, DiagramCanvas& canvas, int largeur, int hauteur)>;
-// The windows register their traite_canvas under their name ("Piper", "Schoeller",
-// "XY", "pH", "Stiff", "Stadler", "Korj", "Riverside").
-class CatalogueDiagrammes {
- public:
-  void inscrire(const std::string& nom, TraiteCanvas traite) { traites_[nom] = std::move(traite); }
-  const TraiteCanvas* trouver(const std::string& nom) const;
-
- private:
-  std::map<std::string, TraiteCanvas> traites_;
+// A window's drawing as the export dialog finds it by the window's name.
+struct DessinFiche {
+  FormatExport format = FormatExport::fixe;
+  std::function<ResultatDessin(char mode, DiagramCanvas& canvas, int largeur, int hauteur)> dessiner;
 };
+using TrouverDessin = std::function<std::optional<DessinFiche>(const std::string& fiche)>;
+// The registry's diagrams, drawn by `dessinateur` with the windows' current settings.
+TrouverDessin dessins_du_registre(const Dessinateur& dessinateur);
+// A drawing that reports nothing.
+DessinFiche dessin_muet(FormatExport format, TraiteCanvas traite);
 std::string message_fiche_inexistante(const std::string& nom);
 
 // --- rendering -------------------------------------------------------------------
@@ -89,7 +89,7 @@ QMimeData* donnees_presse_papier(const RenduPressePapier& rendu);
 
 // --- the export --------------------------------------------------------------------
 struct ContexteExport {
-  const CatalogueDiagrammes* catalogue = nullptr;
+  TrouverDessin trouver;
   DiagramPage* page = nullptr;
   Interaction* ui = nullptr;
   const MessageCatalogue* messages = nullptr;

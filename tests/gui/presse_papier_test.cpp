@@ -34,7 +34,6 @@ void dessin(char mode, DiagramCanvas& c, int w, int h) {
 
 struct Banc {
   test::DossierTemporaire d;
-  CatalogueDiagrammes catalogue;
   DiagramPage page;
   test::InteractionScriptee ui;
   MessageCatalogue messages;
@@ -42,8 +41,11 @@ struct Banc {
   TForm6* dialogue;
   Banc() {
     application();
-    catalogue.inscrire("Schoeller", dessin);
-    dialogue = new TForm6(catalogue, page, ui, messages, &parametres);
+    const TrouverDessin trouver = [](const std::string& nom) -> std::optional<DessinFiche> {
+      if (nom != "Schoeller") return std::nullopt;
+      return dessin_muet(FormatExport::fixe, dessin);
+    };
+    dialogue = new TForm6(trouver, page, ui, messages, &parametres);
   }
   ~Banc() { delete dialogue; }
 };

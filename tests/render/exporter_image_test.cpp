@@ -21,20 +21,27 @@
 namespace ionaris {
 namespace {
 
+// The export finds the test scene under one window name only.
+TrouverDessin seul(const std::string& fiche, FormatExport format) {
+  return [fiche, format](const std::string& nom) -> std::optional<DessinFiche> {
+    if (nom != fiche) return std::nullopt;
+    return dessin_muet(format, test::dessiner_scene);
+  };
+}
+
 TEST(TailleExport, SquareStiffAndSmallestSizes) {
   DiagramPage page;
-  EXPECT_EQ(taille_export("Piper", 100, page), (TailleExport{39720, 1502, 1502}));
+  EXPECT_EQ(taille_export(FormatExport::fixe, 100, page), (TailleExport{39720, 1502, 1502}));
   page.LastWidth = 509;
   page.LastHeight = 720;
-  EXPECT_EQ(taille_export("Stiff", 100, page), (TailleExport{27995, 1059, 1502}));
-  EXPECT_EQ(taille_export("Stadler", 100, page).largeur, 1059);
-  EXPECT_EQ(taille_export("XY", 100, page).largeur, 1502);  // only Stiff and Stabler keep the last aspect
-  EXPECT_EQ(taille_export("Piper", 0, page), (TailleExport{39720, 150, 150}));
-  EXPECT_EQ(taille_export("Piper", 10, page), (TailleExport{39720, 150, 150}));
-  EXPECT_EQ(taille_export("Piper", 190, page).hauteur, 2853);
-  EXPECT_EQ(largeur_apercu(300, taille_export("Stiff", 100, page)), 211);
+  EXPECT_EQ(taille_export(FormatExport::derniere_page, 100, page), (TailleExport{27995, 1059, 1502}));
+  EXPECT_EQ(taille_export(FormatExport::fixe, 100, page).largeur, 1502);  // the last aspect ignored
+  EXPECT_EQ(taille_export(FormatExport::fixe, 0, page), (TailleExport{39720, 150, 150}));
+  EXPECT_EQ(taille_export(FormatExport::fixe, 10, page), (TailleExport{39720, 150, 150}));
+  EXPECT_EQ(taille_export(FormatExport::fixe, 190, page).hauteur, 2853);
+  EXPECT_EQ(largeur_apercu(300, taille_export(FormatExport::derniere_page, 100, page)), 211);
   page.LastHeight = 0;  // never drawn: no division by zero
-  EXPECT_EQ(taille_export("Stiff", 100, page).largeur, 1502);
+  EXPECT_EQ(taille_export(FormatExport::derniere_page, 100, page).largeur, 1502);
 }
 
 TEST(TailleExport, SizeBoxMustHoldAnInteger) {
@@ -190,15 +197,14 @@ TEST(ExporterImage, SavingAsksForTheNameAndRemembersTheFolder) {
   test::DossierTemporaire d;
   test::InteractionScriptee ui;
   ui.fichiers.push_back({(d / "dessin.old").string()});
-  CatalogueDiagrammes catalogue;
-  catalogue.inscrire("Piper", test::dessiner_scene);
+  const TrouverDessin trouver = seul("Piper", FormatExport::fixe);
   DiagramPage page;
   page.fixer_page(864, 864);
   page.mettre_de_cote();
   page.fixer_page(1502, 1502);
   MessageCatalogue messages;
   ParameterFile parametres(d / "~ionaris.~prm");
-  ContexteExport c{&catalogue, &page, &ui, &messages, &parametres, {}};
+  ContexteExport c{trouver, &page, &ui, &messages, &parametres, {}};
   const ResultatExport r = exporter_image(c, "Piper", 'F', "100", TypeImage::jpg);
   EXPECT_TRUE(r.fait);
   EXPECT_EQ(r.fichier, d / "dessin.jpg");
@@ -213,12 +219,11 @@ TEST(ExporterImage, SavingAsksForTheNameAndRemembersTheFolder) {
 
 TEST(ExporterImage, CancelUnknownNameAndClipboard) {
   test::InteractionScriptee ui;
-  CatalogueDiagrammes catalogue;
-  catalogue.inscrire("Stiff", test::dessiner_scene);
+  const TrouverDessin trouver = seul("Stiff", FormatExport::derniere_page);
   DiagramPage page;
   MessageCatalogue messages;
   RenduPressePapier recu;
-  ContexteExport c{&catalogue, &page, &ui, &messages, nullptr, [&](const RenduPressePapier& r) { recu = r; }};
+  ContexteExport c{trouver, &page, &ui, &messages, nullptr, [&](const RenduPressePapier& r) { recu = r; }};
   // Cancelled save dialog: nothing written, not done.
   EXPECT_FALSE(exporter_image(c, "Stiff", 'F', "100", TypeImage::emf).fait);
   // Unknown name: the message, an empty drawing.
@@ -231,7 +236,7 @@ TEST(ExporterImage, CancelUnknownNameAndClipboard) {
   EXPECT_EQ(recu.png.substr(1, 3), "PNG");
   EXPECT_NE(recu.svg.find("Karst"), std::string::npos);
   EXPECT_EQ(recu.emf.substr(40, 4), std::string(" EMF"));
-  EXPECT_EQ(recu.image.width(), taille_export("Stiff", 40, page).largeur);  // 39720 ÷ 720 × 720 = 39600
+  EXPECT_EQ(recu.image.width(), taille_export(FormatExport::derniere_page, 40, page).largeur);  // 39720 ÷ 720 × 720 = 39600
   EXPECT_EQ(recu.image.width(), 599);
   // A size box that is no integer stops before drawing.
   EXPECT_FALSE(exporter_image(c, "Stiff", 'C', "abc", TypeImage::emf).fait);

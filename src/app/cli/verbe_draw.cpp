@@ -9,7 +9,7 @@
 #include "app/cli/dessin_cli.h"
 #include "app/cli/lecture_entree.h"
 #include "app/cli/session_cli.h"
-#include "diagrams/Diag_piper.h"
+#include "diagrams/registre_diagrammes.h"
 #include "render/exporter_image.h"
 
 namespace ionaris::cli {
@@ -19,13 +19,6 @@ namespace {
 constexpr const char* usage_draw =
     "usage: ionaris-cli draw piper|cations|anions|xy|durov|chadha|schoeller|stiff|stabler IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
     "[--size PCT] [--colour couleur|nb|gris|transparent]\n";
-
-std::optional<ModePiper> mode_piper(const std::string& n) {
-  if (n == "piper") return ModePiper::global;
-  if (n == "cations") return ModePiper::cations;
-  if (n == "anions") return ModePiper::anions;
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -49,8 +42,8 @@ int verbe_draw(Contexte& c) {
     c.erreurs << usage_draw;
     return usage_incorrect;
   }
-  const auto mode = mode_piper(opt.restants()[0]);
-  if (!mode) {
+  const EntreeDiagramme* diagramme = diagramme_cli(opt.restants()[0]);
+  if (!diagramme) {
     c.erreurs << "ionaris-cli draw: unknown diagram " << opt.restants()[0] << '\n' << usage_draw;
     return usage_incorrect;
   }
@@ -72,22 +65,22 @@ int verbe_draw(Contexte& c) {
 
   const auto application = application_pour_les_fontes();
   SessionCli s(c, true);
-  init_piper(s.doc);
+  diagramme->init_document(s.doc);
   if (!lecture_reussie(lire_entree(s, c, opt.restants()[1]))) return entree_inutilisable;
-  completer_styles_vides(s.doc.piper_styles);
 
+  // What the window would draw: its default settings, those the file saved, the colour asked for.
   DiagramPage page;
   const IonTable ions(c.env.sep);
-  const Palette palette = palette_piper(s.doc);
-  DiagPiper piper(ContextePiper{&s.doc, &ions, &palette, &s.messages, c.env.sep}, page);
-  piper.reglages.mode = *mode;
-  piper.reglages.couleur = *mc;
+  Reglages reglages = diagramme->defauts();
+  diagramme->lire(s.doc, reglages);
+  diagramme->couleur(reglages, *mc);
+  const Dessinateur dessinateur{&s.doc, &ions, &s.messages, c.env.sep, &page, nullptr};
   std::string message;
   const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
-    const ResultatPiper r = piper.traite_canvas(m, canvas, l, h);
+    const ResultatDessin r = dessinateur.dessiner(*diagramme, reglages, m, canvas, l, h);
     if (message.empty()) message = r.erreur;
   };
-  const TailleExport t = taille_export("Piper", *pourcentage, page);
+  const TailleExport t = taille_export(diagramme->format, *pourcentage, page);
   if (!taille_acceptee(c, *sortie, *type, t)) return usage_incorrect;
   if (!enregistrer_image(*sortie, *type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
     c.erreurs << "ionaris-cli draw: " << *sortie << ": " << erreur << '\n';

@@ -74,7 +74,7 @@ int verbe_draw_xy(Contexte& c) {
     if (messages.empty()) messages = r.messages;
     if (!r.erreur.empty() && messages.empty()) messages.push_back(r.erreur);
   };
-  const TailleExport t = taille_export("XY", *pourcentage, s.page);
+  const TailleExport t = taille_export(FormatExport::fixe, *pourcentage, s.page);
   if (!taille_acceptee(c, *sortie, *type, t)) return usage_incorrect;
   if (!enregistrer_image(*sortie, *type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
     c.erreurs << "ionaris-cli draw: " << *sortie << ": " << erreur << '\n';

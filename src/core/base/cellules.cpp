@@ -242,6 +242,19 @@ bool est_nombre(std::string_view s, char sep) {
   return true;
 }
 
+std::optional<int> entier_strict(std::string_view s) {
+  std::string_view t = rogner_vue(s);
+  const bool negatif = !t.empty() && t.front() == '-';
+  if (!t.empty() && (t.front() == '+' || negatif)) t.remove_prefix(1);
+  if (t.empty() || t.front() < '0' || t.front() > '9') return std::nullopt;
+  long long v = 0;
+  auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || fin != t.data() + t.size()) return std::nullopt;
+  if (negatif) v = -v;
+  if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+  return static_cast<int>(v);
+}
+
 long long lire_entier(std::string_view s) {
   std::string chiffres = chiffres_seuls(s);
   if (chiffres.empty()) return 0;

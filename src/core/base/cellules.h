@@ -2,6 +2,7 @@
 // Cell values: every conversion between a cell's text and a number goes through
 // here, with the decimal separator of the system (SEP) passed in.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ std::string majuscules(std::string_view s);
 // refuses the taken text (for example "1-2"), the conversion message goes to
 // `signaler` when one is given.
 double lire_nombre(std::string_view s, char sep, Interaction* signaler = nullptr);
+// An integer written whole: spaces around it, one sign, digits and nothing else,
+// within the range of int. Boxes of sizes and angles, style cells, the export size.
+std::optional<int> entier_strict(std::string_view s);
 bool est_nombre(std::string_view s, char sep);
 long long lire_entier(std::string_view s);
 std::string format_fixe(int p, int d, double x, char sep);

@@ -117,6 +117,10 @@ struct Document {
   GrilleTexte xy_droites;   // header, then lines 1 to 6
   TableEtiquettes xy_etiquettes;
 
+  // The style grids of the same columns (Piper, XY): a window's grid is copied
+  // into the others when it is left.
+  std::vector<GrilleTexte*> grilles_styles() { return {&piper_styles, &xy_styles}; }
+
   // The table reset: empties every cell back to the 13 first columns, and with it
   // the Schoeller slot list and count, the Stiff slot count and the BCa option.
   void init_stringGrid1_n_analyse();

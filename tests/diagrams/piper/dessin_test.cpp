@@ -245,7 +245,7 @@ TEST(ExemplePiper, TextsOnlyWithTheFirstChoicesAndTheMessageOtherwise) {
   Dessin d;
   d.reglages.exemple_apres = true;
   d.dessiner();
-  EXPECT_FALSE(d.resultat.exemple_absent);
+  EXPECT_FALSE(d.exemple_absent());
   EXPECT_EQ(d.textes_en(572, 117), std::vector<std::string>{"ww(898)=?"});
   EXPECT_EQ(d.textes_en(572, 142), std::vector<std::string>{"ww(899)=?"});
   EXPECT_EQ(d.textes_en(698, 767), std::vector<std::string>{"ww(931)=?"});
@@ -254,7 +254,7 @@ TEST(ExemplePiper, TextsOnlyWithTheFirstChoicesAndTheMessageOtherwise) {
 
   d.reglages.choix_anions = 1;
   d.dessiner();
-  EXPECT_TRUE(d.resultat.exemple_absent);
+  EXPECT_TRUE(d.exemple_absent());
   EXPECT_TRUE(d.textes_en(572, 117).empty());
   EXPECT_EQ(d.canvas.de_genre(GenreTrace::polyligne).size(), 5u) << "the red boundaries stay";
 
@@ -280,7 +280,7 @@ TEST(StylesPiper, ABadSizeCellIsReportedAndTheGroupLeftOut) {
   Dessin d;
   ajouter_eau(d.doc, {{"Ca", 3}, {"HCO3", 3}});
   d.doc.piper_styles.ecrire(col_taille, 1, "9,5");
-  const ResultatPiper r = d.dessiner();
+  const ResultatDessin r = d.dessiner();
   EXPECT_EQ(r.points_dessines, 0);
   EXPECT_NE(r.erreur.find("9,5"), std::string::npos);
 }

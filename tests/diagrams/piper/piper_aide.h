@@ -38,18 +38,26 @@ struct Dessin {
   Palette palette = palette_defaut();
   RecordingCanvas canvas;
   ReglagesPiper reglages;
-  ResultatPiper resultat;
+  ResultatDessin resultat;
 
   Dessin() {
     doc.nouveau_tableau({});
     init_grille_styles(doc.piper_styles);
   }
-  ResultatPiper dessiner(char mode = 'E', int cote = 1000) {
+  // As the program draws: the titles from the document, the placed points stored back.
+  ResultatDessin dessiner(char mode = 'E', int cote = 1000) {
     canvas.traces.clear();
-    DiagPiper d(ContextePiper{&doc, &ions, &palette, nullptr, '.'}, page);
-    d.reglages = reglages;
-    resultat = d.traite_canvas(mode, canvas, cote, cote);
+    ReglagesPiper r = reglages;
+    lire_reglages_piper(doc, r);
+    resultat = dessiner_piper(ContexteDessin{&doc, &ions, &palette, nullptr, '.'}, r, page, mode,
+                              canvas, cote, cote);
+    ranger_points(resultat.points, doc);
     return resultat;
+  }
+  bool exemple_absent() const {
+    for (const auto& m : resultat.informations)
+      if (m == message_pas_d_exemple) return true;
+    return false;
   }
   Point point(char figure, int r) const {
     const TableEtiquettes& t = figure == 'C'   ? doc.piper_etiquettes_C

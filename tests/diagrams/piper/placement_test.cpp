@@ -174,7 +174,7 @@ TEST(PlacementPiper, HiddenOrUnknownGroupsAreNotDrawnButKeepTheirPoint) {
   ajouter_eau(d.doc, {{"Na", 2}, {"Cl", 2}}, "2");
   ajouter_eau(d.doc, {{"Mg", 2}, {"SO4", 2}}, "zz");
   d.doc.piper_styles.ecrire(col_affiche, 2, "");
-  const ResultatPiper r = d.dessiner();
+  const ResultatDessin r = d.dessiner();
   EXPECT_EQ(r.points_dessines, 3);  // one water, three figures
   EXPECT_EQ(d.point('C', 2), (Point{475, 900}));
   EXPECT_EQ(d.point('C', 3), (Point{50 + 212, 900 - 368}));
