@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/base/cellules.h"
 #include "diagrams/dessin_commun.h"
 
 namespace ionaris {

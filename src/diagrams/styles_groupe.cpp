@@ -107,18 +107,6 @@ bool groupe_affiche(const GrilleTexte& styles, std::string_view groupe) {
   return r > 0 && non_vide(styles, col_affiche, r);
 }
 
-std::optional<int> entier_strict(std::string_view s) {
-  const std::string t = rogner(s);
-  if (t.empty()) return std::nullopt;
-  const char* debut = t.data();
-  const char* fin = t.data() + t.size();
-  if (*debut == '+') ++debut;
-  int v = 0;
-  auto [p, ec] = std::from_chars(debut, fin, v);
-  if (ec != std::errc() || p != fin) return std::nullopt;
-  return v;
-}
-
 std::string message_entier_incorrect(std::string_view texte) {
   return "'" + std::string(texte) + "' n'est pas une valeur entière correcte";
 }

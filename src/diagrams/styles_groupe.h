@@ -85,8 +85,6 @@ struct StyleSymbole {
 std::optional<StyleSymbole> lire_style_symbole(const GrilleTexte& styles, int ligne,
                                                std::string* erreur = nullptr);
 std::string message_entier_incorrect(std::string_view texte);
-// A cell that holds an integer and nothing else (spaces around allowed).
-std::optional<int> entier_strict(std::string_view s);
 
 // Where the colours of the groups come from while one diagram is drawn.
 struct ContexteGroupes {

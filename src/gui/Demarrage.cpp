@@ -118,13 +118,15 @@ void creer_xy(Programme& programme, Fenetres& f) {
   ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
                              f.exporter.get(), [] { return false; }, [principale, fenetre] {
                                if (*fenetre) principale->retour_de_fenetre(**fenetre);
-                             }};
+                             },
+                             nullptr, {}};
   f.xy = std::make_unique<TForm2>(services, liens);
   TForm2* xy = f.xy.get();
   *fenetre = xy;
-  programme.diagrammes.inscrire(xy->nom_fiche(), [xy](char m, DiagramCanvas& c, int l, int h) {
-    xy->traite_canvas(m, c, l, h);
-  });
+  programme.dessins_hors_registre[xy->nom_fiche()] =
+      dessin_muet(FormatExport::fixe, [xy](char m, DiagramCanvas& c, int l, int h) {
+        xy->traite_canvas(m, c, l, h);
+      });
   principale->ouvrir_xy = [principale, xy](int preset) {
     principale->ouvrir_fenetre(*xy, true, [xy, preset] {
       if (preset == 1) xy->preset_durov();
@@ -173,11 +175,23 @@ void creer_outils(Programme& programme, Fenetres& f) {
   *fenetre = ph;
   ph->quitter = [principale] { principale->sortie(); };
   ph->quitter_direct = [principale] { principale->interaction().quitter_sans_sauver(); };
-  programme.diagrammes.inscrire(ph->nom_fiche(), [ph](char m, DiagramCanvas& c, int l, int h) {
-    ph->traite_canvas(m, c, l, h);
-  });
+  programme.dessins_hors_registre[ph->nom_fiche()] =
+      dessin_muet(FormatExport::fixe, [ph](char m, DiagramCanvas& c, int l, int h) {
+        ph->traite_canvas(m, c, l, h);
+      });
   principale->ouvrir_titrage = [principale, ph] {
     principale->ouvrir_fenetre(*ph, false, [ph] { ph->pH_graphe('E'); });
+  };
+}
+
+// The registry's drawings, then those of the windows that draw themselves.
+TrouverDessin dessins_du_programme(Programme& programme) {
+  return [&programme, registre = dessins_du_registre(programme.dessinateur)](
+             const std::string& fiche) -> std::optional<DessinFiche> {
+    if (auto d = registre(fiche)) return d;
+    const auto it = programme.dessins_hors_registre.find(fiche);
+    if (it == programme.dessins_hors_registre.end()) return std::nullopt;
+    return it->second;
   };
 }
 
@@ -194,7 +208,7 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   if (interaction_qt) interaction_qt->fixer_parent(f->principale.get());
   TForm1* principale = f->principale.get();
   Interaction& ui = principale->interaction();
-  f->exporter = std::make_unique<TForm6>(dessins_du_registre(programme.dessinateur), programme.page, ui, programme.catalogue,
+  f->exporter = std::make_unique<TForm6>(dessins_du_programme(programme), programme.page, ui, programme.catalogue,
                                          &principale->session().parametres());
   f->groupe = std::make_unique<TForm7>(programme.doc.table, ui, programme.catalogue);
   creer_piper(programme, *f);

@@ -3,6 +3,9 @@
 // catalogue, the ion constants, the equilibrium table, the diagram page. Made once by main()
 // (or by a test) and passed down; never a global.
 
+#include <map>
+#include <string>
+
 #include "core/Environnement.h"
 #include "core/base/MessageCatalogue.h"
 #include "core/chimie/IonTable.h"
@@ -31,6 +34,9 @@ struct Programme {
   DiagramPage page;
   ReglagesCourants reglages;
   Dessinateur dessinateur{&doc, &ions, &catalogue, env.sep, &page, &reglages};
+  // The drawings of windows that draw themselves, by window name (the export
+  // dialog finds them after the registry's).
+  std::map<std::string, DessinFiche> dessins_hors_registre;
 };
 
 }  // namespace ionaris

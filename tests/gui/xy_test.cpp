@@ -58,7 +58,7 @@ TEST(TForm2, TheWindowAndTheCommandLineGiveTheSameSvg) {
   xy.choisir_y("Na");
   xy.zoom_tout();
   const auto fenetre = l.home / "fenetre.svg";
-  const TailleExport t = taille_export("XY", 100, l.prg->page);
+  const TailleExport t = taille_export(FormatExport::fixe, 100, l.prg->page);
   const TraiteCanvas traite = [&](char m, DiagramCanvas& c, int w, int h) { xy.traite_canvas(m, c, w, h); };
   ASSERT_TRUE(enregistrer_image(fenetre, TypeImage::svg, traite, mode_fichier, t.largeur, t.hauteur));
   bouton(xy, "Tableau")->click();
@@ -104,7 +104,7 @@ struct Banc {
     l.ions = &ions;
     l.selectionner_ligne = [this](int r) { ligne_choisie = r; };
     f = std::make_unique<TForm2>(
-        ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
+        ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}, nullptr, {}}, l);
     f->colorer_zone_groupe = [this](FenetreDiagramme&, QPoint) { ++points_peints; };
     page.fixer_page(1000, 1000);
     f->RadioGroup_unites->button(1)->click();  // mg/L
