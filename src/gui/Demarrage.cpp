@@ -19,6 +19,7 @@
 #include "gui/Diag_piper.h"
 #include "gui/Stat.h"
 #include "gui/pH.h"
+#include "gui/fenetres_diagrammes.h"
 #include "gui/_choix_feuille_xls.h"
 #include "gui/groupe.h"
 #include "gui/presse_papier.h"
@@ -66,37 +67,28 @@ Fenetres::~Fenetres() = default;
 
 namespace {
 
-void creer_piper(Programme& programme, Fenetres& f) {
+// Every window of the list, its button in the main window.
+void creer_diagrammes(Programme& programme, Fenetres& f) {
   TForm1* principale = f.principale.get();
-  LiensPiper liens;
-  liens.doc = &programme.doc;
-  liens.ions = &programme.ions;
-  liens.sep = programme.env.sep;
-  liens.groupe = f.groupe.get();
-  liens.principale = principale;
-  liens.titre_principal = [&programme] { return programme.doc.titre_lieu; };
-  liens.fixer_titre_principal = [principale](const std::string& t) { principale->fixer_titre_lieu(t); };
-  liens.selectionner_ligne = [principale](int ligne) { principale->selectionner_ligne(ligne); };
-  // Escape or "Tableau" in the window: back to the table.
-  auto fenetre = std::make_shared<TForm3*>(nullptr);
-  ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
-                             f.exporter.get(), [] { return false; }, [principale, fenetre] {
-                               if (*fenetre) principale->retour_de_fenetre(**fenetre);
-                             },
-                             &programme.dessinateur, [principale] {
-                               principale->setEnabled(true);
-                               principale->constater_modifications();
-                             }};
-  f.piper = std::make_unique<TForm3>(services, liens);
-  TForm3* piper = f.piper.get();
-  *fenetre = piper;
-piper->quitter_programme = [principale] { principale->sortie(); };
-  principale->ouvrir_piper = [principale, piper] {
-    principale->ouvrir_fenetre(*piper, true, [piper] {
-      piper->recharger_document();
-      piper->piper_graphe('E');
-    });
-  };
+  for (const FenetreInscrite& inscrite : fenetres_inscrites()) {
+    // Escape or "Tableau" in the window: back to the table.
+    auto fenetre = std::make_shared<FenetreDiagramme*>(nullptr);
+    ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
+                               f.exporter.get(), [] { return false; },
+                               [principale, fenetre] {
+                                 if (*fenetre) principale->retour_de_fenetre(**fenetre);
+                               },
+                               &programme.dessinateur, [principale] {
+                                 principale->setEnabled(true);
+                                 principale->constater_modifications();
+                               }};
+    std::unique_ptr<FenetreDiagramme> cree = inscrite.creer(programme, f, services);
+    FenetreDiagramme* w = cree.get();
+    *fenetre = w;
+    principale->ajouter_bouton_diagramme(inscrite.bouton, inscrite.texte,
+                                         [principale, w] { principale->ouvrir_diagramme(*w); });
+    f.diagrammes.push_back(std::move(cree));
+  }
 }
 
 void creer_xy(Programme& programme, Fenetres& f) {
@@ -211,7 +203,7 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   f->exporter = std::make_unique<TForm6>(dessins_du_programme(programme), programme.page, ui, programme.catalogue,
                                          &principale->session().parametres());
   f->groupe = std::make_unique<TForm7>(programme.doc.table, ui, programme.catalogue);
-  creer_piper(programme, *f);
+  creer_diagrammes(programme, *f);
   creer_xy(programme, *f);
   creer_outils(programme, *f);
   f->constantes = std::make_unique<TForm_Constante>(programme, ui);
@@ -228,11 +220,12 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   TForm_Constante* constantes = f->constantes.get();
   TForm9* message = f->message.get();
   principale->montrer_constantes = [constantes] { constantes->exec(); };
-  TForm3* piper = f->piper.get();
   TForm2* xy = f->xy.get();
-  principale->titres_fenetres = [piper, xy](const std::string& nom) {
-    piper->recharger_document();
-    piper->fixer_fichier(nom);
+  principale->titres_fenetres = [fenetres = f.get(), xy](const std::string& nom) {
+    for (const auto& d : fenetres->diagrammes) {
+      d->recharger_document();
+      d->fixer_fichier(nom);
+    }
     xy->recharger_document();
   };
   principale->temperature_vers_constantes = [constantes](const std::string& t) {

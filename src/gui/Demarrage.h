@@ -19,6 +19,7 @@ class InteractionQt;
 class TForm1;
 class TForm9;
 class TForm_Constante;
+class FenetreDiagramme;
 class TForm3;
 class TForm4;
 class TForm5;
@@ -50,7 +51,9 @@ struct Fenetres {
   std::unique_ptr<TForm1> principale;
   std::unique_ptr<TForm6> exporter;  // made before the diagram windows, which hand it their drawings
   std::unique_ptr<TForm7> groupe;    // likewise: the Piper window opens it
-  std::unique_ptr<TForm3> piper;
+  // The diagram windows of the list, in its order.
+  std::vector<std::unique_ptr<FenetreDiagramme>> diagrammes;
+  TForm3* piper = nullptr;
   std::unique_ptr<TForm4> schoeller;
   std::unique_ptr<TForm5> stiff;
   std::unique_ptr<TForm11> stabler;

@@ -17,6 +17,7 @@
 
 #include "core/commandes/phreeqc_textes.h"
 #include "core/fichiers/tableur.h"
+#include "gui/FenetreDiagramme.h"
 #include "gui/InteractionFenetre.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
@@ -228,10 +229,9 @@ QWidget* TForm1::creer_panneau_commandes() {
   connect(recalculer, &QPushButton::clicked, this, [recalcul] { recalcul(true); });
   connect(recalculer, &BoutonDeuxClics::clic_droit, this, [recalcul] { recalcul(false); });
   commandes_->addSpacing(10);
-  auto* piper = ajouter(new QPushButton, "Button_piper", texte::piper, style_outil);
-  connect(piper, &QPushButton::clicked, this, [this] {
-    if (ouvrir_piper) ouvrir_piper();
-  });
+  boutons_diagrammes_ = new QVBoxLayout;
+  boutons_diagrammes_->setSpacing(3);
+  commandes_->addLayout(boutons_diagrammes_);
   // Schoeller-Berkaloff, Stiff and Stabler.
   const char* noms_eaux[3] = {"Button_schoeller", "Button_stiff", "Button_stabler"};
   for (int k = 0; k < 3; ++k) {
@@ -409,6 +409,23 @@ void TForm1::closeEvent(QCloseEvent* e) {
   // The close box never closes by itself: the quit command decides.
   e->ignore();
   sortie();
+}
+
+void TForm1::ajouter_bouton_diagramme(const std::string& nom, int texte, std::function<void()> ouvrir) {
+  auto* b = new QPushButton(commandes_->parentWidget());
+  b->setObjectName(QString::fromStdString(nom));
+  b->setStyleSheet(style_outil);
+  b->setMinimumWidth(190);
+  boutons_diagrammes_->addWidget(b);
+  textes_boutons_.emplace_back(b, texte);
+  connect(b, &QPushButton::clicked, this, std::move(ouvrir));
+}
+
+void TForm1::ouvrir_diagramme(FenetreDiagramme& fenetre) {
+  ouvrir_fenetre(fenetre, true, [&fenetre] {
+    fenetre.recharger_document();
+    fenetre.graphe(mode_ecran);
+  });
 }
 
 }  // namespace ionaris

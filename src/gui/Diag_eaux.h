@@ -30,6 +30,7 @@ class QFileSystemWatcher;
 namespace ionaris {
 
 struct Programme;
+class FenetreDiagramme;
 class ModeleTable;
 class VueTable;
 class InteractionFenetre;
@@ -115,9 +116,13 @@ class TForm1 : public QMainWindow {
   std::function<void(const std::string&)> temperature_vers_constantes;
   std::function<void(const std::string&)> titres_fenetres;
   std::function<void()> autres_fenetres_langue;
-  std::function<void()> ouvrir_piper;
   // The sheets of waters: 0 Schoeller-Berkaloff, 1 Stiff, 2 Stabler.
   std::function<void(int)> ouvrir_eaux;
+  // A diagram window's button in the command panel, in the place of the
+  // diagram buttons; its caption follows the language.
+  void ajouter_bouton_diagramme(const std::string& nom, int texte, std::function<void()> ouvrir);
+  // The one way a diagram window opens: square page, reloaded from the document, drawn.
+  void ouvrir_diagramme(FenetreDiagramme& fenetre);
   // 0: "graphes binaires XY", 1: "Durov", 2: "Chadah".
   std::function<void(int)> ouvrir_xy;
   // "Statistique" (the correlation window) and "Simulation pH".
@@ -251,6 +256,7 @@ class TForm1 : public QMainWindow {
   QPushButton* unite_traiter_ = nullptr;
   std::string unite_chemin_;
   QVBoxLayout* commandes_ = nullptr;
+  QVBoxLayout* boutons_diagrammes_ = nullptr;
   QMenu* menu_fichier_ = nullptr;
   QMenu* menu_rouvrir_ = nullptr;
   QMenu* menu_langue_ = nullptr;

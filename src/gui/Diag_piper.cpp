@@ -74,8 +74,8 @@ TForm3::TForm3(ServicesDiagramme services, LiensPiper liens, QWidget* parent)
       liens_(std::move(liens)),
       liaisons_(liens_.sep) {
   setObjectName("TForm3");
-  legende = " P i p e r  ";
-  setWindowTitle(qs(legende));
+  debut_titre = " P i p e r  ";
+  setWindowTitle(qs(debut_titre));
   lier_diagramme(*diagramme_fiche("Piper"), *liens_.doc, *liens_.ions, liens_.sep);
   grille_styles = &liens_.doc->piper_styles;
   palette_ = palette_piper(*liens_.doc);

@@ -172,7 +172,7 @@ void FenetreDiagramme::recharger_document() {
 }
 
 void FenetreDiagramme::fixer_fichier(const std::string& nom) {
-  setWindowTitle(QString::fromStdString(legende + nom));
+  setWindowTitle(QString::fromStdString(debut_titre + nom));
 }
 
 void FenetreDiagramme::quitter_fenetre() {

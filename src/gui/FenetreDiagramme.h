@@ -153,7 +153,7 @@ class FenetreDiagramme : public QWidget {
   void stocker_controles();
   // The window's style grid, kept in step with the document's other ones.
   GrilleTexte* grille_styles = nullptr;
-  std::string legende;  // the caption before the file name
+  std::string debut_titre;  // the caption before the file name
   // "Tableau": back to the table window.
   QPushButton* creer_bouton_tableau(const QString& texte);
   void closeEvent(QCloseEvent* e) override;

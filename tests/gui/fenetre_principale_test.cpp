@@ -311,7 +311,7 @@ TEST(FenetrePrincipale, OuvrirPiperPuisRevenir) {
   EXPECT_NE(test::lire_octets(l.secours()).find("n,Nom,Libell"), std::string::npos);
   EXPECT_TRUE(l.f->piper->windowTitle().contains("a.dia"));
   QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(l.f->piper.get(), &echap);
+  QApplication::sendEvent(l.f->piper, &echap);
   EXPECT_TRUE(l.w().isEnabled());
   EXPECT_FALSE(l.f->piper->isVisible());
 }

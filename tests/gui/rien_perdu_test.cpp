@@ -67,7 +67,7 @@ TEST(RienPerdu, CeQuUneFenetreDeDiagrammeChangeMarqueLeTableau) {
     l.w().bouton("Button_piper")->click();
     ASSERT_TRUE(l.f->piper->isVisible());
     c.changer(l);
-    echap(l.f->piper.get());
+    echap(l.f->piper);
     EXPECT_EQ(l.prg->doc.modifie, c.modifie) << c.quoi;
     // And so quitting asks to save exactly then.
     l.ui.reponses = {'E'};

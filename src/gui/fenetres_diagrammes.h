@@ -1,0 +1,29 @@
+#pragma once
+// The diagram windows of the main window, one line each in fenetres_diagrammes.cpp:
+// the window's name in the diagram registry, its button in the command panel, and
+// how it is made. The main window opens every one of them the same way.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/FenetreDiagramme.h"
+
+namespace ionaris {
+
+struct Fenetres;
+struct Programme;
+
+struct FenetreInscrite {
+  std::string fiche;   // "Piper"
+  std::string bouton;  // the button's object name, "Button_piper"
+  int texte = 0;       // its caption's message number
+  // `services` come filled: back to the table, closing, the program's drawing.
+  std::function<std::unique_ptr<FenetreDiagramme>(Programme&, Fenetres&, ServicesDiagramme)>
+      creer;
+};
+
+const std::vector<FenetreInscrite>& fenetres_inscrites();
+
+}  // namespace ionaris
