@@ -110,8 +110,7 @@ void creer_xy(Programme& programme, Fenetres& f) {
   ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
                              f.exporter.get(), [] { return false; }, [principale, fenetre] {
                                if (*fenetre) principale->retour_de_fenetre(**fenetre);
-                             },
-                             nullptr, {}};
+                             }};
   f.xy = std::make_unique<TForm2>(services, liens);
   TForm2* xy = f.xy.get();
   *fenetre = xy;

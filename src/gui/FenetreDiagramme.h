@@ -56,6 +56,14 @@ class ImageDiagramme : public QWidget {
 
 // What a diagram window needs from the rest of the program.
 struct ServicesDiagramme {
+  // The last two may be left out (a window of its own, nothing to tell at closing).
+  ServicesDiagramme() = default;
+  ServicesDiagramme(DiagramPage* p, Interaction* u, const MessageCatalogue* m, TForm6* e,
+                    std::function<bool()> molette, std::function<void()> retour,
+                    const Dessinateur* d = nullptr, std::function<void()> f = {})
+      : page(p), ui(u), messages(m), export_dialogue(e), zoom_par_molette(std::move(molette)),
+        retour_tableau(std::move(retour)), dessinateur(d), fermee(std::move(f)) {}
+
   DiagramPage* page = nullptr;  // the page record shared by the diagram windows
   Interaction* ui = nullptr;
   const MessageCatalogue* messages = nullptr;

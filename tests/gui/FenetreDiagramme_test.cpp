@@ -46,7 +46,7 @@ struct Banc {
   MessageCatalogue messages;
   int retours = 0;
   FenetreEssai fenetre{"Essai", ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; },
-                                                  [this] { ++retours; }, nullptr, {}}};
+                                                  [this] { ++retours; }}};
   void touche(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QKeyEvent e(QEvent::KeyPress, k, m);
     QApplication::sendEvent(&fenetre, &e);

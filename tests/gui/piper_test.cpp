@@ -52,7 +52,7 @@ struct Banc {
     l.titre_principal = [] { return std::string("Hérault"); };
     l.selectionner_ligne = [this](int r) { ligne_choisie = r; };
     f = std::make_unique<TForm3>(
-        ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}, nullptr, {}}, l);
+        ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
     page.fixer_page(1000, 1000);
   }
 };
@@ -154,7 +154,7 @@ TEST(TForm3, TheTablesCurrentRowIsHighlighted) {
   l.doc = &b.doc;
   l.ions = &b.ions;
   l.principale = &principale;
-  TForm3 f(ServicesDiagramme{&b.page, &b.ui, &b.messages, nullptr, [] { return false; }, [] {}, nullptr, {}}, l);
+  TForm3 f(ServicesDiagramme{&b.page, &b.ui, &b.messages, nullptr, [] { return false; }, [] {}}, l);
   f.show();
   b.page.fixer_page(1000, 1000);
   ASSERT_TRUE(f.valider());
@@ -179,7 +179,7 @@ TEST(TForm3, TheExampleFileIsDrawnWithItsTitleAndLegend) {
   LiensPiper l;
   l.doc = &doc;
   l.ions = &ions;
-  TForm3 f(ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}, nullptr, {}}, l);
+  TForm3 f(ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
   ASSERT_TRUE(lecture_reussie(
       dia.lire_dia(doc, (test::donnees_source() / "exemples" / "exemple.dia").string(), true)));
   f.recharger_document();

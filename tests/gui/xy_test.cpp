@@ -104,7 +104,7 @@ struct Banc {
     l.ions = &ions;
     l.selectionner_ligne = [this](int r) { ligne_choisie = r; };
     f = std::make_unique<TForm2>(
-        ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}, nullptr, {}}, l);
+        ServicesDiagramme{&page, &ui, &messages, nullptr, [] { return false; }, [] {}}, l);
     f->colorer_zone_groupe = [this](FenetreDiagramme&, QPoint) { ++points_peints; };
     page.fixer_page(1000, 1000);
     f->RadioGroup_unites->button(1)->click();  // mg/L
