@@ -49,7 +49,7 @@ int verbe_draw_titrage(Contexte& c) {
   const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
     messages = messages_titrage(traite_canvas_titrage(m, canvas, page, l, h, r, c.env.sep).courbe);
   };
-  return enregistrer_dessin(c, *sortie, *type, traite, taille_export("pH", *pourcentage, page), messages);
+  return enregistrer_dessin(c, *sortie, *type, traite, taille_export(FormatExport::fixe, *pourcentage, page), messages);
 }
 
 }  // namespace ionaris::cli
