@@ -35,8 +35,11 @@ void creer_eaux(Programme& programme, Fenetres& f) {
   f.stiff = std::make_unique<TForm5>(services(1), liens);
   f.stabler = std::make_unique<TForm11>(services(2), liens);
   *fenetres = {f.schoeller.get(), f.stiff.get(), f.stabler.get()};
+  // Stiff and Stabler export at their last page's format, Schoeller-Berkaloff at the fixed one.
   for (FenetreEaux* w : *fenetres)
-    programme.diagrammes.inscrire(w->nom_fiche(), [w](char m, DiagramCanvas& c, int l, int h) { w->traite_canvas(m, c, l, h); });
+    programme.dessins_hors_registre[w->nom_fiche()] =
+        dessin_muet(w == f.schoeller.get() ? FormatExport::fixe : FormatExport::derniere_page,
+                    [w](char m, DiagramCanvas& c, int l, int h) { w->traite_canvas(m, c, l, h); });
 
   TForm4* schoeller = f.schoeller.get();
   principale->ouvrir_eaux = [principale, fenetres, schoeller](int k) {

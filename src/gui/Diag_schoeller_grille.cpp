@@ -8,6 +8,7 @@
 
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "diagrams/styles_groupe.h"
 #include "gui/Diag_schoeller.h"
 #include "gui/textes_eaux.h"

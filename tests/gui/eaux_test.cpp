@@ -63,15 +63,17 @@ TEST(FenetresEaux, TheWindowAndTheCommandLineGiveTheSameSvg) {
   struct Cas {
     int fenetre;
     const char* diagramme;
-    const char* nom;
+    FormatExport format;
   };
-  const Cas cas[] = {{0, "schoeller", "Schoeller"}, {1, "stiff", "Stiff"}, {2, "stabler", "Stadler"}};
+  const Cas cas[] = {{0, "schoeller", FormatExport::fixe},
+                     {1, "stiff", FormatExport::derniere_page},
+                     {2, "stabler", FormatExport::derniere_page}};
   for (const Cas& c : cas) {
     Programme3 p;
     FenetreEaux& f = p.fenetre(c.fenetre);
     p.l.w().ouvrir_eaux(c.fenetre);
     const auto svg_fenetre = p.l.home / "fenetre.svg";
-    const TailleExport t = taille_export(c.nom, 100, p.l.prg->page);
+    const TailleExport t = taille_export(c.format, 100, p.l.prg->page);
     const TraiteCanvas traite = [&](char m, DiagramCanvas& d, int w, int h) { f.traite_canvas(m, d, w, h); };
     ASSERT_TRUE(enregistrer_image(svg_fenetre, TypeImage::svg, traite, mode_fichier, t.largeur, t.hauteur));
     bouton(f, "Tableau")->click();

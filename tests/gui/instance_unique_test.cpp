@@ -77,7 +77,7 @@ TEST(InstanceUnique, LaFenetreOuvreLeFichierRecu) {
   EXPECT_TRUE(l.w().fichier_en_attente());
   EXPECT_EQ(l.prg->doc.table.nb_analyses, 2);
   QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(l.f->piper.get(), &echap);
+  QApplication::sendEvent(l.f->piper, &echap);
   ASSERT_TRUE(attendre([&] { return !l.w().fichier_en_attente(); }));
   EXPECT_EQ(l.prg->doc.table.nb_analyses, 3);
   ASSERT_EQ(l.ui.questions.size(), 2u);

@@ -49,7 +49,7 @@ std::optional<int> couleur_feuille(const std::string& diagramme, const std::stri
 
 struct Feuille {
   TraiteCanvas traite;
-  std::string nom_export;  // "Schoeller", "Stiff", "Stadler"
+  FormatExport format = FormatExport::derniere_page;  // Schoeller-Berkaloff: the fixed one
   std::vector<std::string> messages;
 };
 
@@ -126,26 +126,24 @@ int verbe_draw_eaux(Contexte& c) {
   };
   if (schoeller) {
     ds.reglages.couleur = couleur_schoeller(*mode_couleur);
-    f.nom_export = "Schoeller";
+    f.format = FormatExport::fixe;
     f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
       const ResultatSchoeller r = ds.traite_canvas(m, canvas, l, h);
       retenir(r.erreur, false, "");
     };
   } else if (diagramme == "stiff") {
     dst.reglages.couleur = static_cast<CouleurStiff>(*mode_couleur);
-    f.nom_export = "Stiff";
     f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
       const ResultatStiff r = dst.traite_canvas(m, canvas, l, h);
       retenir(r.erreur, r.aucune_eau, s.messages.message(819));
     };
   } else {
-    f.nom_export = "Stadler";
     f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
       const ResultatStabler r = dsb.traite_canvas(m, canvas, l, h);
       retenir(r.erreur, r.aucune_eau, s.messages.message(816));
     };
   }
-  return enregistrer_dessin(c, *sortie, *type, f.traite, taille_export(f.nom_export, *pourcentage, page), f.messages);
+  return enregistrer_dessin(c, *sortie, *type, f.traite, taille_export(f.format, *pourcentage, page), f.messages);
 }
 
 }  // namespace ionaris::cli
