@@ -84,6 +84,8 @@ struct ReglagesPiper {
   bool direction_lecture = false;  // CheckBox10
   bool symetrie = false;           // the ternary symmetry
   std::string titre_ternaire;
+
+  bool operator==(const ReglagesPiper&) const = default;
 };
 
 // " (modifié)" on the title while either vertex group is off its first item.
