@@ -53,7 +53,10 @@ std::filesystem::path fabriquer(int analyses, int colonnes) {
 void BM_lecture_classeur_10500x60(benchmark::State& state) {
   const auto fichier = fabriquer(10500, 60);
   Environnement env;
-  env.repertoire_programme = std::filesystem::temp_directory_path();
+  // A home of its own: the read writes its error log there.
+  env.repertoire_programme =
+      std::filesystem::temp_directory_path() / ("ionaris_bench_xlsx_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(env.repertoire_programme);
   env.repertoire_donnees = IONARIS_SOURCE_DATA_DIR;
   InteractionMuette ui('O');
   MessageCatalogue messages;
@@ -65,12 +68,12 @@ void BM_lecture_classeur_10500x60(benchmark::State& state) {
     doc.nouveau_tableau({});
     ContexteTableur ctx(doc, ions, env, messages, ui, options);
     LienTableur lien(ctx);
-    lien.journal_fichier = false;
     lien.traite_xls_no_afchoix_nbfic(fichier.string(), 1, 1, false);
     lues = doc.table.nb_analyses;
     benchmark::DoNotOptimize(doc.table.grille);
   }
   std::filesystem::remove(fichier);
+  std::filesystem::remove_all(env.repertoire_programme);
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   state.counters["analyses"] = lues;

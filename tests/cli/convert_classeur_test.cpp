@@ -89,8 +89,27 @@ TEST(CliConvertClasseur, EntreesInutilisablesEtUsage) {
     EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
   }
   EXPECT_FALSE(std::filesystem::exists(o));
-  // a batch run leaves no error log in the home
-  EXPECT_FALSE(std::filesystem::exists(home / "erreur_log.txt"));
+  // nothing was read, so no analysis was logged
+  EXPECT_EQ(test::lire_octets(home / "erreur_log.txt").find(" : "), std::string::npos);
+}
+
+// The error log of a read goes to the home whatever the current folder, and a
+// batch run shows its entries and where the file is.
+TEST(CliConvertClasseur, JournalDErreursDansLeHome) {
+  DossierTemporaire home, ailleurs;
+  FeuilleEssai f = feuille();
+  f.lignes[2][4] = "";  // no K for the second analysis
+  fabriquer_xlsx(home / "labo.xlsx", f);
+  const auto avant = std::filesystem::current_path();
+  std::filesystem::current_path(ailleurs.chemin());
+  const Execution e = lancer(home, {"convert", (home / "labo.xlsx").string(), "-o", (home / "o.dia").string()});
+  std::filesystem::current_path(avant);
+  ASSERT_EQ(e.code, 0) << e.erreurs;
+  EXPECT_FALSE(std::filesystem::exists(ailleurs / "erreur_log.txt"));
+  const std::string journal = test::lire_octets(home / "erreur_log.txt");
+  EXPECT_NE(journal.find(" 2 : K = "), std::string::npos) << journal;
+  EXPECT_NE(e.erreurs.find(" 2 : K = "), std::string::npos) << e.erreurs;
+  EXPECT_NE(e.erreurs.find((home / "erreur_log.txt").string()), std::string::npos) << e.erreurs;
 }
 
 TEST(CliConvertClasseur, FixturesOdsEtXls) {

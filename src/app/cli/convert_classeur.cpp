@@ -71,7 +71,7 @@ ResultatDia lire_classeur_cli(SessionCli& s, Contexte& c, const std::string& ent
     if (s.dia.crochets().calculer) s.dia.crochets().calculer(s.doc);
   };
   LienTableur lien(ctx);
-  lien.journal_fichier = false;
+  lien.journal_affiche = true;
   if (o.feuille) lien.numero_feuille = std::stoi(*o.feuille);
   if (o.unite) lien.choix.unite = *unite_depuis_texte(*o.unite);
   if (o.filtre) lien.choix.filtre = *o.filtre;

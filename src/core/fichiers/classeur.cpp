@@ -6,6 +6,7 @@
 #include "core/Environnement.h"
 #include "core/base/lecture_bornee.h"
 #include "core/fichiers/classeur_conversion.h"
+#include "core/fichiers/classeur_lecture.h"
 
 namespace ionaris {
 
@@ -151,7 +152,8 @@ std::unique_ptr<Classeur> ouvrir_fichier_classeur(const std::filesystem::path& c
       }
       octets.clear();
       c = ouvrir_xls_fichier(chemin, raison, limites);
-      if (!c && raison.find("mot de passe") == std::string::npos) {
+      if (!c && raison.find("mot de passe") == std::string::npos &&
+          raison.rfind(debut_cellule_demesuree, 0) != 0) {
         // What FreeXL cannot read, the office suite may convert.
         std::string raison_conversion;
         c = ouvrir_par_conversion(chemin, env, limites, raison_conversion);

@@ -23,6 +23,7 @@ struct LimitesClasseur {
   std::uint64_t octets_decompresses = 1ull << 30;   // inflated, whole workbook
   std::uint64_t rapport_entree = 2000;              // inflated / compressed, per entry
   std::uint64_t octets_cellules = 400ull << 20;     // texts kept in memory
+  std::uint64_t octets_cellule = 4ull << 20;        // one cell: no analysis needs more
   int lignes = 1048576;
   int colonnes = 255;  // the link never looks beyond column 255
 };

@@ -57,6 +57,20 @@ bool lire_reference(std::string_view ref, int& ligne, int& colonne) {
   return true;
 }
 
+std::string reference_cellule(int ligne, int colonne) {
+  std::string lettres;
+  for (int c = colonne; c > 0; c = (c - 1) / 26)
+    lettres.insert(lettres.begin(), static_cast<char>('A' + (c - 1) % 26));
+  return lettres + std::to_string(ligne);
+}
+
+std::string raison_cellule_demesuree(std::string_view classeur, std::string_view feuille, int ligne,
+                                     int colonne, std::uint64_t plafond) {
+  return "la cellule " + reference_cellule(ligne, colonne) + " de la feuille <" + std::string(feuille) +
+         "> du classeur <" + std::string(classeur) + "> dépasse " +
+         (plafond >= (1u << 20) ? std::to_string(plafond >> 20) + " Mo" : std::to_string(plafond) + " octets");
+}
+
 std::string texte_date_iso(std::string_view s) {
   auto chiffres = [&](size_t pos, size_t n) {
     if (pos + n > s.size()) return false;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/fichiers/classeur.h"
+#include "core/fichiers/classeur_lecture.h"
 #include "core/fichiers/classeur_xml.h"
 #include "core/fichiers/classeur_zip.h"
 
@@ -29,11 +30,13 @@ class ClasseurOds : public ClasseurEnMemoire {
 
 // State of the walk through content.xml.
 struct Parcours {
-  Parcours(std::vector<FeuilleCellules>& f, const LimitesClasseur& l, LecteurXml& x)
-      : feuilles(f), limites(l), xml(x) {}
+  Parcours(std::vector<FeuilleCellules>& f, const LimitesClasseur& l, LecteurXml& x, std::string c)
+      : feuilles(f), limites(l), xml(x), classeur(std::move(c)) {}
   std::vector<FeuilleCellules>& feuilles;
   const LimitesClasseur& limites;
   LecteurXml& xml;
+  std::string classeur;  // its file name, for the messages
+  std::string refus;     // a cell over the limit of one cell
   int ligne = 0;             // row of the current row element, from 1
   int rep_lignes = 1;
   int colonne = 0;           // first column of the current cell, from 1
@@ -83,7 +86,15 @@ struct Parcours {
       } else if (dans_p > 0 && el == "line-break") {
         texte += '\n';
       }
+      verifier_taille();
     }
+  }
+
+  void verifier_taille() {
+    if (texte.size() <= limites.octets_cellule || !refus.empty()) return;
+    refus = raison_cellule_demesuree(classeur, feuilles.empty() ? "" : feuilles.back().nom, ligne + 1,
+                                     colonne, limites.octets_cellule);
+    xml.arreter(refus);
   }
 
   void fin(std::string_view el) {
@@ -100,8 +111,9 @@ struct Parcours {
   }
 
   void caracteres(std::string_view t) {
-    if (dans_cellule && dans_note == 0 && dans_p > 0 && texte.size() < limites.octets_cellules)
-      texte.append(t);
+    if (!dans_cellule || dans_note > 0 || dans_p == 0 || !refus.empty()) return;
+    texte.append(t);
+    verifier_taille();
   }
 
   // A repeated cell stands for as many cells, a repeated row for as many rows.
@@ -148,13 +160,17 @@ bool ClasseurOds::ouvrir(std::string octets, const std::filesystem::path& nom,
     return false;
   }
   LecteurXml xml;
-  Parcours p(feuilles_, limites_, xml);
+  Parcours p(feuilles_, limites_, xml, nom.filename().string());
   xml.debut = [&](std::string_view el, const char** at) { p.debut(el, at); };
   xml.fin = [&](std::string_view el) { p.fin(el); };
   xml.texte = [&](std::string_view t) { p.caracteres(t); };
   std::string e;
   bool ok = zip->lire("content.xml", [&](std::string_view m) { return xml.lire(m, false, e); }, erreur);
   if (ok && e.empty()) ok = xml.lire({}, true, e);
+  if (!p.refus.empty()) {
+    erreur = p.refus;
+    return false;
+  }
   if (!e.empty()) {
     erreur = "content.xml : " + e;
     return false;

@@ -124,6 +124,14 @@ void lire_avec_freexl(const std::filesystem::path& chemin, const LimitesClasseur
         const int rc = freexl_get_cell_value(h, l, static_cast<unsigned short>(c), &v);
         const std::string t = rc == FREEXL_OK ? texte_freexl(v) : std::string(cellule_illisible);
         if (t.empty()) continue;
+        if (t.size() > limites.octets_cellule) {
+          e.octet(m_erreur);
+          e.texte(raison_cellule_demesuree(chemin.filename().string(), nom ? nom : "",
+                                           static_cast<int>(l + 1), static_cast<int>(c + 1),
+                                           limites.octets_cellule));
+          freexl_close(h);
+          return;
+        }
         e.octet(m_cellule);
         e.u32(l + 1);
         e.u32(c + 1);

@@ -109,6 +109,7 @@ class ClasseurXlsx : public Classeur {
  private:
   bool lire_chaines(std::string& erreur);
   bool lire_styles(std::string& erreur);
+  bool chaine_demesuree(const std::string& indice) const;
   std::string texte_cellule(const std::string& genre, const std::string& valeur,
                             const std::string& en_ligne, bool formule, int style, bool& illisible) const;
 
@@ -117,6 +118,7 @@ class ClasseurXlsx : public Classeur {
   std::string partie_chaines_, partie_styles_;
   bool chaines_lues_ = false;
   std::vector<std::string> chaines_;
+  std::vector<bool> chaines_demesurees_;  // over the limit of one cell: not kept
   std::vector<FormatAffichage> styles_;
   bool base_1904_ = false;
   std::uint64_t octets_gardes_ = 0;
@@ -174,10 +176,11 @@ bool ClasseurXlsx::lire_chaines(std::string& erreur) {
   LecteurXml xml;
   std::string courante;
   int dans_t = 0, dans_phonetique = 0;
-  bool dans_si = false;
+  bool dans_si = false, demesuree = false;
   xml.debut = [&](std::string_view el, const char**) {
     if (el == "si") {
       dans_si = true;
+      demesuree = false;
       courante.clear();
     } else if (el == "rPh") {
       ++dans_phonetique;
@@ -191,6 +194,7 @@ bool ClasseurXlsx::lire_chaines(std::string& erreur) {
       octets_gardes_ += courante.size() + sizeof(std::string);
       if (octets_gardes_ > limites_.octets_cellules) xml.arreter("trop de texte dans le classeur");
       chaines_.push_back(decoder_echappements(std::move(courante)));
+      chaines_demesurees_.push_back(demesuree);
       courante.clear();
     } else if (el == "rPh") {
       --dans_phonetique;
@@ -199,9 +203,13 @@ bool ClasseurXlsx::lire_chaines(std::string& erreur) {
     }
   };
   xml.texte = [&](std::string_view t) {
-    if (dans_t > 0 && dans_phonetique == 0) {
+    if (dans_t > 0 && dans_phonetique == 0 && !demesuree) {
       courante.append(t);
-      if (courante.size() > limites_.octets_cellules) xml.arreter("texte de cellule démesuré");
+      // Refused by the first cell that shows it, where its place is known.
+      if (courante.size() > limites_.octets_cellule) {
+        demesuree = true;
+        std::string().swap(courante);
+      }
     }
   };
   return analyser_partie(*zip_, partie_chaines_, xml, erreur);
@@ -231,6 +239,13 @@ bool ClasseurXlsx::lire_styles(std::string& erreur) {
     if (el == "cellXfs") dans_xfs = false;
   };
   return analyser_partie(*zip_, partie_styles_, xml, erreur);
+}
+
+bool ClasseurXlsx::chaine_demesuree(const std::string& indice) const {
+  size_t i = 0;
+  auto [p, ec] = std::from_chars(indice.data(), indice.data() + indice.size(), i);
+  return ec == std::errc() && p == indice.data() + indice.size() && i < chaines_demesurees_.size() &&
+         chaines_demesurees_[i];
 }
 
 std::string ClasseurXlsx::texte_cellule(const std::string& genre, const std::string& valeur,
@@ -285,6 +300,12 @@ bool ClasseurXlsx::charger_feuille(int index, FeuilleCellules& feuille, std::str
   bool dans_v = false, dans_is = false, formule = false;
   int dans_t = 0, dans_phonetique = 0;
   std::uint64_t gardes = 0;
+  std::string refus;
+  auto refuser = [&] {
+    refus = raison_cellule_demesuree(chemin_.filename().string(), feuille.nom, ligne, colonne,
+                                     limites_.octets_cellule);
+    xml.arreter(refus);
+  };
   xml.debut = [&](std::string_view el, const char** at) {
     if (el == "row") {
       const char* r = LecteurXml::attribut(at, "r");
@@ -329,6 +350,10 @@ bool ClasseurXlsx::charger_feuille(int index, FeuilleCellules& feuille, std::str
       --dans_t;
     } else if (el == "c") {
       if (ligne < 1 || ligne > limites_.lignes || colonne < 1 || colonne > limites_.colonnes) return;
+      if (genre == "s" && chaine_demesuree(valeur)) {
+        refuser();
+        return;
+      }
       bool illisible = false;
       std::string t = texte_cellule(genre, valeur, en_ligne, formule, style, illisible);
       if (illisible) feuille.illisibles.emplace_back(ligne, colonne);
@@ -344,13 +369,14 @@ bool ClasseurXlsx::charger_feuille(int index, FeuilleCellules& feuille, std::str
     }
   };
   xml.texte = [&](std::string_view t) {
-    if (dans_v) {
-      if (valeur.size() < (1u << 20)) valeur.append(t);
-    } else if (dans_t > 0 && dans_phonetique == 0) {
-      if (en_ligne.size() < limites_.octets_cellules) en_ligne.append(t);
-    }
+    std::string* cible = dans_v ? &valeur : (dans_t > 0 && dans_phonetique == 0) ? &en_ligne : nullptr;
+    if (!cible || xml.arrete()) return;
+    cible->append(t);
+    if (cible->size() > limites_.octets_cellule) refuser();
   };
-  return analyser_partie(*zip_, partie, xml, erreur);
+  const bool ok = analyser_partie(*zip_, partie, xml, erreur);
+  if (!refus.empty()) erreur = refus;
+  return ok && refus.empty();
 }
 
 }  // namespace

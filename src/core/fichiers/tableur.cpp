@@ -39,7 +39,7 @@ void JournalErreurs::creer(const std::filesystem::path& chemin, const std::strin
   chemin_ = chemin;
   lignes_ = {entete, ""};
   entrees_ = 0;
-  ecrire_lignes(chemin_, lignes_);
+  ecrit_ = ecrire_lignes(chemin_, lignes_);
 }
 
 void JournalErreurs::ajouter(const std::string& ligne) {
@@ -48,7 +48,7 @@ void JournalErreurs::ajouter(const std::string& ligne) {
 }
 
 bool JournalErreurs::fermer() {
-  if (!chemin_.empty()) ecrire_lignes(chemin_, lignes_);
+  ecrit_ = ecrire_lignes(chemin_, lignes_);
   return entrees_ > 0;
 }
 

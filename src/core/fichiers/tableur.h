@@ -63,6 +63,8 @@ class JournalErreurs {
   // Written out; true when it holds entries.
   bool fermer();
   int nb_entrees() const { return entrees_; }
+  // False when the file could not be written (a home that refuses it).
+  bool ecrit() const { return ecrit_; }
   const std::filesystem::path& chemin() const { return chemin_; }
   const std::vector<std::string>& lignes() const { return lignes_; }
 
@@ -70,6 +72,7 @@ class JournalErreurs {
   std::filesystem::path chemin_;
   std::vector<std::string> lignes_;
   int entrees_ = 0;
+  bool ecrit_ = false;
 };
 
 // What the main window shows or does for the link; every member may stay empty.
@@ -144,8 +147,10 @@ class LienTableur {
   double facteur_conductivite = 1;
   // Set when the person stops a read (or says No to a header confirmation).
   bool arret = false;
-  // The error log as a file of the home (the batch front prints it instead).
-  bool journal_fichier = true;
+  // The error log is always a file of the home, opened for the person after the
+  // last file of a read; the batch front, where nothing opens a file, also
+  // shows its entries as messages.
+  bool journal_affiche = false;
 
   // --- the workbook ---
   // False with `erreur` set; the link is then closed.

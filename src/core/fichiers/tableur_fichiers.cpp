@@ -42,7 +42,7 @@ bool est_classeur(const std::string& nom) {
 
 void LienTableur::traite_xls_no_afchoix_nbfic(std::string fichier, int k, int n, bool /*drapeau*/) {
   fichier = sans_guillemets(fichier);
-  if (k == 1) journal.creer(journal_fichier ? ctx_.env.chemin(JournalErreurs::nom_fichier) : std::filesystem::path(), m(840));
+  if (k == 1) journal.creer(ctx_.env.chemin(JournalErreurs::nom_fichier), m(840));
   classeur_courant = fichier;
   nom_fichier_courant = std::filesystem::path(fichier).filename().string();
   if (rogner(fichier).empty()) return;
@@ -84,12 +84,11 @@ void LienTableur::traite_xls_no_afchoix_nbfic(std::string fichier, int k, int n,
   }
   fermer_tableur();
   if (k == n && journal.fermer()) {
-    if (journal_fichier) {
-      ctx_.ui.blocnote(journal.chemin().string());
-    } else {
+    // A log that could not be written is shown rather than lost.
+    if (journal_affiche || !journal.ecrit())
       for (const auto& l : journal.lignes())
         if (!l.empty()) ctx_.ui.information(l);
-    }
+    if (journal.ecrit()) ctx_.ui.blocnote(journal.chemin().string());
   }
 }
 

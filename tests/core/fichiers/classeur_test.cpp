@@ -448,5 +448,95 @@ TEST(Classeur, CelluleIndechiffrableLitTroisPointsDInterrogation) {
   EXPECT_EQ(c->feuille()->illisibles.size(), 3u);
 }
 
+
+// --- a cell of several megabytes ----------------------------------------------------
+
+// Digits that do not compress to nothing, so the archive stays within its ratio.
+std::string chiffres(size_t n) {
+  std::string s(n, '0');
+  unsigned x = 12345;
+  for (auto& c : s) {
+    x = x * 1103515245u + 12345u;
+    c = static_cast<char>('0' + (x >> 16) % 10);
+  }
+  return s;
+}
+
+// One sheet "S" over shared strings 0 (5 MB) and 1 (3 MB), with `cellules` as its row 1.
+void fabriquer_grandes_chaines(const std::filesystem::path& p, const std::string& cellules) {
+  const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+  const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  fabriquer_parties(
+      p, {{"xl/workbook.xml", "<workbook " + ns + "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+          {"xl/_rels/workbook.xml.rels",
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" Type=\"" + type + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+           "<Relationship Id=\"rId2\" Type=\"" + type + "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+          {"xl/sharedStrings.xml", "<sst " + ns + "><si><t>" + chiffres(5u << 20) + "</t></si><si><t>" +
+                                       chiffres(3u << 20) + "</t></si></sst>"},
+          {"xl/worksheets/sheet1.xml", "<worksheet " + ns + "><sheetData>" + cellules + "</sheetData></worksheet>"}});
+}
+
+TEST(Classeur, CelluleDeCinqMegaoctetsRefuseeAvecSaPlace) {
+  DossierTemporaire d;
+  struct Cas {
+    const char* nom;
+    std::string cellules;
+    const char* place;  // empty: the sheet reads
+  };
+  const std::vector<Cas> cas = {
+      {"partagee.xlsx", "<row r=\"7\"><c r=\"A7\"><v>1</v></c><c r=\"C7\" t=\"s\"><v>0</v></c></row>", "C7"},
+      {"en_ligne.xlsx", "<row r=\"3\"><c r=\"B3\" t=\"inlineStr\"><is><t>" + chiffres(5u << 20) + "</t></is></c></row>",
+       "B3"},
+      {"resultat.xlsx", "<row r=\"2\"><c r=\"D2\" t=\"str\"><f>A1</f><v>" + chiffres(5u << 20) + "</v></c></row>", "D2"},
+      // the 5 MB string unused, the 3 MB one kept whole
+      {"trois_mo.xlsx", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fabriquer_grandes_chaines(d / c.nom, c.cellules);
+    std::string e;
+    auto w = ouvrir(d / c.nom, e);
+    ASSERT_TRUE(w) << e;
+    if (*c.place == '\0') {
+      ASSERT_TRUE(w->choisir_feuille(1, &e)) << e;
+      EXPECT_EQ(w->lire_cellule(1, 1), chiffres(3u << 20));
+      continue;
+    }
+    EXPECT_FALSE(w->choisir_feuille(1, &e));
+    EXPECT_EQ(e, std::string("la cellule ") + c.place + " de la feuille <S> du classeur <" + c.nom +
+                     "> dépasse 4 Mo");
+  }
+}
+
+// The readers that take every sheet at once say the same, here with a bound
+// lowered to a few bytes: the first cell longer than it is the one named.
+TEST(Classeur, CelluleTropLongueDansOdsEtXls) {
+  for (const char* nom : {"analyses.ods", "analyses.xls"}) {
+    SCOPED_TRACE(nom);
+    const auto p = test::fixtures_locales() / "classeurs" / nom;
+    std::string e;
+    auto entier = ouvrir(p, e);
+    ASSERT_TRUE(entier) << e;
+    std::string attendu;
+    for (int f = 1; f <= entier->nb_feuilles() && attendu.empty(); ++f) {
+      ASSERT_TRUE(entier->choisir_feuille(f, &e)) << e;
+      for (int l = 1; l <= entier->derniere_ligne() && attendu.empty(); ++l)
+        for (int col = 1; col <= 26 && attendu.empty(); ++col)
+          if (entier->lire_cellule(l, col).size() > 10)
+            attendu = "la cellule " + std::string(1, static_cast<char>('A' + col - 1)) + std::to_string(l) +
+                      " de la feuille <" + entier->nom_feuille_choisie() + "> du classeur <" + nom +
+                      "> dépasse 10 octets";
+    }
+    ASSERT_FALSE(attendu.empty());
+    LimitesClasseur l;
+    l.octets_cellule = 10;
+    EXPECT_FALSE(ouvrir(p, e, l));
+    EXPECT_NE(e.find(attendu), std::string::npos) << e;
+    EXPECT_NE(e.find(p.string()), std::string::npos) << e;
+  }
+}
+
 }  // namespace
 }  // namespace ionaris

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/fichiers/tableur_banc.h"
 
 namespace ionaris {
@@ -286,6 +288,21 @@ TEST(Tableur, IonMajeurManquantVideLeGroupeEtLeJournal) {
       EXPECT_TRUE(b.ui.ouverts.empty());
     }
   }
+}
+
+// A home where the log cannot be written: its entries are shown, no missing
+// file is opened.
+TEST(Tableur, JournalImpossibleAEcrireMontre) {
+  const FeuilleEssai f{"S",
+                       {{"Nom", "Ca", "Mg", "Na", "K", "HCO3", "Cl", "SO4"},
+                        {"A", "1", "1", "1", "", "1", "1", "1"}}};
+  BancTableur b;
+  std::filesystem::create_directory(b.dossier / "erreur_log.txt");
+  b.lire(b.classeur("j.xlsx", f));
+  EXPECT_FALSE(b.lien.journal.ecrit());
+  EXPECT_TRUE(b.ui.ouverts.empty());
+  const std::string entree = b.messages.message(841) + " 1 : K = " + b.messages.message(842);
+  EXPECT_NE(std::find(b.ui.informations.begin(), b.ui.informations.end(), entree), b.ui.informations.end());
 }
 
 TEST(Tableur, PlusDeCinquanteAnalysesDemandeSiViderLesGroupes) {
