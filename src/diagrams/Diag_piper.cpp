@@ -129,10 +129,11 @@ void ecrire_reglages_piper(const ReglagesPiper& r, Document& doc) {
 }
 
 namespace {
-void completer_styles_piper(Document& doc) { completer_styles_vides(doc.piper_styles); }
+void completer_styles_piper(Document& doc, char) { completer_styles_vides(doc.piper_styles); }
 }  // namespace
 
 const Diagramme<ReglagesPiper> diagramme_piper{lire_reglages_piper, ecrire_reglages_piper,
-                                               init_piper, completer_styles_piper, dessiner_piper};
+                                               init_piper, completer_styles_piper, dessiner_piper,
+                                               palette_piper};
 
 }  // namespace ionaris

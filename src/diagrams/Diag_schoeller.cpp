@@ -80,6 +80,14 @@ void cercle(DiagramCanvas& c, Point p, int rayon) {
 
 }  // namespace
 
+void ranger_eaux_schoeller(Document& doc, char sep) {
+  const EmplacementsEaux e = lire_emplacements(doc.table, "Schoeller", nb_eaux_schoeller, sep);
+  ranger_emplacements(e, doc.schoeller_emplacements);
+  doc.schoeller_nb = e.nb_occupes;
+  for (int k = 1; k <= nb_eaux_schoeller && k < doc.schoeller_styles.nb_lignes(); ++k)
+    doc.schoeller_styles.ecrire(1, k, e.occupe(k) ? std::to_string(e.ligne(k)) : std::string());
+}
+
 ResultatSchoeller DiagSchoeller::traite_canvas(char mode, DiagramCanvas& canvas, int largeur,
                                                int hauteur) {
   ResultatSchoeller res;
@@ -95,14 +103,10 @@ ResultatSchoeller DiagSchoeller::traite_canvas(char mode, DiagramCanvas& canvas,
   res.min = min_valide_;
   res.max = max_valide_;
   if (!ctx_.doc) return res;
-  Document& doc = *ctx_.doc;
+  const Document& doc = *ctx_.doc;
   const char sep = ctx_.sep;
 
   const EmplacementsEaux e = lire_emplacements(doc.table, "Schoeller", nb_eaux_schoeller, sep);
-  ranger_emplacements(e, doc.schoeller_emplacements);
-  doc.schoeller_nb = e.nb_occupes;
-  for (int k = 1; k <= nb_eaux_schoeller && k < doc.schoeller_styles.nb_lignes(); ++k)
-    doc.schoeller_styles.ecrire(1, k, e.occupe(k) ? std::to_string(e.ligne(k)) : std::string());
 
   IonTable ions_defaut;
   const IonTable& ions = ctx_.ions ? *ctx_.ions : ions_defaut;

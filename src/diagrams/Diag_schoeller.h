@@ -104,8 +104,12 @@ void segment_style(DiagramCanvas& canvas, const DiagramPage& page, Point a, Poin
 inline constexpr int nb_styles_tirets = 14;
 
 // --- the drawing -----------------------------------------------------------------------
+// The slots read from the table's "Schoeller" column into the document, with
+// their rows in the style grid: what the drawing reads, stored before it.
+void ranger_eaux_schoeller(Document& doc, char sep);
+
 struct ContexteSchoeller {
-  Document* doc = nullptr;  // table, title, style grid, slots
+  const Document* doc = nullptr;  // table, title, style grid, slots
   const IonTable* ions = nullptr;
   const MessageCatalogue* messages = nullptr;
   char sep = '.';

@@ -151,7 +151,7 @@ ResultatStabler DiagStabler::traite_canvas(char mode, DiagramCanvas& canvas, int
   page_.LastHeight = hauteur;
   debut_traite_canvas(canvas, page_, mode, largeur, hauteur, false, r.fonte);
   if (!ctx_.doc) return res;
-  Document& doc = *ctx_.doc;
+  const Document& doc = *ctx_.doc;
   const EmplacementsEaux em = lire_emplacements(doc.table, "Stiff", nb_eaux_stiff, ctx_.sep);
   res.aucune_eau = em.nb_occupes == 0 && doc.table.nb_analyses > 0;
   const std::vector<int> lignes = lignes_par_bande(em);

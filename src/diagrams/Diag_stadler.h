@@ -87,7 +87,7 @@ SegmentStabler segment_position(int x, int haut, int bas, int largeur_barre, int
                                 int largeur_texte, int fin_precedente, bool exterieur, bool cations);
 
 struct ContexteStabler {
-  Document* doc = nullptr;  // table and the Stiff slots
+  const Document* doc = nullptr;  // table and the Stiff slots
   const IonTable* ions = nullptr;
   const MessageCatalogue* messages = nullptr;
   char sep = '.';

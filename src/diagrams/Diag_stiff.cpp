@@ -118,6 +118,12 @@ std::vector<Point> en_device(const DiagramPage& p, const std::array<Point, 6>& s
 
 }  // namespace
 
+void ranger_eaux_stiff(Document& doc, char sep) {
+  const EmplacementsEaux em = lire_emplacements(doc.table, "Stiff", nb_eaux_stiff, sep);
+  ranger_emplacements(em, doc.stiff_emplacements);
+  doc.stiff_nb = em.nb_occupes;
+}
+
 ResultatStiff DiagStiff::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
   ResultatStiff res;
   const ReglagesStiff& r =
@@ -137,10 +143,8 @@ ResultatStiff DiagStiff::traite_canvas(char mode, DiagramCanvas& canvas, int lar
     return res;
   }
   if (!ctx_.doc) return res;
-  Document& doc = *ctx_.doc;
+  const Document& doc = *ctx_.doc;
   const EmplacementsEaux em = lire_emplacements(doc.table, "Stiff", nb_eaux_stiff, ctx_.sep);
-  ranger_emplacements(em, doc.stiff_emplacements);
-  doc.stiff_nb = em.nb_occupes;
   res.aucune_eau = em.nb_occupes == 0 && doc.table.nb_analyses > 0;
   const std::vector<int> lignes = lignes_par_bande(em);
   const int n = static_cast<int>(lignes.size());

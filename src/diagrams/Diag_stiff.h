@@ -120,8 +120,12 @@ std::vector<TraitGrille> traits_grille(GrilleStiff g, int interligne, const Diag
                                        double echelle);
 
 // --- the drawing -----------------------------------------------------------------------
+// The slots read from the table's "Stiff" column into the document (Stabler
+// shares them): what the drawing reads, stored before it.
+void ranger_eaux_stiff(Document& doc, char sep);
+
 struct ContexteStiff {
-  Document* doc = nullptr;  // table, title, colours, slots
+  const Document* doc = nullptr;  // table, title, colours, slots
   const IonTable* ions = nullptr;
   const Palette* palette = nullptr;  // "couleur groupe"
   const MessageCatalogue* messages = nullptr;

@@ -3,6 +3,7 @@
 
 #include "diagrams/Diag_piper.h"
 #include "diagrams/palette_document.h"
+#include "diagrams/registre_eaux.h"
 
 namespace ionaris {
 
@@ -24,6 +25,12 @@ const std::vector<EntreeDiagramme>& registre_diagrammes() {
                        piper_en(ModePiper::cations), diagramme_piper),
       entree_diagramme("anions", "Piper", "TForm3", FormatExport::fixe, piper_en(ModePiper::anions),
                        diagramme_piper),
+      entree_diagramme("schoeller", "Schoeller", "TForm4", FormatExport::fixe, ReglagesSchoeller{},
+                       diagramme_schoeller),
+      entree_diagramme("stiff", "Stiff", "TForm5", FormatExport::derniere_page, ReglagesStiff{},
+                       diagramme_stiff),
+      entree_diagramme("stabler", "Stadler", "TForm11", FormatExport::derniere_page, ReglagesStabler{},
+                       diagramme_stabler),
   };
   return registre;
 }
@@ -54,8 +61,8 @@ Reglages& ReglagesCourants::de(const EntreeDiagramme& e) {
 
 ResultatDessin Dessinateur::dessiner(const EntreeDiagramme& e, const Reglages& r, char mode,
                                      DiagramCanvas& canvas, int largeur, int hauteur) const {
-  e.avant_dessin(*doc);
-  const Palette palette = palette_piper(*doc);
+  e.avant_dessin(*doc, sep);
+  const Palette palette = e.palette(*doc);
   const ContexteDessin contexte{doc, ions, &palette, messages, sep};
   ResultatDessin res = e.dessiner(contexte, r, *page, mode, canvas, largeur, hauteur);
   ranger_points(res.points, *doc);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "diagrams/Diagramme.h"
+#include "diagrams/palette_document.h"
 
 namespace ionaris {
 
@@ -35,10 +36,13 @@ struct Diagramme {
   void (*ecrire)(const R&, Document&) = nullptr;
   // What the window sets in the document at its creation, before any file is read.
   void (*init_document)(Document&) = nullptr;
-  // What the document needs before each drawing (style rows that never had a style, ...).
-  void (*avant_dessin)(Document&) = nullptr;
+  // What the document needs before each drawing (style rows that never had a
+  // style, the slots read from the table, ...); `sep` is the decimal separator.
+  void (*avant_dessin)(Document&, char sep) = nullptr;
   ResultatDessin (*dessiner)(const ContexteDessin&, const R&, DiagramPage&, char mode,
                              DiagramCanvas&, int largeur, int hauteur) = nullptr;
+  // The group colours the drawing uses; the document's own when none is given.
+  Palette (*palette)(const Document&) = nullptr;
 };
 
 struct EntreeDiagramme {
@@ -50,7 +54,8 @@ struct EntreeDiagramme {
   std::function<void(const Document&, Reglages&)> lire;
   std::function<void(const Reglages&, Document&)> ecrire;
   std::function<void(Document&)> init_document;
-  std::function<void(Document&)> avant_dessin;
+  std::function<void(Document&, char)> avant_dessin;
+  std::function<Palette(const Document&)> palette;
   // The colour mode the command line's --colour asks for (settings without one ignore it).
   std::function<void(Reglages&, ModeCouleur)> couleur;
   std::function<ResultatDessin(const ContexteDessin&, const Reglages&, DiagramPage&, char,
@@ -77,9 +82,10 @@ EntreeDiagramme entree_diagramme(std::string nom_cli, std::string fiche, std::st
   e.init_document = [f = d.init_document](Document& doc) {
     if (f) f(doc);
   };
-  e.avant_dessin = [f = d.avant_dessin](Document& doc) {
-    if (f) f(doc);
+  e.avant_dessin = [f = d.avant_dessin](Document& doc, char sep) {
+    if (f) f(doc, sep);
   };
+  e.palette = d.palette ? d.palette : palette_du_document;
   e.couleur = [](Reglages& r, ModeCouleur m) {
     if constexpr (requires(R& x) { x.couleur = m; }) std::any_cast<R&>(r).couleur = m;
   };

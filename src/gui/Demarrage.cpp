@@ -175,14 +175,14 @@ void creer_outils(Programme& programme, Fenetres& f) {
   };
 }
 
-// The registry's drawings, then those of the windows that draw themselves.
+// The windows that draw themselves with their own settings first (the sheets
+// of waters are in the registry for the command line only), then the registry's.
 TrouverDessin dessins_du_programme(Programme& programme) {
   return [&programme, registre = dessins_du_registre(programme.dessinateur)](
              const std::string& fiche) -> std::optional<DessinFiche> {
-    if (auto d = registre(fiche)) return d;
     const auto it = programme.dessins_hors_registre.find(fiche);
-    if (it == programme.dessins_hors_registre.end()) return std::nullopt;
-    return it->second;
+    if (it != programme.dessins_hors_registre.end()) return it->second;
+    return registre(fiche);
   };
 }
 

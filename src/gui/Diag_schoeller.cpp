@@ -119,6 +119,7 @@ bool TForm4::lire_reglages(std::string* erreur) {
 void TForm4::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
   lire_reglages();
   dessin_.reglages = reglages_;
+  ranger_eaux_schoeller(*liens_.doc, liens_.sep);
   resultat_ = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
   if (mode != mode_ecran) return;
   Edit4->setText(qt(format_fixe(6, 3, resultat_.lue_max, liens_.sep)));

@@ -231,6 +231,7 @@ void TForm5::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int ha
   lire_reglages();
   palette_ = palette_du_document(*liens_.doc);
   dessin_.reglages = reglages_;
+  ranger_eaux_stiff(*liens_.doc, liens_.sep);
   resultat_ = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
   if (mode != mode_ecran) return;
   Edit5->setText(qt(format_fixe(6, 3, resultat_.lue, liens_.sep)));

@@ -41,6 +41,12 @@ bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, con
   return false;
 }
 
+void retenir_messages(const ResultatDessin& r, std::vector<std::string>& messages) {
+  if (!messages.empty()) return;
+  messages = r.informations;
+  if (!r.erreur.empty()) messages.push_back(r.erreur);
+}
+
 int enregistrer_dessin(Contexte& c, const std::string& sortie, TypeImage type, const TraiteCanvas& traite,
                        const TailleExport& t, const std::vector<std::string>& messages) {
   if (!taille_acceptee(c, sortie, type, t)) return usage_incorrect;

@@ -28,6 +28,10 @@ std::optional<int> pourcentage_demande(Contexte& c, const std::optional<std::str
 // Whether the file type holds the image; the one message otherwise.
 bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, const TailleExport& t);
 
+// The messages of the first rendering that has any (a file renders more than
+// once): its informations, then its error.
+void retenir_messages(const ResultatDessin& r, std::vector<std::string>& messages);
+
 // The drawing saved in the type: the drawing's messages on standard error, the
 // file and its size on standard output; the exit status.
 int enregistrer_dessin(Contexte& c, const std::string& sortie, TypeImage type, const TraiteCanvas& traite,

@@ -59,7 +59,6 @@ int verbe_draw(Contexte& c) {
     c.erreurs << "ionaris-cli draw: --colour takes couleur, nb, gris or transparent\n";
     return usage_incorrect;
   }
-  std::string erreur;
   const auto pourcentage = pourcentage_demande(c, taille, usage_draw);
   if (!pourcentage) return usage_incorrect;
 
@@ -75,20 +74,12 @@ int verbe_draw(Contexte& c) {
   diagramme->lire(s.doc, reglages);
   diagramme->couleur(reglages, *mc);
   const Dessinateur dessinateur{&s.doc, &ions, &s.messages, c.env.sep, &page, nullptr};
-  std::string message;
+  std::vector<std::string> messages;
   const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
-    const ResultatDessin r = dessinateur.dessiner(*diagramme, reglages, m, canvas, l, h);
-    if (message.empty()) message = r.erreur;
+    retenir_messages(dessinateur.dessiner(*diagramme, reglages, m, canvas, l, h), messages);
   };
-  const TailleExport t = taille_export(diagramme->format, *pourcentage, page);
-  if (!taille_acceptee(c, *sortie, *type, t)) return usage_incorrect;
-  if (!enregistrer_image(*sortie, *type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": " << erreur << '\n';
-    return entree_inutilisable;
-  }
-  if (!message.empty()) c.erreurs << message << '\n';
-  c.sortie << *sortie << '\t' << t.largeur << " x " << t.hauteur << '\n';
-  return succes;
+  return enregistrer_dessin(c, *sortie, *type, traite, taille_export(diagramme->format, *pourcentage, page),
+                            messages);
 }
 
 }  // namespace ionaris::cli

@@ -8,10 +8,7 @@
 #include "app/cli/dessin_cli.h"
 #include "app/cli/lecture_entree.h"
 #include "app/cli/session_cli.h"
-#include "diagrams/Diag_schoeller.h"
-#include "diagrams/Diag_stadler.h"
-#include "diagrams/Diag_stiff.h"
-#include "diagrams/palette_document.h"
+#include "diagrams/registre_eaux.h"
 
 namespace ionaris::cli {
 
@@ -46,12 +43,6 @@ std::optional<int> couleur_feuille(const std::string& diagramme, const std::stri
     if (noms[i] == nom) return static_cast<int>(i);
   return std::nullopt;
 }
-
-struct Feuille {
-  TraiteCanvas traite;
-  FormatExport format = FormatExport::derniere_page;  // Schoeller-Berkaloff: the fixed one
-  std::vector<std::string> messages;
-};
 
 }  // namespace
 
@@ -113,37 +104,19 @@ int verbe_draw_eaux(Contexte& c) {
   if (!schoeller) appliquer_format(page, FormatPage::a4);
   page.LastWidth = page.PageWidth;
   page.LastHeight = page.PageHeight;
+  // The window's defaults, the colour mode asked for; the rest is the document's.
+  const EntreeDiagramme& entree = *diagramme_cli(diagramme);
+  Reglages reglages = entree.defauts();
+  entree.lire(s.doc, reglages);
+  if (schoeller) std::any_cast<ReglagesSchoeller&>(reglages).couleur = couleur_schoeller(*mode_couleur);
+  if (diagramme == "stiff") std::any_cast<ReglagesStiff&>(reglages).couleur = static_cast<CouleurStiff>(*mode_couleur);
   const IonTable ions(c.env.sep);
-  const Palette palette = palette_du_document(s.doc);
-  Feuille f;
-  DiagSchoeller ds(ContexteSchoeller{&s.doc, &ions, &s.messages, c.env.sep}, page);
-  DiagStiff dst(ContexteStiff{&s.doc, &ions, &palette, &s.messages, c.env.sep}, page);
-  DiagStabler dsb(ContexteStabler{&s.doc, &ions, &s.messages, c.env.sep}, page);
-  auto retenir = [&f](const std::string& erreur, bool aucune, const std::string& texte_aucune) {
-    if (!f.messages.empty()) return;
-    if (aucune) f.messages.push_back(texte_aucune);
-    if (!erreur.empty()) f.messages.push_back(erreur);
+  const Dessinateur dessinateur{&s.doc, &ions, &s.messages, c.env.sep, &page, nullptr};
+  std::vector<std::string> messages;
+  const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
+    retenir_messages(dessinateur.dessiner(entree, reglages, m, canvas, l, h), messages);
   };
-  if (schoeller) {
-    ds.reglages.couleur = couleur_schoeller(*mode_couleur);
-    f.format = FormatExport::fixe;
-    f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
-      const ResultatSchoeller r = ds.traite_canvas(m, canvas, l, h);
-      retenir(r.erreur, false, "");
-    };
-  } else if (diagramme == "stiff") {
-    dst.reglages.couleur = static_cast<CouleurStiff>(*mode_couleur);
-    f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
-      const ResultatStiff r = dst.traite_canvas(m, canvas, l, h);
-      retenir(r.erreur, r.aucune_eau, s.messages.message(819));
-    };
-  } else {
-    f.traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
-      const ResultatStabler r = dsb.traite_canvas(m, canvas, l, h);
-      retenir(r.erreur, r.aucune_eau, s.messages.message(816));
-    };
-  }
-  return enregistrer_dessin(c, *sortie, *type, f.traite, taille_export(f.format, *pourcentage, page), f.messages);
+  return enregistrer_dessin(c, *sortie, *type, traite, taille_export(entree.format, *pourcentage, page), messages);
 }
 
 }  // namespace ionaris::cli
