@@ -25,7 +25,11 @@ bool ModeleGrille::setData(const QModelIndex& i, const QVariant& v, int role) {
 
 QVariant ModeleGrille::headerData(int section, Qt::Orientation o, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (o == Qt::Horizontal) return QString::fromStdString(grille_->cellule(section, 0));
+  if (o == Qt::Horizontal) {
+    if (entete)
+      if (QString t = entete(section); !t.isEmpty()) return t;
+    return QString::fromStdString(grille_->cellule(section, 0));
+  }
   return section + 1;
 }
 

@@ -38,6 +38,9 @@ class ModeleGrille : public QAbstractTableModel {
   // Background of a cell (grid column, grid row); invalid colour = none.
   std::function<QColor(int, int)> couleur;
   std::function<void()> sur_modification;
+  // The header shown over a column, in the person's language; empty = the
+  // grid's own row 0.
+  std::function<QString(int)> entete;
 
  private:
   GrilleTexte* grille_;

@@ -13,7 +13,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/base/MessageCatalogue.h"
 #include "core/fichiers/tableur.h"
+#include "gui/textes_dialogues.h"
+#include "gui/textes_fenetres.h"
 
 namespace ionaris {
 
@@ -27,23 +30,28 @@ TForm_choix_xls::TForm_choix_xls(LienTableur& lien, QWidget* parent) : QDialog(p
   note_ = new QLabel(this);
   note_->setWordWrap(true);
   fichier_ = new QLabel(this);
+  fichier_->setObjectName("Label_fichier");
   liste_ = new QListWidget(this);
   nom_feuille_ = new QLabel(this);
+  nom_feuille_->setObjectName("Label_feuille");
   filtre_ = new QLineEdit(this);
   du_ = new QLineEdit(this);
   au_ = new QLineEdit(this);
   unite_ = new QComboBox(this);
   unite_->addItems({"mg/L", "meq/L", "mmol/L"});
-  traiter_ = new QPushButton("Traiter ", this);
-  quitter_ = new QPushButton("Quitter", this);
+  traiter_ = new QPushButton(this);
+  quitter_ = new QPushButton(this);
   traiter_->setDefault(true);
 
   auto* champs = new QFormLayout;
-  champs->addRow("Filtrer les Noms ( -FV exclu FV)", filtre_);
+  libelle_filtre_ = new QLabel(this);
+  champs->addRow(libelle_filtre_, filtre_);
   auto* plage = new QHBoxLayout;
-  plage->addWidget(new QLabel("du n°", this));
+  libelle_du_ = new QLabel(this);
+  libelle_au_ = new QLabel(this);
+  plage->addWidget(libelle_du_);
   plage->addWidget(du_);
-  plage->addWidget(new QLabel("au n°", this));
+  plage->addWidget(libelle_au_);
   plage->addWidget(au_);
   champs->addRow(plage);
   champs->addRow(unite_);
@@ -66,7 +74,17 @@ TForm_choix_xls::TForm_choix_xls(LienTableur& lien, QWidget* parent) : QDialog(p
   resize(420, 460);
 }
 
+void TForm_choix_xls::appliquer_langue() {
+  const MessageCatalogue& m = lien_.messages();
+  traiter_->setText(q(m.message(texte::traiter)));
+  quitter_->setText(q(m.message(9)));
+  libelle_filtre_->setText(q(m.message(texte::xls_filtre)));
+  libelle_du_->setText(q(m.message(texte::xls_du)));
+  libelle_au_->setText(q(m.message(texte::xls_au)));
+}
+
 void TForm_choix_xls::afficher_choix() {
+  appliquer_langue();
   const ChoixFeuille& c = lien_.choix;
   setWindowTitle(q(c.fichier));
   note_->setText(q(c.note));

@@ -20,8 +20,10 @@ class TForm_choix_xls : public QDialog {
  public:
   explicit TForm_choix_xls(LienTableur& lien, QWidget* parent = nullptr);
 
-  // The link's fields into the controls (caption, note, sheet list, selection).
+  // The captions in the current language, then the link's fields into the
+  // controls (caption, note, sheet list, selection).
   void afficher_choix();
+  void appliquer_langue();
   // The controls' values back into the link's fields.
   void relever_choix();
 
@@ -58,6 +60,9 @@ class TForm_choix_xls : public QDialog {
   QComboBox* unite_;
   QPushButton* traiter_;
   QPushButton* quitter_;
+  QLabel* libelle_filtre_;
+  QLabel* libelle_du_;
+  QLabel* libelle_au_;
   bool traitement_ = false;
 };
 

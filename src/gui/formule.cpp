@@ -22,6 +22,7 @@
 #include "core/commandes/documents.h"
 #include "gui/ModeleGrille.h"
 #include "gui/Programme.h"
+#include "gui/textes_dialogues.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
@@ -29,20 +30,20 @@ namespace ionaris {
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-const char* texte_methodes =
-    "Méthodes de calculs\n\n"
-    "Calculs divers, balance, Force ionique\n"
-    "  Balance ionique = (somme cations - somme anions) / (somme cations + somme anions) x 100, en meq/L.\n"
-    "  Force ionique I = 1/2 somme(ci zi²) en mol/L ; coefficients d'activité par Debye-Hückel "
-    "(loi choisie, WATEQ avec a et b).\n"
-    "  Conductivité calculée : somme des conductivités molaires x concentrations, ramenée à Tc.\n\n"
-    "Equilibres calcocarboniques + Indices de saturation\n"
-    "  K0 : CO2 + H2O = H2CO3 ; K1 : H2CO3 = H+ + HCO3- ; K2 : HCO3- = H+ + CO3--.\n"
-    "  pCO2 équilibrante ; indices de saturation SI = log(PAI / K(T)) de la calcite (Kc), "
-    "l'aragonite (Kr), la dolomite (Kd), le gypse (Kg) et l'anhydrite (Ka).\n"
-    "  log K(T) = A + B.Tk + C/Tk + D.log(Tk) + E/Tk², ou van't Hoff à partir de dH.\n\n"
-    "Equilibres siliciques\n"
-    "  H4SiO4 = H3SiO4- + H+ (Ki13) ; H4SiO4 = H2SiO4-- + 2 H+ (Ki14).";
+// The methods text: the title, then each section's heading and its indented lines.
+QString texte_methodes(const MessageCatalogue& c) {
+  QString t = qs(c.message(texte::cst_methodes_titre));
+  for (const auto& section : texte::cst_methodes_sections) {
+    t += "\n\n" + qs(c.message(section[0]));
+    for (int i = 1; i < 4 && section[i]; ++i) t += "\n  " + qs(c.message(section[i]));
+  }
+  return t;
+}
+
+// Column c of a grid of n columns headed by the messages from `premier` on.
+std::function<QString(int)> entetes(const MessageCatalogue& c, int premier, int n) {
+  return [&c, premier, n](int col) { return col < n ? qs(c.message(premier + col)) : QString(); };
+}
 }  // namespace
 
 TForm_Constante::TForm_Constante(Programme& programme, Interaction& ui, QWidget* parent)
@@ -73,7 +74,8 @@ void TForm_Constante::construire() {
   principal->addLayout(gauche, 4);
 
   auto* haut = new QHBoxLayout;
-  fichier_ = new QLabel(qs(prg_.equilibre.libelle_fichier), this);
+  fichier_ = new QLabel(this);
+  fichier_->setObjectName("Label_fichier");
   total_ = new QLabel(qs(prg_.equilibre.libelle_compte), this);
   expression_ = new QLabel(this);
   temp_ = new QLineEdit("25", this);
@@ -94,6 +96,7 @@ void TForm_Constante::construire() {
 
   modele_ = new ModeleGrille(prg_.equilibre.grille, this);
   modele_->couleur = [this](int c, int l) { return couleur(c, l); };
+  modele_->entete = entetes(prg_.catalogue, texte::cst_entetes_equilibres, col_eq::nb_colonnes);
   table_ = new QTableView(this);
   table_->setObjectName("Grid_equilibres");
   table_->setModel(modele_);
@@ -143,6 +146,7 @@ void TForm_Constante::construire() {
   gauche->addWidget(titre_ions_);
   modele_ions_ = new ModeleGrille(prg_.grille_ions, this);
   modele_ions_->modifiable = true;
+  modele_ions_->entete = entetes(prg_.catalogue, texte::cst_entetes_ions, IonTable::nb_colonnes_grille);
   ions_ = new QTableView(this);
   ions_->setObjectName("Grid_ions");
   ions_->setModel(modele_ions_);
@@ -176,7 +180,6 @@ void TForm_Constante::construire() {
   construire_documents(droite);
   methodes_ = new QTextEdit(this);
   methodes_->setReadOnly(true);
-  methodes_->setPlainText(QString::fromUtf8(texte_methodes));
   droite->addWidget(methodes_, 1);
   avis_ = new QLabel(this);
   avis_->setObjectName("Label_separateur");
@@ -229,6 +232,10 @@ void TForm_Constante::appliquer_langue() {
   enregistrer_->setToolTip(qs(c.message(texte::cst_enregistrer_aide)));
   titre_ions_->setText(qs(c.message(texte::cst_cond_mol)));
   expression_->setText(qs(c.message(texte::cst_expression)));
+  methodes_->setPlainText(texte_methodes(c));
+  const std::string& source = prg_.equilibre.fichier_source;
+  fichier_->setText(source.empty() ? QString() : qs(c.message(texte::cst_de_fichier) + " " + source));
+  for (ModeleGrille* m : {modele_, modele_ions_}) emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
 }
 
 void TForm_Constante::fixer_temperature(const std::string& t) {
@@ -286,7 +293,7 @@ void TForm_Constante::afficher_aide(const std::array<std::string, 3>& lignes) {
 }
 
 void TForm_Constante::relire_ions() {
-  ui_.information("les modifications éventuelles sont prises en compte");
+  ui_.information(prg_.catalogue.message(texte::cst_pris_en_compte));
   prg_.ions.lire_cond_specifique(prg_.grille_ions, prg_.env.sep);
 }
 
@@ -324,7 +331,7 @@ void TForm_Constante::constantes_physiques() {
   const auto chemin = prg_.env.fichier_fourni("Cst.jpg");
   QPixmap p(qs(chemin.string()));
   if (p.isNull()) {
-    ui_.information("<" + chemin.string() + "> introuvable");
+    ui_.information("<" + chemin.string() + "> " + prg_.catalogue.message(texte::cst_introuvable));
     return;
   }
   auto* etiquette = new QLabel;

@@ -12,12 +12,13 @@
 #include "core/table/AnalysisTable.h"
 #include "gui/GrilleStyles.h"
 #include "gui/peinture_degrade.h"
+#include "gui/textes_dialogues.h"
+#include "gui/textes_fenetres.h"
 
 namespace ionaris {
 
 TForm7::TForm7(AnalysisTable& table, Interaction& ui, const MessageCatalogue& messages, QWidget* parent)
     : QDialog(parent), table_(table), ui_(ui), messages_(messages) {
-  setWindowTitle("Choix du groupe et affichage");
   QPalette couleurs = palette();
   couleurs.setColor(QPalette::Window, QColor(220, 220, 55));
   setPalette(couleurs);
@@ -32,13 +33,13 @@ TForm7::TForm7(AnalysisTable& table, Interaction& ui, const MessageCatalogue& me
   repere_Label = new QLabel(this);
   grille = new GrilleStyles(styles_, palette_, ui_, messages_, this);
   grille->lecture_seule(true);
-  ok = new QPushButton("Ok", this);
-  annuler = new QPushButton("Annuler", this);
-  auto* sigle = new QGroupBox("Afficher ou non le sigle dans le repère", this);
+  ok = new QPushButton(this);
+  annuler = new QPushButton(this);
+  sigle = new QGroupBox(this);
   auto* ligne_sigle = new QHBoxLayout(sigle);
-  afficher = new QPushButton("afficher", sigle);
-  effacer = new QPushButton("Effacer", sigle);
-  annuler_sigle = new QPushButton("Annuler", sigle);
+  afficher = new QPushButton(sigle);
+  effacer = new QPushButton(sigle);
+  annuler_sigle = new QPushButton(sigle);
   for (auto* b : {afficher, effacer, annuler_sigle}) ligne_sigle->addWidget(b);
   g->addWidget(etiquette_n, 0, 0);
   g->addWidget(etiquette_nom, 0, 1);
@@ -77,7 +78,19 @@ int TForm7::ligne_choisie() const {
 
 void TForm7::choisir_ligne(int lig) { grille->selectRow(lig), grille->setCurrentCell(lig, 0); }
 
+void TForm7::appliquer_langue() {
+  auto m = [this](int n) { return QString::fromStdString(messages_.message(n)); };
+  setWindowTitle(m(texte::grp_titre));
+  ok->setText(m(texte::grp_ok));
+  annuler->setText(m(texte::dlg_annuler));
+  sigle->setTitle(m(texte::grp_sigle));
+  afficher->setText(m(texte::grp_afficher));
+  effacer->setText(m(texte::grp_effacer));
+  annuler_sigle->setText(m(texte::dlg_annuler));
+}
+
 void TForm7::activer() {
+  appliquer_langue();
   Label_Form->setText(QString::fromStdString(choix.fiche));
   repere_Label->setText(QString::fromStdString(choix.repere));
   const int lig = choix.ligne_courante;

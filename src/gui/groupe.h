@@ -10,6 +10,7 @@
 
 #include "diagrams/groupe_choix.h"
 
+class QGroupBox;
 class QPushButton;
 
 namespace ionaris {
@@ -33,8 +34,10 @@ class TForm7 : public QDialog {
   // The dialog's own read-only copy of the calling window's style grid, and the
   // palette it is painted with.
   void fixer_grille(const GrilleTexte& styles, const Palette& palette);
-  // What showing does: the labels, the grid copy, the selected row.
+  // What showing does: the captions in the current language, the labels, the
+  // grid copy, the selected row.
   void activer();
+  void appliquer_langue();
   void ouvrir();  // activer, then modal
 
   void valider_groupe();
@@ -50,6 +53,7 @@ class TForm7 : public QDialog {
   QLabel* repere_Label = nullptr;
   GrilleStyles* grille = nullptr;
   QPushButton *ok = nullptr, *annuler = nullptr, *afficher = nullptr, *effacer = nullptr, *annuler_sigle = nullptr;
+  QGroupBox* sigle = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -11,6 +11,8 @@
 
 #include "core/base/MessageCatalogue.h"
 #include "gui/peinture_degrade.h"
+#include "gui/textes_dialogues.h"
+#include "gui/textes_fenetres.h"
 
 namespace ionaris {
 
@@ -41,8 +43,8 @@ TForm6::TForm6(TrouverDessin trouver, DiagramPage& page, Interaction& ui,
   SpinEdit1->setRange(10, 200);
   SpinEdit1->setSingleStep(30);
   SpinEdit1->setValue(100);
-  auto* legende_taille = new QLabel("taille en  %", this);
-  groupe_types = new QGroupBox("Extension du fichier", this);
+  legende_taille = new QLabel(this);
+  groupe_types = new QGroupBox(this);
   auto* colonne = new QVBoxLayout(groupe_types);
   RadioGroup1 = new QButtonGroup(this);
   int i = 0;
@@ -54,8 +56,8 @@ TForm6::TForm6(TrouverDessin trouver, DiagramPage& page, Interaction& ui,
   RadioGroup1->button(0)->setChecked(true);
   resultat1 = new QLabel(this);
   resultat2 = new QLabel(this);
-  bouton_ok = new QPushButton("OK", this);
-  bouton_retour = new QPushButton("Retour", this);
+  bouton_ok = new QPushButton(this);
+  bouton_retour = new QPushButton(this);
   grille->addWidget(etiquette_nom, 0, 0, 1, 2);
   grille->addWidget(apercu, 1, 0, 4, 1);
   grille->addWidget(legende_taille, 1, 1);
@@ -85,7 +87,12 @@ void TForm6::activer(const std::string& nom, char mode) {
   apercu->hide();
   const bool fichier = mode == mode_fichier;
   groupe_types->setVisible(fichier);
-  setWindowTitle(QString::fromStdString(contexte_.messages->message(fichier ? 643 : 642)));
+  auto m = [this](int n) { return QString::fromStdString(contexte_.messages->message(n)); };
+  setWindowTitle(m(fichier ? 643 : 642));
+  legende_taille->setText(m(texte::exp_taille));
+  groupe_types->setTitle(m(texte::exp_extension));
+  bouton_ok->setText(m(texte::dlg_ok));
+  bouton_retour->setText(m(texte::exp_retour));
   resultat1->clear();
   resultat2->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -28,7 +28,8 @@ class TForm6 : public QDialog {
 
   // The diagram's name and the mode letter ('C' or 'F'), then the dialog, modal.
   void ouvrir(const std::string& nom, char mode);
-  // What opening does without showing: caption, groups, labels and the preview.
+  // What opening does without showing: captions in the current language, the
+  // file types, labels and the preview.
   void activer(const std::string& nom, char mode);
   // "OK": the export in the mode of the dialog; the dialog closes.
   void valider();
@@ -42,6 +43,7 @@ class TForm6 : public QDialog {
   QButtonGroup* RadioGroup1 = nullptr;
   QGroupBox* groupe_types = nullptr;
   QLabel* apercu = nullptr;
+  QLabel* legende_taille = nullptr;
   QLabel* etiquette_nom = nullptr;
   QLabel* etiquette_mode = nullptr;  // hidden
   QLabel* resultat1 = nullptr;

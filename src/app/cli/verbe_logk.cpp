@@ -45,7 +45,7 @@ int verbe_logk(Contexte& c) {
   }
   InteractionConsole ui(c.erreurs);
   TableEquilibre t = creer_table_equilibre(c.env, source, nullptr, &ui);
-  if (base && t.libelle_fichier.empty()) return entree_inutilisable;
+  if (base && t.fichier_source.empty()) return entree_inutilisable;
   if (base && t.nb_lignes() <= 4) {
     c.erreurs << "ionaris-cli: <" << *base << "> holds no SOLUTION_SPECIES block\n";
     return entree_inutilisable;

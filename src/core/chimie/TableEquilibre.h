@@ -72,8 +72,9 @@ class TableEquilibre {
   // Row count when the PHASES block began (solution species above, phases
   // from there on); 0 when the table has none.
   int debut_phases = 0;
-  // "de wateq4f_comma.dat", "de " + database name, or empty for the built-in rows.
-  std::string libelle_fichier;
+  // The file the table was read from ("wateq4f_comma.dat" or the database's
+  // name), empty for the built-in rows; the window says "de" + this name.
+  std::string fichier_source;
   // Number of rows minus one, or the notice of a log K limited to ±4000.
   std::string libelle_compte;
 

@@ -51,7 +51,7 @@ bool depuis_sauvegarde(TableEquilibre& t, const fs::path& p, Interaction* ui) {
     return false;
   }
   t.lire_wateq4f_comma(*lignes);
-  t.libelle_fichier = std::string("de ") + nom_wateq4f_comma;
+  t.fichier_source = nom_wateq4f_comma;
   return true;
 }
 
@@ -62,7 +62,7 @@ bool depuis_base(TableEquilibre& t, const fs::path& p, Interaction* ui) {
     return false;
   }
   t.lire_wateq4f(*lignes);
-  t.libelle_fichier = "de " + p.filename().string();
+  t.fichier_source = p.filename().string();
   return true;
 }
 
@@ -82,7 +82,7 @@ TableEquilibre creer_table_equilibre(const Environnement& env, const SourceEquil
   if (!fait) {
     t = TableEquilibre(env.sep);
     t.ajouter_lignes_integrees();
-    t.libelle_fichier.clear();
+    t.fichier_source.clear();
   }
   t.libelle_compte = std::to_string(t.nb_lignes() - 1);
   t.calcul_tous_les_KT(source.temperature, catalogue);

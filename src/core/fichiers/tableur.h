@@ -132,6 +132,8 @@ class LienTableur {
  public:
   explicit LienTableur(ContexteTableur& ctx);
   ~LienTableur();
+  // The catalogue the sheet choice window takes its captions from.
+  const MessageCatalogue& messages() const { return ctx_.messages; }
 
   // --- state ---
   int numero_feuille = 1;

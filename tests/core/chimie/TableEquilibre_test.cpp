@@ -292,7 +292,7 @@ SourceEquilibre sans_dossiers_systeme() {
 TEST(CreationEquilibre, LignesIntegreesSansFichier) {
   test::DossierTemporaire d;
   const TableEquilibre t = creer_table_equilibre(env_dans(d), sans_dossiers_systeme());
-  EXPECT_EQ(t.libelle_fichier, "");
+  EXPECT_EQ(t.fichier_source, "");
   EXPECT_EQ(t.nb_lignes(), 11);
   EXPECT_EQ(t.libelle_compte, "10");
   EXPECT_EQ(t.grille.cellule(col_eq::log_k_t, 9), "-9.8314");
@@ -304,7 +304,7 @@ TEST(CreationEquilibre, OrdreDesSources) {
   fs::copy_file(test::fixtures_locales() / "chimie" / "wateq_espace.dat",
                 env.repertoire_donnees / "wateq4f.dat");
   TableEquilibre t = creer_table_equilibre(env, sans_dossiers_systeme());
-  EXPECT_EQ(t.libelle_fichier, "de wateq4f.dat");
+  EXPECT_EQ(t.fichier_source, "wateq4f.dat");
   EXPECT_EQ(t.ligne_constante("KHal"), 8);
 
   // The home's copy wins over the shipped one.
@@ -319,14 +319,14 @@ TEST(CreationEquilibre, OrdreDesSources) {
   sauvee.grille.ecrire(col_eq::cste, 10, "Kmien");
   ASSERT_TRUE(sauvee.enregistrer(chemin_wateq4f_comma(env)));
   t = creer_table_equilibre(env, sans_dossiers_systeme());
-  EXPECT_EQ(t.libelle_fichier, "de wateq4f_comma.dat");
+  EXPECT_EQ(t.fichier_source, "wateq4f_comma.dat");
   EXPECT_EQ(t.ligne_constante("Kmien"), 10);
 
   // A database named by the caller wins over everything.
   SourceEquilibre s = sans_dossiers_systeme();
   s.base = test::fixtures_locales() / "chimie" / "wateq_espace.dat";
   t = creer_table_equilibre(env, s);
-  EXPECT_EQ(t.libelle_fichier, "de wateq_espace.dat");
+  EXPECT_EQ(t.fichier_source, "wateq_espace.dat");
   EXPECT_EQ(t.ligne_constante("KHal"), 8);
 }
 
