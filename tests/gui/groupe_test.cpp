@@ -6,12 +6,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/Environnement.h"
 #include "core/base/MessageCatalogue.h"
 #include "core/table/AnalysisTable.h"
 #include "gui/GrilleStyles.h"
 #include "gui/application_gui.h"
 #include "gui/groupe.h"
 #include "support/InteractionScriptee.h"
+#include "support/dossiers.h"
 
 namespace ionaris {
 namespace {
@@ -54,11 +56,36 @@ TEST(TForm7, SingleModeShowsTheRowSelectsItsGroupAndOkWritesTheChoice) {
   EXPECT_EQ(f.repere_crt->text(), "LC");
   EXPECT_EQ(f.repere_Label->text(), "A");
   EXPECT_EQ(f.ligne_choisie(), 5);
-  EXPECT_EQ(f.windowTitle(), "Choix du groupe et affichage");
   f.choisir_ligne(12);
   f.ok->click();
   EXPECT_EQ(b.table.cellule(b.groupe, 2), "12");
   EXPECT_EQ(redessins, 1);
+}
+
+// The dialog opens in the language of the catalogue as it is then.
+TEST(TForm7, OpensInTheCurrentLanguage) {
+  Banc b;
+  TForm7 f(b.table, b.ui, b.messages);
+  f.fixer_grille(b.styles, palette_defaut());
+  f.choix = ChoixGroupe{"Piper", "A", false, 2};
+  Environnement env;
+  env.repertoire_donnees = test::donnees_source();
+  struct Cas {
+    const char* fichier;
+    const char *titre, *ok, *annuler, *effacer;
+  };
+  const Cas cas[] = {{MessageCatalogue::francais, "Choix du groupe et affichage", "Ok", "Annuler", "Effacer"},
+                     {MessageCatalogue::allemand, "Gruppenwahl und Anzeige", "OK", "Abbrechen", "Löschen"},
+                     {MessageCatalogue::anglais, "Group choice and display", "OK", "Cancel", "Erase"}};
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(b.messages.charger_langue(env, b.ui, c.fichier));
+    f.activer();
+    EXPECT_EQ(f.windowTitle(), c.titre);
+    EXPECT_EQ(f.ok->text(), c.ok);
+    EXPECT_EQ(f.annuler->text(), c.annuler);
+    EXPECT_EQ(f.annuler_sigle->text(), c.annuler);
+    EXPECT_EQ(f.effacer->text(), c.effacer);
+  }
 }
 
 TEST(TForm7, BatchModeTakesTheZoneAndClearsTheLabels) {
