@@ -163,6 +163,10 @@ void CalculAnalyses::preparer() {
     table.largeurs[static_cast<size_t>(ccalc)] = 60;
   indices_.emplace(table, sp_, ui, reglages.isotopes);
   sp_.lier_colonnes(table);
+  if (reglages.paires_ions) {
+    const BaseComplexes* base = p_.contexte.complexes;
+    p_.paires = LiensPaires::lier(base ? *base : BaseComplexes::integree(), p_.contexte.ions, table);
+  }
   p_.tc = lire_nombre(reglages.temperature_reference, sep);
   if (reglages.precipitation_bca) {
     const ParametresBCa& b = reglages.bca;

@@ -16,6 +16,7 @@
 
 namespace ionaris {
 
+class BaseComplexes;
 class Interaction;
 class MessageCatalogue;
 struct Document;
@@ -59,6 +60,8 @@ struct ReglagesCalcul {
   bool reaffecter_groupes = false;  // "Réaffecter tous les Groupes"
   bool tds_sans_sio2 = false;       // menu "TDS sans SiO2"
   bool facteur_concentration = false;  // menu "calcul du facteur de concentration"
+  // Menu "Paires d'ions": the activities come from the ion-association model.
+  bool paires_ions = false;
   ParametresIsotopes isotopes;
   // Seed of the BCa random numbers: a run can be repeated exactly; random when unset.
   std::optional<std::uint64_t> graine_bca;
@@ -103,6 +106,8 @@ struct ContexteCalcul {
   const MessageCatalogue& messages;
   Interaction& ui;
   char sep = '.';
+  // The species of the ion-association model; the built-in set when null.
+  const BaseComplexes* complexes = nullptr;
 };
 
 // Rows 1 to N of the table. `groupes` is the group table (legends in column 1,

@@ -10,6 +10,7 @@
 #include "core/chimie/ecriture_cellules.h"
 #include "core/chimie/indices.h"
 #include "core/chimie/ions_dissous.h"
+#include "core/chimie/paires_ions_calcul.h"
 
 namespace ionaris::detail {
 
@@ -66,6 +67,7 @@ struct PreparationCalcul {
   EmplacementsCalcul e;
   double tc = 25;  // the reference temperature as read
   ParametresBCaLus bca;
+  std::optional<LiensPaires> paires = std::nullopt;  // with the ion-association model
 };
 
 // The calculation of the rows, one after another. Each thread of a run has its
@@ -87,6 +89,7 @@ class CalculLignes {
   void estimation_hco3(EcritureLigne& l);
   void estimation_al(EcritureLigne& l);
   void ecrire_estimation(EcritureLigne& l, int colonne, double valeur);
+  void paires_ions(const EtatLigne& e, int r);
   void cellules_ions(EcritureLigne& l);
   void balance(EcritureLigne& l, EtatLigne& e);
   void conductivite(EcritureLigne& l, EtatLigne& e);
@@ -113,6 +116,7 @@ class CalculLignes {
   Speciation sp_;
   CalculIndices indices_;
   GenerateurNormal* hasard_;
+  std::optional<PairesLigne> paires_;
   bool premiere_remarque_bca_ = true;
   BilanLigne bilan_;  // of the current row
 };

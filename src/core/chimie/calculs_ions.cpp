@@ -106,6 +106,7 @@ void CalculLignes::cellules_ions(EcritureLigne& l) {
     v.log_gamma = sp_.log_gamma(ci.emplacement);
     v.gamma = std::pow(10.0, v.log_gamma);
     v.activite = v.gamma * v.mmol;
+    if (paires_) paires_->appliquer(ci.emplacement, v);
     const std::string& cellule = table_.cellule(ci.colonne, r);
     const bool composee = cellule.find('|') != std::string::npos;
     const int charge = contexte_.ions.ion(ci.emplacement).charge;

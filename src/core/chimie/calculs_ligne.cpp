@@ -21,7 +21,9 @@ CalculLignes::CalculLignes(const PreparationCalcul& p, const Speciation& speciat
       ui_(ui),
       sp_(speciation),
       indices_(indices, sp_),
-      hasard_(hasard) {}
+      hasard_(hasard) {
+  if (p.paires) paires_.emplace(*p.paires);
+}
 
 std::string CalculLignes::message(int n) const { return contexte_.messages.message(n); }
 
@@ -58,15 +60,25 @@ BilanLigne CalculLignes::ligne(int r) {
 
   e.temperature = lire_temperature(r);
   sp_.fixer_temperature_et_constantes(e.temperature + 273.15);
+  if (paires_) paires_ions(e, r);
   cellules_ions(l);
   balance(l, e);
   conductivite(l, e);
   const CarbonatesLigne carbonates = indices_.indices_principaux(l, e.ph);
   balance_nulle(l, e);
+  // The ionic strength of the species, when the model has them.
+  if (paires_ && paires_->valide()) sp_.force_ionique = paires_->force_ionique();
   indices_.indices_complementaires(l, carbonates, e.calculee);
   if (reglages_.precipitation_bca && col_.bca_ca >= 0) precipitation_bca(l, e);
   signaler(r, cellule_ph, ph_errone, l);
   return bilan_;
+}
+
+// A row whose balances have no solution keeps the free-ion activities, and
+// its message says so.
+void CalculLignes::paires_ions(const EtatLigne& e, int r) {
+  if (!paires_->resoudre(sp_, table_, r, e.ph, sp_.temperature(), sep_))
+    sp_.anomalies |= anomalie_paires_ions;
 }
 
 void CalculLignes::signaler(int r, const std::string& cellule_ph, bool ph_errone,

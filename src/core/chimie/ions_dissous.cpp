@@ -81,6 +81,10 @@ std::string texte_anomalies(unsigned anomalies) {
     if (!t.empty()) t += " ; ";
     t += "valeurs hors des limites du calcul, cellules laissées vides";
   }
+  if (anomalies & anomalie_paires_ions) {
+    if (!t.empty()) t += " ; ";
+    t += "paires d'ions sans solution, activités des ions libres";
+  }
   return t;
 }
 

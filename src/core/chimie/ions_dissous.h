@@ -63,6 +63,7 @@ enum Anomalie : unsigned {
   anomalie_aucune = 0,
   anomalie_temperature = 1,  // T not positive (kelvin): 298.15 K used
   anomalie_non_fini = 2,     // a value overflowed (infinite or NaN)
+  anomalie_paires_ions = 4,  // the ion-association model found no solution
 };
 // French explanation of the bits, for the row's message ("" when none).
 std::string texte_anomalies(unsigned anomalies);
