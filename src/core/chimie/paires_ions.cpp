@@ -17,6 +17,9 @@ constexpr int iterations_maximum = 100;
 constexpr double pas_maximum = 4.0;
 constexpr double tolerance_masse = 1e-10;
 constexpr double tolerance_force_ionique = 1e-10;
+// More solutes than water can hold (mol/kgw): a "solution" of balances that
+// only absurd amounts satisfy, such as the carbon an alkalinity needs below pH 3.
+constexpr double molalite_maximum = 20;
 
 // Density of water at 1 atm, g/cm³ (Kell 1975), t in °C.
 double densite_eau(double t) {
@@ -89,6 +92,8 @@ int BaseComplexes::indice(std::string_view nom) const {
 ModelePaires::ModelePaires(const BaseComplexes& base) : base_(base) {
   log_k_.assign(base.especes().size(), 0);
   ln_k_reactions_.assign(base.reactions().size(), 0);
+  for (int c = 0; c < nb_composants; ++c)
+    dans_la_base_[static_cast<size_t>(c)] = base.indice(nom_maitre(static_cast<Composant>(c))) >= 0;
 }
 
 bool ModelePaires::preparer(const EntreePaires& e) {
@@ -112,7 +117,8 @@ bool ModelePaires::preparer(const EntreePaires& e) {
     const bool carbonates = c == static_cast<int>(Composant::co3);
     const double t = carbonates ? e.alcalinite : e.totaux[static_cast<size_t>(c)];
     if (!std::isfinite(t) || t < 0) return false;
-    if (t == 0) continue;
+    // A total whose master the base lacks stays out of the model.
+    if (t == 0 || !dans_la_base_[static_cast<size_t>(c)]) continue;
     rang_[static_cast<size_t>(c)] = static_cast<int>(composants_.size());
     composants_.push_back(c);
     cible_.push_back(t);
@@ -275,6 +281,9 @@ void ModelePaires::resoudre(const EntreePaires& e, ResultatPaires& r) {
     force_ionique_ = i;
     coefficients_activite();
   }
+  double somme = 0;
+  for (double m : m_) somme += m;
+  if (!(somme <= molalite_maximum)) r.converge = false;
   if (!r.converge) return;
   r.force_ionique = force_ionique_;
   r.activite_eau = std::exp(ln_aw_);

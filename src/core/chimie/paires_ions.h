@@ -114,8 +114,10 @@ struct ResultatPaires {
 };
 
 // Solves the model for one water. A water whose balances have no solution (an
-// alkalinity below what H+, HSO4- and the hydroxides need, a total that is not
-// a number) comes back with converge = false.
+// alkalinity below what the hydroxides need, a total that is negative or not a
+// number) or only an absurd one (more than 20 mol/kgw of solutes, as the carbon
+// an alkalinity needs below pH 3) comes back with converge = false. A total
+// whose master the base lacks is left out.
 class ModelePaires {
  public:
   explicit ModelePaires(const BaseComplexes& base);
@@ -131,6 +133,7 @@ class ModelePaires {
   bool pas_newton();
 
   const BaseComplexes& base_;
+  std::array<bool, nb_composants> dans_la_base_{};  // the base has the master
   // Working values of the water being solved.
   std::vector<int> actives_;               // indices into base_.especes()
   std::vector<double> log_k_;              // ln K at T, by species of the base

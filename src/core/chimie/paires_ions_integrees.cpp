@@ -1,6 +1,8 @@
 // The built-in set of the ion-association model: the master species and the
 // major complexes with the constants and activity parameters of "wateq4f.dat",
-// for the runs that find no database.
+// for the runs that find no database. Nitrate and bromide are carried as free
+// ions; the minor metals and phosphate need the database (without it they
+// stay out of the model).
 
 #include "core/chimie/paires_ions.h"
 
@@ -42,6 +44,11 @@ constexpr const char* especes_integrees = R"(SOLUTION_SPECIES
         -gamma 5 -0.04
     H4SiO4 = H4SiO4
         log_k 0
+    Br- = Br-
+        log_k 0
+    NO3- = NO3-
+        log_k 0
+        -gamma 3 0
     H4SiO4 = H3SiO4- + H+
         log_k -9.83
         delta_h 6.12 kcal
