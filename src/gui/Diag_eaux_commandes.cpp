@@ -58,6 +58,7 @@ void TForm1::calculer(bool avec_h) {
   r.temperature_reference = session_->temperature;
   if (calculs_) calculs_->completer(r);
   ContexteCalcul ctx{prg_.ions, prg_.equilibre, prg_.catalogue, *interaction_, prg_.env.sep};
+  if (r.paires_ions) ctx.complexes = &prg_.base_complexes();
   calculer_analyses(prg_.doc, ctx, r);
   modele_->rafraichir();
   vue_->appliquer_largeurs(prg_.doc.table.largeurs);

@@ -155,6 +155,7 @@ void TForm1::creer_menu_options() {
   coche(texte::ne_pas_vider_groupe, &OptionsSession::ne_pas_vider_groupe);
   coche(texte::tds_sans_sio2, &OptionsSession::TDS_sans_SiO2);
   coche(texte::facteur_concentration, &OptionsSession::calcul_facteur_concentration);
+  coche(texte::paires_ions, &OptionsSession::paires_ions);
   menu_tableur_ = menu_options_->addMenu(QString());
   textes_actions_.emplace_back(menu_tableur_->menuAction(), texte::menu_tableur);
   auto* groupe = new QActionGroup(this);

@@ -4,12 +4,14 @@
 // (or by a test) and passed down; never a global.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/Environnement.h"
 #include "core/base/MessageCatalogue.h"
 #include "core/chimie/IonTable.h"
 #include "core/chimie/TableEquilibre.h"
+#include "core/chimie/paires_ions.h"
 #include "core/table/Document.h"
 #include "core/table/GrilleTexte.h"
 #include "diagrams/DiagramPage.h"
@@ -28,6 +30,12 @@ struct Programme {
   IonTable ions;
   GrilleTexte grille_ions;  // the editable ion-constants grid of the constants window
   TableEquilibre equilibre;
+  // The species of the ion pairs, read at their first use.
+  std::optional<BaseComplexes> complexes;
+  const BaseComplexes& base_complexes() {
+    if (!complexes) complexes = charger_base_complexes(env);
+    return *complexes;
+  }
   // The page record every diagram window shares, the windows' current settings,
   // and the drawing of every registered diagram with them (windows, printing,
   // the export dialog).

@@ -356,6 +356,7 @@ void EditionTableau::recalculer(const std::vector<int>& lignes) {
   r.mode_h = fenetre_.session().avec_h ? ModeH::avec_h : ModeH::sans_h;
   r.temperature_reference = fenetre_.session().temperature;
   ContexteCalcul c{prg_.ions, prg_.equilibre, prg_.catalogue, fenetre_.interaction(), prg_.env.sep};
+  if (r.paires_ions) c.complexes = &prg_.base_complexes();
   r.precipitation_bca = prg_.doc.precipitation_bca;
   if (!calculer_lignes(prg_.doc.table, &prg_.doc.groupes, c, r, lignes)) {
     fenetre_.calculer(fenetre_.session().avec_h);

@@ -70,6 +70,7 @@ inline constexpr int tds_sans_sio2 = 450;
 inline constexpr int facteur_concentration = 451;
 inline constexpr int affichage_simplifie = 452;
 inline constexpr int menu_tableur = 453;
+inline constexpr int paires_ions = 2700;
 
 // constants window
 inline constexpr int cst_titre = 458;

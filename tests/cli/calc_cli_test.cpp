@@ -71,6 +71,39 @@ TEST(CliCalc, OptionsChangeTheCalculation) {
   EXPECT_NE(champ1(cellule(davies, 1, "Ca"), 3), champ1(cellule(avec, 1, "Ca"), 3));
 }
 
+// --ion-pairs, or the key of the parameter file, changes the activities and
+// what they feed; every other cell is the plain run's.
+TEST(CliCalc, IonPairsChangeTheActivitiesAndNothingElse) {
+  DossierTemporaire home;
+  const std::string exemple = (donnees_source() / "exemples" / "exemple.dia").string();
+  const Execution simple = lancer(home, {"calc", exemple});
+  const Execution paires = lancer(home, {"calc", exemple, "--ion-pairs"});
+  ASSERT_EQ(simple.code, 0) << simple.erreurs;
+  ASSERT_EQ(paires.code, 0) << paires.erreurs;
+  const auto a = lignes_tab(simple.sortie), b = lignes_tab(paires.sortie);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_EQ(a[0], b[0]);
+  for (const char* inchangee : {"Balance", "TDS", "Cations[meq]", "Anions[meq]", "cCALC", "cC±%",
+                                "Bal=0% si HCO3=", "dureté[°THf]", "Mg/Ca", "_TAC", "CMTD"})
+    for (size_t l = 1; l < a.size(); ++l)
+      EXPECT_EQ(cellule(b, static_cast<int>(l), inchangee), cellule(a, static_cast<int>(l), inchangee))
+          << inchangee << " line " << l;
+  int calcite = 0;
+  for (size_t l = 1; l < a.size(); ++l) {
+    const std::string sans = cellule(a, static_cast<int>(l), "IsCalcite");
+    const std::string avec = cellule(b, static_cast<int>(l), "IsCalcite");
+    if (sans.empty()) continue;
+    ++calcite;
+    // Pairs only take ions away: the index can only fall.
+    EXPECT_LE(lire_nombre(champ1(avec, 1), '.'), lire_nombre(champ1(sans, 1), '.')) << "line " << l;
+  }
+  EXPECT_GT(calcite, 0);
+  EXPECT_NE(b, a);
+
+  ecrire_octets(home / "~ionaris.~prm", "paires_ions = true\r\n");
+  EXPECT_EQ(lancer(home, {"calc", exemple}).sortie, paires.sortie);
+}
+
 TEST(CliCalc, WritesTheDiaAndPrintsTheSummary) {
   DossierTemporaire home;
   const auto sortie = (home / "calcule.dia").string();

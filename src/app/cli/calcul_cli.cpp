@@ -19,12 +19,14 @@ std::shared_ptr<OutilsCalcul> preparer_calcul(const Environnement& env, Interact
   SourceEquilibre source;
   source.temperature = lire_nombre(reglages.temperature_reference, env.sep);
   o->equilibres = creer_table_equilibre(env, source, &messages, &ui);
+  if (reglages.paires_ions) o->complexes = charger_base_complexes(env, source.chercher_ailleurs);
   return o;
 }
 
 ResultatCalcul calculer_document(Document& doc, OutilsCalcul& outils, Interaction& ui,
                                  const MessageCatalogue& messages) {
   ContexteCalcul contexte{outils.ions, outils.equilibres, messages, ui, outils.sep};
+  if (outils.complexes) contexte.complexes = &*outils.complexes;
   return calculer_analyses(doc, contexte, outils.reglages);
 }
 

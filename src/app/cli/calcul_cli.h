@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/Environnement.h"
 #include "core/chimie/calculs.h"
+#include "core/chimie/paires_ions.h"
 
 namespace ionaris {
 class Interaction;
@@ -21,11 +23,12 @@ struct OutilsCalcul {
   IonTable ions;
   TableEquilibre equilibres;
   ReglagesCalcul reglages;
+  std::optional<BaseComplexes> complexes;  // with the ion pairs
   char sep = '.';
 };
 
 // "coef_085_TDS_EC" ... "floutage_balance", "CO", "T1/2", "TDS_sans_SiO2" and
-// "calcul_facteur_concentration" of "~ionaris.~prm", their defaults when absent.
+// "calcul_facteur_concentration", "paires_ions" of "~ionaris.~prm", their defaults when absent.
 ReglagesCalcul reglages_du_fichier_parametres(const Environnement& env);
 
 // The reference temperature sets the first computation of the equilibrium table.

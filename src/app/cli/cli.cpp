@@ -18,7 +18,7 @@ const Verbe verbes[] = {
     {"convert", verbe_convert,
      "convert IN -o OUT.dia [--no-calc] [--unit mg/L|meq/L|mmol/L] [--sheet N] [--filtre TEXT] [--du A] [--au B]"},
     {"logk", verbe_logk, "logk [--temperature T] [--database FILE]"},
-    {"calc", verbe_calc, "calc IN [-o OUT.dia] [--sans-h] [--approximation NAME] [--tc T]"},
+    {"calc", verbe_calc, "calc IN [-o OUT.dia] [--sans-h] [--approximation NAME] [--tc T] [--ion-pairs]"},
     {"draw", verbe_draw,
      "draw piper|cations|anions IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} [--size PCT] "
      "[--colour couleur|nb|gris|transparent]\n"

@@ -13,7 +13,8 @@ namespace ionaris::cli {
 namespace {
 
 constexpr const char* usage_calc =
-    "usage: ionaris-cli calc IN [-o OUT.dia] [--sans-h] [--approximation NAME] [--tc T]\n";
+    "usage: ionaris-cli calc IN [-o OUT.dia] [--sans-h] [--approximation NAME] [--tc T] "
+    "[--ion-pairs]\n";
 
 // Without -o the computed table goes to standard output, one tab-separated line a
 // row. A cell holding tabs (the Ryznar/Langelier cell, "age3H") or line ends has
@@ -39,6 +40,7 @@ int verbe_calc(Contexte& c) {
   const bool sans_h = opt.drapeau("--sans-h");
   const auto approximation = opt.valeur("--approximation");
   const auto tc = opt.valeur("--tc");
+  const bool paires_ions = opt.drapeau("--ion-pairs");
   if (opt.erreur) {
     c.erreurs << "ionaris-cli calc: " << opt.message_erreur << '\n';
     return usage_incorrect;
@@ -53,6 +55,7 @@ int verbe_calc(Contexte& c) {
   }
   ReglagesCalcul reglages = reglages_du_fichier_parametres(c.env);
   reglages.mode_h = sans_h ? ModeH::sans_h : ModeH::avec_h;
+  if (paires_ions) reglages.paires_ions = true;
   if (approximation && !approximation_depuis_nom(*approximation, reglages.approximation)) {
     c.erreurs << "ionaris-cli calc: unknown approximation " << *approximation << " (";
     for (const auto& n : noms_approximations()) c.erreurs << '"' << n << "\" ";

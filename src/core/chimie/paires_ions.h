@@ -23,6 +23,8 @@
 
 namespace ionaris {
 
+struct Environnement;
+
 // The totals the model balances; each has its master species.
 enum class Composant : int {
   ca, mg, na, k, cl, so4, co3, f, si, fe, zn, sr, li, br, no3, mn, ba, po4, al,
@@ -86,6 +88,10 @@ class BaseComplexes {
   std::vector<ConstanteReaction> reactions_;
   std::string origine_;
 };
+
+// The species of a run: the "wateq4f.dat" found where the constants window
+// looks for it, else the built-in set.
+BaseComplexes charger_base_complexes(const Environnement& env, bool chercher_ailleurs = true);
 
 // Debye-Hückel A and B (B per ångström) of water at T and 1 atm.
 struct DebyeHuckelEau {

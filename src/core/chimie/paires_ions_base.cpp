@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/base/texte_fichier.h"
+#include "core/chimie/TableEquilibre.h"
 #include "core/chimie/paires_ions.h"
 
 namespace ionaris {
@@ -309,6 +310,12 @@ std::optional<BaseComplexes> BaseComplexes::depuis_fichier(const std::filesystem
   BaseComplexes b = depuis_lignes(*lignes, chemin.string());
   if (!b.complete()) return std::nullopt;
   return b;
+}
+
+BaseComplexes charger_base_complexes(const Environnement& env, bool chercher_ailleurs) {
+  if (const auto chemin = trouver_wateq4f(env, chercher_ailleurs))
+    if (auto base = BaseComplexes::depuis_fichier(*chemin)) return std::move(*base);
+  return BaseComplexes::integree();
 }
 
 const EspeceModele* BaseComplexes::espece(std::string_view nom) const {

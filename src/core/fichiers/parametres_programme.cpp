@@ -71,6 +71,7 @@ ParametresProgramme lire_parametres_programme(const LectureParametre& lire, cons
   p.ne_pas_vider_groupe = booleen_de("ne_pas_vider_groupe");
   p.calcul_facteur_concentration = booleen_de("calcul_facteur_concentration");
   p.TDS_sans_SiO2 = booleen_de("TDS_sans_SiO2");
+  p.paires_ions = booleen_de("paires_ions");
   return p;
 }
 
@@ -89,6 +90,7 @@ void ecrire_parametres_fin(ParameterFile& f, const ParametresProgramme& p) {
   f.ecrire_parametre("quit_direct", texte_booleen(p.quit_direct));
   f.ecrire_parametre("calcul_facteur_concentration", texte_booleen(p.calcul_facteur_concentration));
   f.ecrire_parametre("TDS_sans_SiO2", texte_booleen(p.TDS_sans_SiO2));
+  f.ecrire_parametre("paires_ions", texte_booleen(p.paires_ions));
   f.ecrire_parametre("f_mul", p.f_mul);
   f.ecrire_parametre("f_div", p.f_div);
   f.ecrire_parametre("coef_085_TDS_EC", p.coef_085_TDS_EC);

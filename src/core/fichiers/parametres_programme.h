@@ -31,6 +31,7 @@ struct ParametresProgramme {
   bool ne_pas_vider_groupe = false;
   bool calcul_facteur_concentration = false;
   bool TDS_sans_SiO2 = false;
+  bool paires_ions = false;  // key "paires_ions"
   // The Stiff window's scale, read when that window is created.
   std::string f_mul = "1";
   std::string f_div = "1";

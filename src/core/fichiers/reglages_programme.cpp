@@ -13,6 +13,7 @@ ReglagesCalcul reglages_calcul(const ParametresProgramme& p) {
   r.isotopes.demi_vie = p.T_demi_vie;
   r.tds_sans_sio2 = p.TDS_sans_SiO2;
   r.facteur_concentration = p.calcul_facteur_concentration;
+  r.paires_ions = p.paires_ions;
   return r;
 }
 

@@ -41,7 +41,8 @@ TEST_P(ParametresProgrammeTest, PremierDemarrageEcritChaqueCleAvecSonDefaut) {
                 "floutage_gaussien = 20", "floutage_balance = 5", "CO = 8.1", "d3H = 1/12/1960",
                 "T1/2 = 12.32", "n_col_lointaine = 50", "Feuille1-Only = false",
                 "quit_direct = false", "aide_flottante = false", "ne_pas_vider_groupe = false",
-                "calcul_facteur_concentration = false", "TDS_sans_SiO2 = false"}));
+                "calcul_facteur_concentration = false", "TDS_sans_SiO2 = false",
+                "paires_ions = false"}));
 }
 
 TEST_P(ParametresProgrammeTest, ValeursStockees) {
@@ -100,6 +101,7 @@ TEST_P(ParametresProgrammeTest, ChaqueOptionEcriteEtRelue) {
       {"quit_direct", &ParametresProgramme::quit_direct},
       {"calcul_facteur_concentration", &ParametresProgramme::calcul_facteur_concentration},
       {"TDS_sans_SiO2", &ParametresProgramme::TDS_sans_SiO2},
+      {"paires_ions", &ParametresProgramme::paires_ions},
   };
   for (const auto& c : cas) {
     for (bool valeur : {true, false}) {

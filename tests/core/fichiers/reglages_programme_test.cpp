@@ -19,7 +19,7 @@ TEST(ReglagesProgramme, ChaqueParametreArriveAuCalcul) {
   const std::string fichier =
       "CO = 9,5\r\nT1/2 = 12,5\r\ncoef_085_TDS_EC = 0,9\r\nlimite_correction_TDS = 30\r\n"
       "balance_limite_correction = 7\r\nfloutage_gaussien = 25\r\nfloutage_balance = 6\r\n"
-      "TDS_sans_SiO2 = true\r\ncalcul_facteur_concentration = true\r\n";
+      "TDS_sans_SiO2 = true\r\ncalcul_facteur_concentration = true\r\npaires_ions = true\r\n";
   test::ecrire_octets(home / ParameterFile::nom_fichier, fichier);
 
   const ReglagesCalcul r = reglages_calcul(lire_parametres_sans_ajout(env));
@@ -32,6 +32,7 @@ TEST(ReglagesProgramme, ChaqueParametreArriveAuCalcul) {
   EXPECT_EQ(r.bca.floutage_balance, "6");
   EXPECT_TRUE(r.tds_sans_sio2);
   EXPECT_TRUE(r.facteur_concentration);
+  EXPECT_TRUE(r.paires_ions);
   // Read as the program reads it at start, the same settings.
   ParameterFile f(env);
   const ReglagesCalcul g = reglages_calcul(lire_parametres_programme(f, env));
