@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 
 #include "core/table/AnalysisTable.h"
 
@@ -70,7 +71,22 @@ bool ModeleTable::setData(const QModelIndex& index, const QVariant& value, int r
   return true;
 }
 
+StyleEntete ModeleTable::style_colonne(int col) const {
+  if (static_cast<int>(classes_.size()) != table_.nb_colonnes()) classes_ = classes_entetes(table_);
+  return style_entete(col >= 0 && col < static_cast<int>(classes_.size()) ? classes_[static_cast<size_t>(col)]
+                                                                          : ClasseEntete::autre);
+}
+
 QVariant ModeleTable::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
+    const StyleEntete s = style_colonne(section);
+    return QBrush(role == Qt::BackgroundRole ? s.fond : s.texte);
+  }
+  if (orientation == Qt::Horizontal && role == Qt::FontRole && style_colonne(section).gras) {
+    QFont f;
+    f.setBold(true);
+    return f;
+  }
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   if (orientation == Qt::Horizontal) {
     const std::string& s = table_.entete(section);
@@ -95,6 +111,7 @@ void ModeleTable::lignes_changees(int premiere, int derniere) {
 }
 
 void ModeleTable::rafraichir() {
+  classes_.clear();
   beginResetModel();
   endResetModel();
 }

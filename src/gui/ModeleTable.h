@@ -8,6 +8,9 @@
 #include <utility>
 #include <functional>
 #include <string_view>
+#include <vector>
+
+#include "gui/couleurs_table.h"
 
 namespace ionaris {
 
@@ -47,7 +50,10 @@ class ModeleTable : public QAbstractTableModel {
   void lignes_changees(int premiere, int derniere);
 
  private:
+  StyleEntete style_colonne(int col) const;
   AnalysisTable& table_;
+  // The header classes follow the column names: made again at each reset.
+  mutable std::vector<ClasseEntete> classes_;
 };
 
 }  // namespace ionaris

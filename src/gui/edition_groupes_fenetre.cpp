@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
 #include "core/commandes/edition_groupes.h"
 #include "core/commandes/textes_edition.h"
 #include "gui/Diag_eaux.h"
+#include "gui/couleurs_table.h"
 #include "gui/Programme.h"
 #include "gui/edition_table.h"
 #include "gui/textes_edition_fenetre.h"
@@ -30,27 +30,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 const QColor beige(243, 227, 195);
 const QColor bleu_courant(122, 223, 248);
 }  // namespace
-
-QColor couleur_fichier(int c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
-
-QColor texte_sur(const QColor& f) {
-  const double clarte = std::round(std::sqrt(0.241 * f.red() * f.red() + 0.691 * f.green() * f.green() +
-                                             0.068 * f.blue() * f.blue()));
-  return clarte >= 130 ? Qt::black : Qt::white;
-}
-
-std::pair<QColor, QColor> couleurs_cellule(const Document& doc, int col, int lig, int ligne_courante) {
-  const AnalysisTable& t = doc.table;
-  const int c_groupe = t.col_groupe >= 0 ? t.col_groupe : t.indice_colonne_silencieux("Groupe");
-  if (col != c_groupe && (col != 0 || lig == ligne_courante || !est_nombre(t.cellule(0, lig), '.')))
-    return {};
-  const std::string g = rogner(t.cellule(c_groupe, lig));
-  if (g.empty() || chiffres_seuls(g) != g || g.size() > 2) return {};
-  const int k = std::stoi(g);
-  if (k < 1 || k > Document::nb_groupes) return {};
-  const QColor fond = couleur_fichier(doc.palette[static_cast<size_t>(k)].fond);
-  return {fond, texte_sur(fond)};
-}
 
 QuestionAvecChamp question_avec_champ(TForm1& fenetre) {
   return [&fenetre](const std::string& entete, const std::string& boutons, const std::string& texte,
@@ -76,8 +55,8 @@ ModeleGroupes::ModeleGroupes(Document& doc, Historique& historique, const Messag
   couleur = [this](int col, int lig) -> QColor {
     if (col == 0) return beige;
     if (col == 1) return lig == courant ? bleu_courant : QColor();
-    const CouleursGroupe& c = doc_.palette[static_cast<size_t>(std::clamp(lig, 0, Document::nb_groupes))];
-    return couleur_fichier(col == 2 ? c.fond : c.bord);
+    const PaireCouleurs c = couleurs_groupe(doc_, lig);
+    return en_qcolor(col == 2 ? c.fond : c.bord);
   };
 }
 

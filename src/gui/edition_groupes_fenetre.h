@@ -36,14 +36,6 @@ class ModeleGroupes : public ModeleGrille {
   const MessageCatalogue& messages_;
 };
 
-// A colour of the files (red + 256 green + 65536 blue).
-QColor couleur_fichier(int c);
-// Black on light colours, white on dark ones.
-QColor texte_sur(const QColor& fond);
-// Background and text of an analysis-table cell: the "Groupe" cell, and the
-// "n" cell of every analysis but the current one, in the colour of its group.
-std::pair<QColor, QColor> couleurs_cellule(const Document& doc, int col, int lig, int ligne_courante);
-
 using QuestionAvecChamp = std::function<char(const std::string&, const std::string&, const std::string&,
                                              const std::string&, const std::string&, const std::string&,
                                              std::string&)>;
