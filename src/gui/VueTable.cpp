@@ -7,7 +7,6 @@
 namespace ionaris {
 
 namespace {
-constexpr int nb_figees = 2;
 constexpr int hauteur_ligne = 18;
 }  // namespace
 
@@ -16,7 +15,10 @@ VueTable::VueTable(QWidget* parent) : QTableView(parent), figees_(new QTableView
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     v->verticalHeader()->setDefaultSectionSize(hauteur_ligne);
     v->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    v->setStyleSheet("QTableView { background-color: rgb(184, 252, 240); }");
+    // The current cell shows yellow on navy, as a selection does.
+    v->setStyleSheet(
+        "QTableView { background-color: rgb(184, 252, 240); selection-background-color: yellow;"
+        " selection-color: navy; }");
   }
   figees_->setFocusPolicy(Qt::NoFocus);
   figees_->verticalHeader()->hide();
@@ -37,7 +39,7 @@ VueTable::VueTable(QWidget* parent) : QTableView(parent), figees_(new QTableView
     setColumnWidth(c, std::min(largeur_contenu(c), largeur_maximale));
   });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
-    if (c < nb_figees) {
+    if (c < nb_figees_) {
       figees_->setColumnWidth(c, w);
       placer_figees();
     }
@@ -54,12 +56,31 @@ void VueTable::setModel(QAbstractItemModel* model) {
   placer_figees();
 }
 
+void VueTable::fixer_figees(int n) {
+  n = std::clamp(n, 0, 5);
+  if (n == nb_figees_) return;
+  nb_figees_ = n;
+  cacher_colonnes_mobiles();
+  horizontalScrollBar()->setValue(0);
+}
+
+int VueTable::largeur_figees() const {
+  int largeur = 0;
+  for (int c = 0; c < nb_figees_ && model() && c < model()->columnCount(); ++c) largeur += columnWidth(c);
+  return largeur;
+}
+
+int VueTable::premiere_visible() const {
+  const int c = columnAt(largeur_figees() + 1);
+  return c < 0 ? nb_figees_ : std::max(c, nb_figees_);
+}
+
 void VueTable::cacher_colonnes_mobiles() {
   if (!model()) return;
   const int n = model()->columnCount();
   for (int c = 0; c < n; ++c) {
-    figees_->setColumnHidden(c, c >= nb_figees);
-    if (c < nb_figees) figees_->setColumnWidth(c, columnWidth(c));
+    figees_->setColumnHidden(c, c >= nb_figees_);
+    if (c < nb_figees_) figees_->setColumnWidth(c, columnWidth(c));
   }
   placer_figees();
 }
@@ -72,7 +93,7 @@ void VueTable::appliquer_largeurs(const std::vector<int>& largeurs) {
     const int stockee = c < static_cast<int>(largeurs.size()) ? largeurs[static_cast<size_t>(c)] + 14 : 0;
     const int largeur = std::min(std::max(stockee, largeur_contenu(c)), largeur_maximale);
     setColumnWidth(c, largeur);
-    if (c < nb_figees) figees_->setColumnWidth(c, largeur);
+    if (c < nb_figees_) figees_->setColumnWidth(c, largeur);
   }
   placer_figees();
 }
@@ -89,9 +110,8 @@ int VueTable::largeur_contenu(int colonne) const {
 }
 
 void VueTable::placer_figees() {
-  int largeur = 0;
-  for (int c = 0; c < nb_figees && model() && c < model()->columnCount(); ++c)
-    largeur += columnWidth(c);
+  const int largeur = largeur_figees();
+  figees_->setVisible(largeur > 0);
   figees_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), largeur,
                        viewport()->height() + horizontalHeader()->height());
 }
@@ -104,17 +124,15 @@ void VueTable::resizeEvent(QResizeEvent* e) {
 QModelIndex VueTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   QModelIndex courant = QTableView::moveCursor(action, modifiers);
   // Keep the cell reached by the keyboard out from under the frozen columns.
-  if (action == MoveLeft && courant.column() >= nb_figees &&
-      visualRect(courant).topLeft().x() < figees_->columnWidth(0) + figees_->columnWidth(1)) {
-    const int nouvelle = horizontalScrollBar()->value() + visualRect(courant).topLeft().x() -
-                         figees_->columnWidth(0) - figees_->columnWidth(1);
+  if (action == MoveLeft && courant.column() >= nb_figees_ && visualRect(courant).topLeft().x() < largeur_figees()) {
+    const int nouvelle = horizontalScrollBar()->value() + visualRect(courant).topLeft().x() - largeur_figees();
     horizontalScrollBar()->setValue(nouvelle);
   }
   return courant;
 }
 
 void VueTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
-  if (index.column() >= nb_figees) QTableView::scrollTo(index, hint);
+  if (index.column() >= nb_figees_) QTableView::scrollTo(index, hint);
 }
 
 }  // namespace ionaris

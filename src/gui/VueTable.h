@@ -1,6 +1,6 @@
 #pragma once
 // The table view of the main window: the header row stays on top and the first
-// two columns (n, Nom) stay at the left while the rest scrolls.
+// columns (n, Nom at start) stay at the left while the rest scrolls.
 
 #include <QTableView>
 
@@ -18,6 +18,11 @@ class VueTable : public QTableView {
   static constexpr int lignes_mesurees = 400;
   int largeur_contenu(int colonne) const;
   QTableView* colonnes_figees() const { return figees_; }
+  // How many columns stay at the left (0 to 5).
+  int nb_figees() const { return nb_figees_; }
+  void fixer_figees(int n);
+  // The first scrolling column shown at the left.
+  int premiere_visible() const;
   // The frozen columns never need the view to scroll sideways.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -28,7 +33,9 @@ class VueTable : public QTableView {
  private:
   void placer_figees();
   void cacher_colonnes_mobiles();
+  int largeur_figees() const;
   QTableView* figees_;
+  int nb_figees_ = 2;
 };
 
 }  // namespace ionaris

@@ -21,12 +21,14 @@
 
 #include "core/chimie/calculs.h"
 #include "core/commandes/edition_groupes.h"
+#include "core/commandes/edition_touches.h"
 #include "core/commandes/textes_edition.h"
 #include "core/fichiers/reglages_programme.h"
 #include "gui/Diag_eaux.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/couleurs_table.h"
 #include "gui/edition_groupes_fenetre.h"
 #include "gui/textes_edition_fenetre.h"
 
@@ -196,71 +198,6 @@ QWidget* EditionTableau::creer_conductivite(QWidget* parent) {
   return conductivite_;
 }
 
-// --- the grid ---
-
-void EditionTableau::brancher_grille() {
-  VueTable& v = fenetre_.vue_table();
-  ModeleTable& m = fenetre_.modele();
-  m.saisir = [this](int col, int lig, const std::string& texte) {
-    const bool ok = saisir_cellule(*ctx_, col, lig, texte);
-    actualiser_menu();
-    return ok;
-  };
-  m.modifiable = [this](int col) {
-    return mode_global() || col == prg_.doc.table.indice_colonne_silencieux("Groupe");
-  };
-  m.couleurs = [this](int col, int lig) { return couleurs_cellule(prg_.doc, col, lig, ligne_courante()); };
-  // Typing opens the cell; a double click is the group gesture.
-  v.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
-  v.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&v, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { clic_droit(p); });
-  connect(&v, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex& i) { double_clic(i.column(), i.row() + 1); });
-  v.installEventFilter(this);
-  v.viewport()->installEventFilter(this);
-  connect(v.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { montrer_courante(); });
-}
-
-bool EditionTableau::eventFilter(QObject* objet, QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return QObject::eventFilter(objet, e);
-  auto* k = static_cast<QKeyEvent*>(e);
-  if (objet == vue_groupes_) {
-    if (k->key() == Qt::Key_F9) {
-      commande([this] { recopier_legende(*ctx_, groupe_courant()); });
-      return true;
-    }
-    return false;
-  }
-  if (objet != &fenetre_.vue_table()) return false;
-  if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_F9 || k->key() == Qt::Key_Insert) {
-    touche_grille(k->key());
-    return true;
-  }
-  return false;
-}
-
-void EditionTableau::touche_grille(int touche) {
-  VueTable& v = fenetre_.vue_table();
-  const QModelIndexList choix = v.selectionModel()->selectedIndexes();
-  commande([&] {
-    if (touche == Qt::Key_Delete) {
-      if (choix.isEmpty()) return;
-      int c1 = choix[0].column(), c2 = c1, l1 = choix[0].row(), l2 = l1;
-      for (const QModelIndex& i : choix) {
-        c1 = std::min(c1, i.column()), c2 = std::max(c2, i.column());
-        l1 = std::min(l1, i.row()), l2 = std::max(l2, i.row());
-      }
-      effacer_cellules(*ctx_, c1, l1 + 1, c2, l2 + 1, mode_global());
-    } else if (touche == Qt::Key_F9) {
-      recopier_vers_le_bas(*ctx_, colonne_courante(), ligne_courante());
-    } else if (auto r = inserer_analyse(*ctx_, ligne_courante())) {
-      fixer_mode_global(true);
-      apres_modification(true, {});
-      aller_a(*r, std::max(colonne_courante(), 1));
-    }
-  });
-}
-
 void EditionTableau::clic_droit(const QPoint& p) {
   VueTable& v = fenetre_.vue_table();
   const QModelIndex i = v.indexAt(p);
@@ -294,20 +231,8 @@ void EditionTableau::rechercher(bool suivant) {
 
 void EditionTableau::naviguer(int bouton) {
   VueTable& v = fenetre_.vue_table();
-  const AnalysisTable& t = prg_.doc.table;
-  const int figees = 2;
-  const int n = t.nb_colonnes();
-  const int premiere = v.columnAt(v.colonnes_figees()->width() + 1);
-  int c = premiere;
-  switch (bouton) {
-    case 0: c = figees; break;
-    case 1: c = std::max(figees, premiere - 10); break;
-    case 2: c = std::min(premiere + 10, n - 9); break;
-    case 3: c = n - 26; break;
-    case 4: c = t.indice_colonne_silencieux("Ca"); break;
-    default: c = t.indice_colonne_silencieux("HCO3"); break;
-  }
-  c = std::clamp(c, figees, std::max(n - 1, figees));
+  const int figees = v.nb_figees();
+  const int c = colonne_navigation(prg_.doc.table, static_cast<Navigation>(bouton), v.premiere_visible(), figees);
   v.horizontalScrollBar()->setValue(v.horizontalHeader()->sectionPosition(c) -
                                     v.horizontalHeader()->sectionPosition(figees));
   aller_a(std::max(ligne_courante(), 1), c);
@@ -340,6 +265,7 @@ bool EditionTableau::mode_global() const { return mode_global_ && mode_global_->
 
 void EditionTableau::fixer_mode_global(bool oui) {
   if (mode_global_->isChecked() != oui) (oui ? mode_global_ : mode_cellule_)->setChecked(true);
+  figer_selon_mode();
   // An empty table gets its first row to type in.
   if (oui && prg_.doc.table.nb_analyses == 0) {
     Modification m(prg_.doc);

@@ -79,6 +79,9 @@ class EditionTableau : public QObject {
   void touche_grille(int touche);
   void clic_droit(const QPoint& p);
   void double_clic(int col, int lig);
+  void double_clic_entete(int col);
+  // Cell mode keeps n and Nom at the left, the global mode freezes nothing.
+  void figer_selon_mode();
   void saisie_globale();
   void rechercher(bool suivant);
   void naviguer(int premiere_visible);

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "gui/ModeleTable.h"
 #include "gui/VueTable.h"
 #include "gui/edition_table.h"
+#include "diagrams/styles_groupe.h"
 #include "lancement.h"
 
 namespace ionaris {
@@ -182,6 +185,132 @@ TEST(EditionFenetre, LegendeTapeeDansLeTableauDesGroupesPuisAnnulee) {
   EXPECT_FALSE(g->model()->flags(g->model()->index(2, 0)) & Qt::ItemIsEditable);
   t.action("Action_annuler")->trigger();
   EXPECT_EQ(t.l.prg->doc.groupes.cellule(1, 3), avant);
+}
+
+TEST(EditionFenetre, LesLettresPiperAuClavierEtLesAutresTouchesBipent) {
+  Table t;
+  VueTable& v = t.w().vue_table();
+  v.setCurrentIndex(t.index(2, "Piper"));
+  t.touche(&v, Qt::Key_A, Qt::NoModifier, "a");
+  t.touche(&v, Qt::Key_C, Qt::NoModifier, "c");
+  EXPECT_EQ(t.cellule("Piper", 2), "CA");
+  const int bips = t.l.ui.bips;
+  t.touche(&v, Qt::Key_X, Qt::NoModifier, "x");
+  EXPECT_EQ(t.cellule("Piper", 2), "CA");
+  EXPECT_EQ(t.l.ui.bips, bips + 1);
+  EXPECT_EQ(v.findChild<QLineEdit*>(), nullptr) << "no editor opens in the Piper column";
+  t.action("Action_annuler")->trigger();
+  EXPECT_EQ(t.cellule("Piper", 2), "A");
+}
+
+TEST(EditionFenetre, RelacherMApresDesMmolValideLaSaisie) {
+  Table t;
+  t.w().edition().fixer_mode_global(true);
+  t.taper(1, "Ca", "2m", Qt::Key_M);
+  EXPECT_NEAR(lire_nombre(t.valeur("Ca", 1), '.'), 2 * 40.078, 0.01) << "2 mmol/L of Ca in mg/L";
+  // A name that holds an "m" is still being typed.
+  VueTable& v = t.w().vue_table();
+  v.setCurrentIndex(t.index(1, "Nom"));
+  t.touche(&v, Qt::Key_M, Qt::NoModifier, "M");
+  QLineEdit* editeur = v.findChild<QLineEdit*>();
+  ASSERT_NE(editeur, nullptr);
+  editeur->setText("Mont");
+  t.touche(editeur, Qt::Key_M);
+  EXPECT_TRUE(editeur->isVisible());
+  EXPECT_EQ(t.cellule("Nom", 1), "P1");
+}
+
+TEST(EditionFenetre, LaMoletteDeplaceLaLigneCouranteDUneLigne) {
+  Table t(3);
+  VueTable& v = t.w().vue_table();
+  v.setCurrentIndex(t.index(1, "Ca"));
+  auto molette = [&](QWidget* cible, int pas) {
+    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, pas), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cible, &e);
+  };
+  const int sequence[] = {-120, -120, -120, 120};  // down three times (the last stays on row 3), then up
+  const int lignes[] = {2, 3, 3, 2};
+  for (int i = 0; i < 4; ++i) {
+    molette(v.viewport(), sequence[i]);
+    EXPECT_EQ(v.currentIndex().row() + 1, lignes[i]) << "step " << i;
+    EXPECT_EQ(v.currentIndex().column(), t.col("Ca"));
+  }
+  molette(v.colonnes_figees()->viewport(), 120);
+  EXPECT_EQ(v.currentIndex().row() + 1, 1);
+}
+
+TEST(EditionFenetre, LeDoubleClicSurLesEnTetesFigeLesColonnesEtLesModesLesRemettent) {
+  Table t;
+  VueTable& v = t.w().vue_table();
+  EXPECT_EQ(v.nb_figees(), 2);
+  emit v.horizontalHeader()->sectionDoubleClicked(t.col("Groupe"));
+  EXPECT_EQ(v.nb_figees(), 5);
+  EXPECT_FALSE(v.colonnes_figees()->isColumnHidden(t.col("Groupe")));
+  emit v.colonnes_figees()->horizontalHeader()->sectionDoubleClicked(t.col("Groupe"));
+  EXPECT_EQ(v.nb_figees(), 4);
+  emit v.horizontalHeader()->sectionDoubleClicked(t.col("Ca"));
+  EXPECT_EQ(v.nb_figees(), 4);
+  t.w().edition().fixer_mode_global(true);
+  EXPECT_EQ(v.nb_figees(), 0);
+  EXPECT_FALSE(v.colonnes_figees()->isVisible());
+  t.w().edition().fixer_mode_global(false);
+  EXPECT_EQ(v.nb_figees(), 2);
+}
+
+TEST(EditionFenetre, LesBoutonsDeNavigationRendentLaColonneCourante) {
+  Table t;
+  VueTable& v = t.w().vue_table();
+  const int n = t.l.prg->doc.table.nb_colonnes();
+  const std::pair<const char*, int> cas[] = {{"Button_cations", t.col("Ca")},
+                                             {"Button_anions", t.col("HCO3")},
+                                             {"Button_fin", n - 26},
+                                             {"Button_debut", 2}};
+  for (const auto& [bouton, colonne] : cas) {
+    t.bouton(bouton)->click();
+    EXPECT_EQ(v.currentIndex().column(), colonne) << bouton;
+  }
+}
+
+TEST(EditionFenetre, CouleursDesEnTetesDeLaLigneCouranteEtDesGroupes) {
+  Table t;
+  ModeleTable& m = t.w().modele();
+  struct Cas {
+    const char* colonne;
+    QColor fond, texte;
+    bool gras;
+  };
+  const QColor beige(243, 227, 195);
+  const Cas cas[] = {{"n", beige, QColor(0, 0, 128), false},     {"Groupe", beige, QColor(0, 0, 128), false},
+                     {"Piper", Qt::white, Qt::blue, false},      {"Stat", Qt::white, Qt::blue, false},
+                     {"TDS", beige, QColor(0, 0, 128), false},   {"T°C", beige, QColor(128, 0, 0), true},
+                     {"c25°C", beige, QColor(128, 0, 0), true},  {"Ca", beige, Qt::red, false},
+                     {"K", beige, Qt::red, false},               {"HCO3", Qt::white, QColor(0, 0, 128), false},
+                     {"IEB", Qt::white, QColor(0, 0, 128), false}, {"FI", beige, QColor(0, 0, 128), false}};
+  for (const Cas& c : cas) {
+    const int col = t.col(c.colonne);
+    ASSERT_GE(col, 0) << c.colonne;
+    EXPECT_EQ(m.headerData(col, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(), c.fond) << c.colonne;
+    EXPECT_EQ(m.headerData(col, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(), c.texte) << c.colonne;
+    EXPECT_EQ(m.headerData(col, Qt::Horizontal, Qt::FontRole).value<QFont>().bold(), c.gras) << c.colonne;
+  }
+  // The file sets no colours (all zero): the groups show the default palette, not black.
+  ASSERT_TRUE(std::all_of(t.l.prg->doc.palette.begin(), t.l.prg->doc.palette.end(),
+                          [](const CouleursGroupe& g) { return g.fond == 0 && g.bord == 0; }));
+  t.l.prg->doc.table.ecrire(t.col("Groupe"), 3, "2");
+  t.l.prg->doc.table.ecrire(t.col("n"), 3, "3");
+  VueTable& v = t.w().vue_table();
+  v.setCurrentIndex(t.index(2, "Ca"));
+  auto fond = [&](int r, const char* nom) { return m.data(t.index(r, nom), Qt::BackgroundRole).value<QBrush>().color(); };
+  auto texte = [&](int r, const char* nom) { return m.data(t.index(r, nom), Qt::ForegroundRole).value<QBrush>().color(); };
+  const Couleur g2 = palette_defaut()[2].fond;
+  EXPECT_EQ(fond(3, "Groupe"), QColor(g2.r, g2.g, g2.b));
+  EXPECT_EQ(fond(3, "n"), QColor(g2.r, g2.g, g2.b));
+  EXPECT_EQ(fond(2, "Ca"), QColor(Qt::yellow));
+  EXPECT_EQ(texte(2, "Ca"), QColor(0, 0, 128));
+  EXPECT_EQ(fond(2, "Mg"), QColor(0, 255, 0));
+  EXPECT_EQ(texte(2, "n"), QColor(128, 0, 0));
+  EXPECT_FALSE(m.data(t.index(1, "Mg"), Qt::BackgroundRole).isValid()) << "other rows keep the grid's colour";
 }
 
 }  // namespace

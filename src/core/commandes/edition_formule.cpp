@@ -127,6 +127,12 @@ std::string nombre_court(double x, char sep) {
   return remplacer_car(tampon, '.', sep);
 }
 
+bool valeur_en_mmol(std::string_view texte) {
+  const std::string t = rogner(texte);
+  if (t.size() < 2 || (t.back() != 'm' && t.back() != 'M')) return false;
+  return nombre_seul(std::string_view(t).substr(0, t.size() - 1)).has_value();
+}
+
 ValeurSaisie traite_formule(std::string_view texte, std::string_view colonne, const IonTable& ions, char sep) {
   const std::string t = rogner(texte);
   ValeurSaisie v;

@@ -20,6 +20,10 @@ std::optional<double> evaluer_expression(std::string_view texte);
 // A number in its shortest form (up to 15 significant digits) with `sep`.
 std::string nombre_court(double x, char sep);
 
+// A plain number followed by "m" or "M" (the mmol/L shorthand): the typing
+// is complete, the letter may end it as Enter would.
+bool valeur_en_mmol(std::string_view texte);
+
 struct ValeurSaisie {
   bool a_stocker = true;  // false: the cell keeps what it had
   std::string texte;      // what the cell receives

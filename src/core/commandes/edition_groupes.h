@@ -58,6 +58,11 @@ void recopier_legende(ContexteEdition& ctx, int groupe);
 
 // "clusters -> Groupes": the file "acp_res_clusters.txt" of `dossier`.
 inline constexpr const char* fichier_clusters = "acp_res_clusters.txt";
+// Leaving the group table: the numbers and legends of groups 1 to 30 go into
+// the group lists of the Piper and XY windows (number first, legend third).
+// False when they held them already.
+bool copier_groupes_vers_fenetres(Document& doc);
+
 void clusters_vers_groupes(ContexteEdition& ctx, const std::filesystem::path& dossier, int groupe);
 
 }  // namespace ionaris

@@ -154,4 +154,21 @@ void clusters_vers_groupes(ContexteEdition& ctx, const std::filesystem::path& do
                      std::to_string(plus_grand) + " Groupes = clusters...");
 }
 
+bool copier_groupes_vers_fenetres(Document& doc) {
+  constexpr int col_numero = 0, col_legende = 2;
+  bool change = false;
+  for (GrilleTexte* g : {&doc.piper_styles, &doc.xy_styles}) {
+    if (g->nb_lignes() < Document::nb_groupes + 1 || g->nb_colonnes() <= col_legende)
+      g->redimensionner(std::max(g->nb_colonnes(), col_legende + 1), std::max(g->nb_lignes(), Document::nb_groupes + 1));
+    for (int k = 1; k <= Document::nb_groupes; ++k) {
+      const std::string numero = doc.groupes.cellule(0, k).empty() ? std::to_string(k) : doc.groupes.cellule(0, k);
+      const std::string& legende = doc.groupes.cellule(1, k);
+      change = change || g->cellule(col_numero, k) != numero || g->cellule(col_legende, k) != legende;
+      g->ecrire(col_numero, k, numero);
+      g->ecrire(col_legende, k, legende);
+    }
+  }
+  return change;
+}
+
 }  // namespace ionaris
