@@ -51,6 +51,9 @@ class Interaction {
   virtual void progression_debut(const std::string& titre, int total) = 0;
   virtual void progression(int fait, int total, const std::string& remarque) = 0;
   virtual void progression_fin() = 0;
+  // The analysis a long run is on (its row, and its name when known), for the
+  // progress panel and the file label; nothing by default.
+  virtual void echantillon_en_cours(int /*ligne*/, const std::string& /*nom*/) {}
 
   // Polled by long work once per row: lets pending events through and tells
   // whether the person confirmed a stop request.

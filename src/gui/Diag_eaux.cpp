@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/commandes/phreeqc_textes.h"
 #include "core/fichiers/tableur.h"
@@ -23,6 +24,7 @@
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
 #include "gui/affichage.h"
+#include "gui/aide_flottante.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/edition_table.h"
 #include "gui/textes_fenetres.h"
@@ -143,6 +145,8 @@ void TForm1::creer_interface() {
   chargement_->setStyleSheet("QTextEdit { background-color: rgb(184, 252, 240); font-size: 20pt; }");
   pile_->addWidget(chargement_);
   droite->addWidget(pile_, 1);
+  aide_flottante_ = new AideFlottante(*this, prg_.catalogue, [this] { return session_->options.aide_flottante; });
+  droite->addWidget(aide_flottante_->panneau());
 
   creer_panneau_progression();
   droite->addWidget(progression_);
@@ -275,10 +279,13 @@ void TForm1::creer_panneau_progression() {
   auto* l = new QHBoxLayout(progression_);
   progression_texte_ = new QLabel(progression_);
   progression_remarque_ = new QLabel(progression_);
+  progression_echantillon_ = new QLabel(progression_);
+  progression_echantillon_->setObjectName("Label_echantillon");
   esc_ = new QPushButton(progression_);
   esc_->setObjectName("Button_ESC");
   connect(esc_, &QPushButton::clicked, this, [this] { f_stop_svp(); });
   l->addWidget(progression_texte_, 1);
+  l->addWidget(progression_echantillon_, 1);
   l->addWidget(progression_remarque_, 2);
   l->addWidget(esc_);
   progression_->hide();
@@ -334,6 +341,8 @@ void TForm1::progression_debut(const std::string& titre, int total) {
   if (progression_profondeur_++ == 0) progression_depart_ = QDateTime::currentMSecsSinceEpoch();
   progression_texte_->setText(qs(titre) + "  0/" + QString::number(total));
   progression_remarque_->clear();
+  progression_echantillon_->clear();
+  echantillon_affiche_ = 0;
   progression_->show();
   if (!curseur_attente_) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -352,12 +361,22 @@ void TForm1::progression(int fait, int total, const std::string& remarque) {
 }
 
 void TForm1::progression_fin() {
+  if (fichier_avant_calcul_) fichier_->setText(*std::exchange(fichier_avant_calcul_, std::nullopt));
   if (progression_profondeur_ > 0 && --progression_profondeur_ > 0) return;
   progression_->hide();
   if (curseur_attente_) {
     QApplication::restoreOverrideCursor();
     curseur_attente_ = false;
   }
+}
+
+void TForm1::echantillon_en_cours(int ligne, const std::string& nom) {
+  const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+  if (maintenant - echantillon_affiche_ < 100) return;
+  echantillon_affiche_ = maintenant;
+  if (!fichier_avant_calcul_) fichier_avant_calcul_ = fichier_->text();
+  fichier_->setText(QString::number(ligne));
+  progression_echantillon_->setText(qs(nom));
 }
 
 void TForm1::f_stop_svp() {

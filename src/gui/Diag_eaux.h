@@ -42,6 +42,7 @@ struct ContexteTableur;
 class PanneauExtraction;
 class PanneauCalculs;
 class Affichage;
+class AideFlottante;
 class PanneauExport;
 struct SelectionTable;
 
@@ -97,6 +98,7 @@ class TForm1 : public QMainWindow {
   VueTable& vue_table() { return *vue_; }
   // The table editing: its panel, the grid's gestures, the Edit menu.
   EditionTableau& edition() { return *edition_; }
+  AideFlottante& aide_flottante() { return *aide_flottante_; }
   QLabel* etiquette_fichier() const;
   QLabel* etiquette_compte() const { return compte_; }
   QWidget* panneau_progression() const { return progression_; }
@@ -193,6 +195,9 @@ class TForm1 : public QMainWindow {
   void creer_panneaux_table();
   void creer_panneau_calculs(QVBoxLayout* droite);
   void creer_options();
+  void brancher_aide_flottante();
+  void repertoire_office();
+  void terminer_tableurs();
   void options_affichees();
   void langue_options();
   void langue_panneaux_table();
@@ -214,6 +219,9 @@ class TForm1 : public QMainWindow {
   void progression_debut(const std::string& titre, int total);
   void progression(int fait, int total, const std::string& remarque);
   void progression_fin();
+  // The file label shows the row a calculation is on, the progress panel its name.
+  void echantillon_en_cours(int ligne, const std::string& nom);
+  QLabel* etiquette_echantillon() const { return progression_echantillon_; }
 
  private:
   Programme& prg_;
@@ -237,6 +245,9 @@ class TForm1 : public QMainWindow {
   QWidget* progression_ = nullptr;
   QLabel* progression_texte_ = nullptr;
   QLabel* progression_remarque_ = nullptr;
+  QLabel* progression_echantillon_ = nullptr;
+  std::optional<QString> fichier_avant_calcul_;
+  qint64 echantillon_affiche_ = 0;
   QPushButton* esc_ = nullptr;
   int gauche_ = 0, colonne_ = 0, ligne_ = 0;
   std::optional<std::size_t> empreinte_;  // the document when a window opened
@@ -267,6 +278,7 @@ class TForm1 : public QMainWindow {
   PanneauExport* export_ = nullptr;
   PanneauCalculs* calculs_ = nullptr;
   Affichage* affichage_ = nullptr;
+  AideFlottante* aide_flottante_ = nullptr;
   QCheckBox* aide_ = nullptr;
   QFileSystemWatcher* surveillance_ = nullptr;
   QMenu* menu_tableur_ = nullptr;

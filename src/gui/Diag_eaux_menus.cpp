@@ -173,6 +173,14 @@ void TForm1::creer_menu_options() {
       appliquer_mode_tableur();
     });
   }
+  // The office suite's folder file, and stopping the suite's leftover processes.
+  const std::pair<int, void (TForm1::*)()> outils[] = {{1598, &TForm1::repertoire_office},
+                                                        {1597, &TForm1::terminer_tableurs}};
+  for (const auto& [texte, action] : outils) {
+    QAction* a = menu_options_->addAction(QString());
+    textes_actions_.emplace_back(a, texte);
+    connect(a, &QAction::triggered, this, action);
+  }
 }
 
 void TForm1::appliquer_options_menus() {

@@ -49,6 +49,7 @@ void TForm1::creer_options() {
     session_->options.aide_flottante = oui;
     appliquer_options_menus();
   });
+  brancher_aide_flottante();
 
   // Enter in the temperature field: to the constants window, then recalculated.
   connect(temperature_, &QLineEdit::returnPressed, this, [this] {

@@ -86,4 +86,7 @@ void TForm1::appliquer_mode_tableur() {
     if (QPushButton* b = bouton(nom)) b->setVisible(visibles);
 }
 
+void TForm1::repertoire_office() { lien_->repertoire_office(); }
+void TForm1::terminer_tableurs() { lien_->terminer_processus_tableur(); }
+
 }  // namespace ionaris

@@ -21,6 +21,11 @@ void InteractionFenetre::progression_fin() {
   q_.progression_fin();
 }
 
+void InteractionFenetre::echantillon_en_cours(int ligne, const std::string& nom) {
+  fenetre_.echantillon_en_cours(ligne, nom);
+  q_.echantillon_en_cours(ligne, nom);
+}
+
 bool InteractionFenetre::arret_demande() {
   // Polled once per row; letting the events through every few milliseconds is
   // enough for the window to repaint and for the ESC button to be pressed, and

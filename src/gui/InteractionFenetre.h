@@ -29,6 +29,7 @@ class InteractionFenetre : public Interaction {
   void progression_debut(const std::string& titre, int total) override;
   void progression(int fait, int total, const std::string& remarque) override;
   void progression_fin() override;
+  void echantillon_en_cours(int ligne, const std::string& nom) override;
   bool arret_demande() override;
   void presse_papier_texte(const std::string& texte) override { q_.presse_papier_texte(texte); }
   void blocnote(const std::string& chemin, bool maximise) override { q_.blocnote(chemin, maximise); }

@@ -151,12 +151,15 @@ QWidget* PanneauCalculs::creer_bca() {
   g->setContentsMargins(0, 0, 0, 0);
   const auto valeurs = valeurs_bca(session_.options);
   const int textes[] = {1583, 1584, 1585, 1586, 1587};
+  const char* noms[] = {"Edit_limite_correction_TDS", "Edit_coef_085_TDS_EC", "Edit_floutage_gaussien",
+                        "Edit_balance_limite_correction", "Edit_floutage_balance"};
   for (int i = 0; i < 5; ++i) {
     auto* titre = new QLabel(p);
     titre->setStyleSheet("color: white;");
     textes_.emplace_back(titre, textes[i]);
     auto* champ = new QLineEdit(qs(*valeurs[static_cast<size_t>(i)]), p);
     champ->setMaximumWidth(60);
+    champ->setObjectName(noms[i]);
     std::string* v = valeurs[static_cast<size_t>(i)];
     connect(champ, &QLineEdit::textEdited, this, [v](const QString& t) { *v = t.toStdString(); });
     champs_bca[static_cast<size_t>(i)] = champ;

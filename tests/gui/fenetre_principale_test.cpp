@@ -205,6 +205,24 @@ TEST(FenetrePrincipale, ArretRefuseContinue) {
   EXPECT_EQ(l.ui.questions.size(), 1u);
 }
 
+TEST(FenetrePrincipale, LEtiquetteDuFichierCompteLesLignesDuCalcul) {
+  Lancement l;
+  const fs::path dia = l.home / "a.dia";
+  ecrire_dia(dia, 3, l.home.chemin());
+  l.demarrer({"ionaris", dia.string()});
+  const QString nom = l.w().etiquette_fichier()->text();
+  ASSERT_TRUE(nom.contains("a.dia"));
+  l.w().progression_debut("x", 3);
+  l.w().echantillon_en_cours(2, "P2");
+  EXPECT_EQ(l.w().etiquette_fichier()->text(), "2");
+  EXPECT_EQ(l.w().etiquette_echantillon()->text(), "P2");
+  l.w().progression_fin();
+  EXPECT_EQ(l.w().etiquette_fichier()->text(), nom);
+  // A real run leaves the label as it found it.
+  l.w().bouton("Button_recalculer")->click();
+  EXPECT_EQ(l.w().etiquette_fichier()->text(), nom);
+}
+
 TEST(FenetrePrincipale, ChangementDeLangue) {
   Lancement l;
   l.demarrer({"ionaris", "z_exe.dia"});

@@ -32,6 +32,7 @@ class InteractionScriptee : public Interaction {
   std::vector<std::string> presse_papier;
   std::vector<std::string> ouverts;  // files given to blocnote / ouvrir_document
   std::vector<std::string> remarques_progression;
+  std::vector<std::pair<int, std::string>> echantillons;  // row and name of each echantillon_en_cours
   int sondages = 0;
   int bips = 0;
   bool quitte = false;
@@ -45,6 +46,7 @@ class InteractionScriptee : public Interaction {
   void progression_debut(const std::string& titre, int total) override;
   void progression(int fait, int total, const std::string& remarque) override;
   void progression_fin() override {}
+  void echantillon_en_cours(int ligne, const std::string& nom) override { echantillons.emplace_back(ligne, nom); }
   bool arret_demande() override;
   void presse_papier_texte(const std::string& texte) override { presse_papier.push_back(texte); }
   void blocnote(const std::string& chemin, bool) override { ouverts.push_back(chemin); }

@@ -203,8 +203,10 @@ void CalculAnalyses::lignes_une_a_une(bool& arrete) {
   Interaction& ui = p_.contexte.ui;
   const int n = p_.table.nb_analyses;
   CalculLignes calcul(p_, sp_, *indices_, ui, hasard_ ? &*hasard_ : nullptr);
+  const int col_nom = std::max(p_.table.indice_colonne_silencieux("Nom"), 0);
   for (int r = 1; r <= n; ++r) {
     if (r == 1 || r == n || r % 20 == 0) ui.progression(r, n, texte_progression(r));
+    if (r == 1 || r == n || r % 10 == 0) ui.echantillon_en_cours(r, p_.table.cellule(col_nom, r));
     const BilanLigne& bilan = bilans_[static_cast<size_t>(r)] = calcul.ligne(r);
     resultat_.lignes_traitees = r;
     if (bilan.force_ionique_negative) {
@@ -246,6 +248,8 @@ void CalculAnalyses::lignes_en_parallele(int fils, bool& arrete) {
       [&] {
         const int f = std::min(n, faites.load(std::memory_order_relaxed));
         ui.progression(f, n, texte_progression(f));
+        // Several rows are in hand at once: the count only, no name.
+        ui.echantillon_en_cours(f, {});
         return true;
       });
   resultat_.lignes_traitees = fin - 1;

@@ -137,6 +137,30 @@ TEST(CalculEnFils, StopIsSeenAfterTheRowsAndSkipsTheClosingSteps) {
   EXPECT_FALSE(b.ui.remarques_progression.empty());
 }
 
+TEST(CalculEnFils, TheSampleInHandIsShownByRowAndNameOnOneThread) {
+  using Vu = std::vector<std::pair<int, std::string>>;
+  BancCalcul b(25);
+  for (int r = 1; r <= 25; ++r) {
+    eau_ordinaire(b, r);
+    b.mettre(r, "Nom", "S" + std::to_string(r));
+  }
+  b.calculer();
+  EXPECT_EQ(b.ui.echantillons, (Vu{{1, "S1"}, {10, "S10"}, {20, "S20"}, {25, "S25"}}));
+
+  // Threads hold several rows at once: the count is shown, with no name.
+  BancCalcul f(2000);
+  for (int r = 1; r <= 2000; ++r) eau_ordinaire(f, r);
+  ReglagesCalcul reglages;
+  reglages.fils = 4;
+  f.calculer(reglages);
+  ASSERT_FALSE(f.ui.echantillons.empty());
+  for (const auto& [ligne, nom] : f.ui.echantillons) {
+    EXPECT_GE(ligne, 0);
+    EXPECT_LE(ligne, 2000);
+    EXPECT_TRUE(nom.empty());
+  }
+}
+
 TEST(CalculEnFils, NegativeIonicStrengthStillEndsTheRunOnItsRow) {
   BancCalcul b(600);
   for (int r = 1; r <= 600; ++r) eau_ordinaire(b, r);

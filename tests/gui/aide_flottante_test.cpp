@@ -1,0 +1,124 @@
+// The floating help of the main window: the lines of a control, of a table
+// column and of the group table, in the fixed labels and in the box.
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include "core/base/MessageCatalogue.h"
+#include "gui/ModeleTable.h"
+#include "gui/VueTable.h"
+#include "gui/aide_flottante.h"
+#include "gui/edition_table.h"
+#include "lancement.h"
+
+namespace ionaris {
+namespace {
+
+using test::Lancement;
+
+struct Fenetre : Lancement {
+  Fenetre() {
+    test::ecrire_dia(home / "essai.dia", 4, home.chemin());
+    demarrer({"ionaris", (home / "essai.dia").string()});
+    w().resize(1400, 850);
+  }
+  AideFlottante& aide() { return w().aide_flottante(); }
+  std::string m(int n) { return prg->catalogue.message(n); }
+  std::vector<std::string> etiquettes() {
+    std::vector<std::string> v;
+    for (QLabel* l : aide().etiquettes()) v.push_back(l->text().toStdString());
+    return v;
+  }
+  void entrer(QWidget* w) {
+    QEnterEvent e(QPointF(3, 3), QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(w, &e);
+  }
+  void bouger(QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  void aide_active(bool oui) { w().session().options.aide_flottante = oui; }
+};
+
+TEST(AideFlottante, LesControlesDonnentLeursLignes) {
+  Fenetre f;
+  const std::pair<const char*, std::vector<int>> cas[] = {
+      {"Button_piper", {264, 265}},
+      {"Button_lire_donnees", {254, 255, 894}},
+      {"Button_tri_nb_decroissant", {281, 282}},
+      {"Radio_global", {246, 247}},
+      {"Edit_coef_085_TDS_EC", {964, 965}},
+      {"Label_groupe_courant", {830, 831}},
+  };
+  for (const auto& [nom, messages] : cas) {
+    QWidget* w = f.w().findChild<QWidget*>(nom);
+    ASSERT_NE(w, nullptr) << nom;
+    f.entrer(w);
+    std::vector<std::string> attendu;
+    for (size_t i = 0; i < 3; ++i) attendu.push_back(i < messages.size() ? f.m(messages[i]) : "");
+    EXPECT_EQ(f.etiquettes(), attendu) << nom;
+  }
+}
+
+TEST(AideFlottante, LaBulleSuitLaCaseEtDisparaitSurLaFenetreNue) {
+  Fenetre f;
+  QWidget* piper = f.w().findChild<QWidget*>("Button_piper");
+  f.aide_active(false);
+  f.entrer(piper);
+  EXPECT_FALSE(f.aide().bulle()->isVisible());
+  EXPECT_EQ(f.etiquettes()[0], f.m(264)) << "the fixed labels follow the mouse with the box off";
+  f.aide_active(true);
+  f.entrer(piper);
+  ASSERT_TRUE(f.aide().bulle()->isVisible());
+  const QRect r = f.aide().bulle()->geometry();
+  const QPoint pointeur = piper->mapToGlobal(QPoint(3, 3));
+  EXPECT_EQ(r.bottom() + 1, pointeur.y() - 20) << "20 pixels above the pointer";
+  EXPECT_LE(r.left(), pointeur.x());
+  EXPECT_GE(r.width(), QFontMetrics(f.aide().bulle()->font()).horizontalAdvance(QString::fromStdString(f.m(265))));
+  f.entrer(f.w().centralWidget());
+  EXPECT_FALSE(f.aide().bulle()->isVisible());
+  EXPECT_EQ(f.etiquettes()[0], f.m(264));
+}
+
+TEST(AideFlottante, LesColonnesDuTableauEtLeTableauDesGroupes) {
+  Fenetre f;
+  f.prg->doc.groupes.ecrire(1, 1, "Karst");
+  VueTable& v = f.w().vue_table();
+  auto point_de = [&](const char* nom) {
+    const int c = f.prg->doc.table.indice_colonne_silencieux(nom);
+    v.scrollTo(f.w().modele().index(0, c));
+    return QPoint(v.columnViewportPosition(c) + 3, 5);
+  };
+  const std::pair<const char*, std::vector<std::string>> cas[] = {
+      {"Ca", {f.m(187), f.m(188), f.m(740)}},
+      {"Piper", {f.m(193), f.m(194), f.m(195)}},
+      {"Stat", {f.m(201), f.m(200), f.m(184)}},
+      {"Groupe", {f.m(189) + " = 1 (Karst)", f.m(190), f.m(184)}},
+      {"H4SiO4", {f.m(808), f.m(188), f.m(740)}},
+  };
+  for (const auto& [nom, attendu] : cas) {
+    f.bouger(v.viewport(), point_de(nom));
+    EXPECT_EQ(f.etiquettes(), attendu) << nom;
+  }
+  // Over the frozen columns, their own help.
+  f.bouger(v.colonnes_figees()->viewport(), QPoint(v.colonnes_figees()->columnViewportPosition(1) + 3, 5));
+  EXPECT_EQ(f.etiquettes(), (std::vector<std::string>{f.m(185), f.m(186), f.m(184)}));
+
+  QTableView* g = f.w().edition().vue_groupes();
+  f.bouger(g->viewport(), QPoint(g->columnViewportPosition(1) + 3, 5));
+  EXPECT_EQ(f.etiquettes()[0], f.m(240));
+  EXPECT_NE(f.etiquettes()[1].find("1     (Karst)"), std::string::npos) << f.etiquettes()[1];
+}
+
+TEST(AideFlottante, AideDesColonnesSansTableau) {
+  AnalysisTable t;
+  MessageCatalogue c;
+  EXPECT_TRUE(aide_colonne({t, c, 1, "", 8.1}, 3).empty());
+  EXPECT_TRUE(messages_controle("Button_inconnu").empty());
+}
+
+}  // namespace
+}  // namespace ionaris
