@@ -35,6 +35,7 @@ const Verbe verbes[] = {
     {"stats", verbe_stats, "stats IN.dia --columns A,B,... [--per-group] [--minmax|--meansd] [-o OUT.txt]"},
     {"export", verbe_export,
      "export IN.dia [--columns LIST.dls|A,B,...] [--for r|spreadsheet] [--layout a|b|c] [--na TEXT] -o OUT.txt"},
+    {"zones", verbe_zones, "zones IN.dia --def FILE.ternaire.txt -o OUT.dia"},
     {"phreeqc", verbe_phreeqc, "phreeqc IN.dia -o DIR [--program PATH] [--database FILE] [--rows FIRST-LAST]"},
 };
 

@@ -56,5 +56,6 @@ int verbe_stats(Contexte& c);
 int verbe_export(Contexte& c);
 int verbe_regress(Contexte& c);
 int verbe_phreeqc(Contexte& c);
+int verbe_zones(Contexte& c);
 
 }  // namespace ionaris::cli
