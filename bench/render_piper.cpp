@@ -10,6 +10,7 @@
 #include "analyses_generees.h"
 #include "application_bench.h"
 #include "diagrams/Diag_piper.h"
+#include "diagrams/Diag_ternaire.h"
 #include "render/QtCanvas.h"
 #include "render/exporter_image.h"
 
@@ -40,12 +41,10 @@ struct Donnees {
 
 using bench::Application;
 
-void BM_piper_image(benchmark::State& state) {
-  Application a;
-  Donnees d;
+// The screen image of 1,500 × 1,500 drawn with these settings.
+void image_ecran(benchmark::State& state, const Donnees& d, const ReglagesPiper& reglages) {
   DiagramPage page;
   const ContexteDessin ctx{&d.doc, &d.ions, &d.palette, nullptr, '.'};
-  const ReglagesPiper reglages;
   QImage image(1500, 1500, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter p(&image);
@@ -55,6 +54,12 @@ void BM_piper_image(benchmark::State& state) {
     benchmark::DoNotOptimize(r.points_dessines);
     benchmark::DoNotOptimize(image.constBits());
   }
+}
+
+void BM_piper_image(benchmark::State& state) {
+  Application a;
+  Donnees d;
+  image_ecran(state, d, ReglagesPiper{});
 }
 BENCHMARK(BM_piper_image)->Unit(benchmark::kMillisecond);
 
@@ -73,6 +78,17 @@ void BM_piper_emf(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_piper_emf)->Unit(benchmark::kMillisecond);
+
+// The ternary mode of 10,500 analyses with the shipped cation facies zones.
+void BM_ternaire_image(benchmark::State& state) {
+  Application a;
+  Donnees d;
+  DescriptionTernaire desc;
+  lire_ternaire(std::string(IONARIS_SOURCE_DATA_DIR) + "/ternaires/facies_cations.ternaire.txt", desc,
+                [](const std::string&) { return true; });
+  image_ecran(state, d, reglages_ternaire(desc));
+}
+BENCHMARK(BM_ternaire_image)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ionaris

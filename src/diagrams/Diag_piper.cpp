@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagrams/Diag_piper_points.h"
+#include "diagrams/Diag_ternaire.h"
 #include "diagrams/dessin_commun.h"
 
 namespace ionaris {
@@ -78,8 +79,13 @@ ResultatDessin dessiner_piper(const ContexteDessin& ctx, const ReglagesPiper& r,
   const IonTable& ions = ctx.ions ? *ctx.ions : ions_defaut;
   const ColonnesPiper col_ions = colonnes_piper(doc.table, ions);
   const ColonnesDessinPiper col = colonnes_dessin(doc.table, r.sigle);
-  const std::vector<PourcentagesPiper> pct = pourcentages_table(e, col_ions);
-  if (r.mode != ModePiper::anions) {
+  const std::vector<PourcentagesPiper> pct =
+      r.mode == ModePiper::ternaire ? std::vector<PourcentagesPiper>{} : pourcentages_table(e, col_ions);
+  if (r.mode == ModePiper::ternaire) {
+    const Figure f = figure_cations(page_, r.mode, e.d);
+    dessiner_grille_triangle(e, f, true);
+    dessiner_ternaire(e, f, col, mode, res);
+  } else if (r.mode != ModePiper::anions) {
     const Figure f = figure_cations(page_, r.mode, e.d);
     dessiner_grille_triangle(e, f, true);
     points_figure(e, pct, col, 'C', f, res.points_dessines);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/chimie/IonTable.h"
+#include "core/fichiers/fichier_ternaire.h"
 #include "core/table/Document.h"
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
@@ -79,11 +80,16 @@ struct ReglagesPiper {
   std::string texte_cations = "Cations";  // Edit6
   std::string texte_anions = "Anions";    // Edit7
 
-  // Room for the ternary panel.
-  bool sans_echelle = false;       // tiret_CheckBox6
-  bool direction_lecture = false;  // CheckBox10
-  bool symetrie = false;           // the ternary symmetry
-  std::string titre_ternaire;
+  // The ternary panel: the description its file holds ("sans échelle", the
+  // symmetry and the title among it), and what the panel shows besides.
+  DescriptionTernaire ternaire;
+  bool direction_lecture = false;        // CheckBox10
+  bool panneau_zones = false;            // the zone editor is shown: current rows in red
+  int ligne_courante = 1;                // current row of the line table
+  int zone_courante = 1;                 // current row of the zone table
+  Couleur couleur_zones{128, 128, 128};  // zone lines, grey
+  bool encadrer = false;                 // "encadrer le n°"
+  bool entourer = false;                 // "entourer le n°"
 
   bool operator==(const ReglagesPiper&) const = default;
 };

@@ -41,7 +41,7 @@ void polyligne_logique(EtatDessinPiper& e, std::initializer_list<Point> pts) {
 void limites(EtatDessinPiper& e) {
   e.canvas.plume() =
       Plume{couleur_texte(Couleur(255, 0, 0), e.r.couleur), 2, StylePlume::plein, ModePlume::copie};
-  const bool symetrie = e.r.mode == ModePiper::ternaire && e.r.symetrie;
+  const bool symetrie = e.r.mode == ModePiper::ternaire && e.r.ternaire.inverse;
   if (e.r.mode == ModePiper::global) {
     polyligne_logique(e, {{79, 845}, {302, 845}, {371, 726}});
     polyligne_logique(e, {{334, 897}, {302, 845}});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diagrams/Diag_piper.h"
+#include "diagrams/Diag_ternaire.h"
 #include "diagrams/dessin_commun.h"
 
 namespace ionaris {
@@ -55,7 +56,7 @@ void dessiner_grille_triangle(EtatDessinPiper& e, const Figure& f, bool cations)
         trait(c, a, b);
       } else if (i == 5 && coupe) {
         trait_coupe(c, a, b, pleine[famille]);
-      } else if (!e.r.sans_echelle) {
+      } else if (!(ternaire && e.r.ternaire.sans_echelle)) {
         plume_grille(c, 1, StylePlume::points);
         trait(c, a, b);
       }
@@ -146,6 +147,19 @@ void noms_global(EtatDessinPiper& e) {
   for (int i = 0; i < 16; ++i) texte_echelle(e, pos[i].x, pos[i].y, angles[i], valeurs[i]);
 }
 
+void nombres_triangle_seul(EtatDessinPiper& e, bool cations) {
+  struct Nombre {
+    int x, y, angle;
+  };
+  static const Nombre pos[6] = {{26, 850, 600},   {430, 160, 600}, {548, 121, -600},
+                                {950, 820, -600}, {898, 905, 1},   {70, 905, 1}};
+  e.canvas.fonte().hauteur = e.page.dim(38);
+  for (int i = 0; i < 6; ++i) {
+    const bool zero = (i % 2 == 0) == cations;
+    texte_echelle(e, pos[i].x, pos[i].y, pos[i].angle, zero ? "0" : "100");
+  }
+}
+
 void noms_triangle_seul(EtatDessinPiper& e, bool cations) {
   e.canvas.fonte().hauteur = e.page.dim(45);
   if (cations) {
@@ -159,19 +173,20 @@ void noms_triangle_seul(EtatDessinPiper& e, bool cations) {
     texte_echelle(e, 418, 910, 0, nom_ion_global(5, ch, e.r.sans_no3).texte);
     texte_echelle(e, 761, 453, -600, nom_ion_global(6, ch, e.r.sans_no3).texte);
   }
-  struct Nombre {
-    int x, y, angle;
-  };
-  static const Nombre pos[6] = {{26, 850, 600},   {430, 160, 600}, {548, 121, -600},
-                                {950, 820, -600}, {898, 905, 1},   {70, 905, 1}};
-  e.canvas.fonte().hauteur = e.page.dim(38);
-  for (int i = 0; i < 6; ++i) {
-    const bool zero = (i % 2 == 0) == cations;
-    texte_echelle(e, pos[i].x, pos[i].y, pos[i].angle, zero ? "0" : "100");
-  }
+  nombres_triangle_seul(e, cations);
 }
 
 }  // namespace
+
+void dessiner_noms_ternaire(EtatDessinPiper& e) {
+  const auto& noms = e.r.ternaire.noms;
+  const bool miroir = e.r.ternaire.inverse;
+  e.canvas.fonte().hauteur = e.page.dim(45);
+  texte_echelle(e, 187, 541, 600, miroir ? noms[1] : noms[2]);
+  texte_echelle(e, 393, 910, 0, noms[0]);
+  texte_echelle(e, 753, 426, -600, miroir ? noms[2] : noms[1]);
+  nombres_triangle_seul(e, !miroir);
+}
 
 void dessiner_noms_ions(EtatDessinPiper& e) {
   if (e.r.masquer_noms) return;
@@ -187,7 +202,8 @@ void dessiner_noms_ions(EtatDessinPiper& e) {
       noms_triangle_seul(e, false);
       break;
     case ModePiper::ternaire:
-      break;  // the ternary panel writes its own names
+      dessiner_noms_ternaire(e);
+      break;
   }
 }
 
@@ -197,7 +213,7 @@ void dessiner_titres(EtatDessinPiper& e) {
     const std::string* t = &e.r.texte_titre;
     if (e.r.mode == ModePiper::cations) t = &e.r.texte_cations;
     if (e.r.mode == ModePiper::anions) t = &e.r.texte_anions;
-    if (e.r.mode == ModePiper::ternaire) t = &e.r.titre_ternaire;
+    if (e.r.mode == ModePiper::ternaire) t = &e.r.ternaire.titre;
     dessiner_titre(e.canvas, e.page, *t, 40 + e.d, e.r.taille_titre, e.r.gras);
   }
   if (e.r.titre2)

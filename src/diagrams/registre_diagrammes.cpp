@@ -25,6 +25,8 @@ const std::vector<EntreeDiagramme>& registre_diagrammes() {
                        piper_en(ModePiper::cations), diagramme_piper),
       entree_diagramme("anions", "Piper", "TForm3", FormatExport::fixe, piper_en(ModePiper::anions),
                        diagramme_piper),
+      entree_diagramme("ternary", "Piper", "TForm3", FormatExport::fixe,
+                       piper_en(ModePiper::ternaire), diagramme_piper),
       entree_diagramme("schoeller", "Schoeller", "TForm4", FormatExport::fixe, ReglagesSchoeller{},
                        diagramme_schoeller),
       entree_diagramme("stiff", "Stiff", "TForm5", FormatExport::derniere_page, ReglagesStiff{},

@@ -403,7 +403,7 @@ void TForm3::choix_sommets_change() {
 void TForm3::mode_change() {
   // "sans échelle" belongs to the ternary panel: cleared by any other mode.
   if (Choix->currentIndex() != static_cast<int>(ModePiper::ternaire))
-    reglages().sans_echelle = false;
+    reglages().ternaire.sans_echelle = false;
   redessiner_si_valide();
 }
 

@@ -25,6 +25,7 @@ const Verbe verbes[] = {
      "  draw xy IN.dia --x COL --y COL -o OUT [--units meq|mg|fc] [--logx] [--logy] [--zoom-all] "
      "[--regression] [--meteoric]\n"
      "  draw durov|chadha IN.dia -o OUT\n"
+     "  draw ternary IN.dia --def FILE.ternaire.txt -o OUT\n"
      "  draw titration -o OUT [--c0 C --cr C --vs ML --ph0 PH|off --pka A,B,C --reagent acid|base]\n"
      "  draw schoeller|stiff|stabler IN.dia -o OUT [--size PCT] [--colour MODE] [--rows 3,7,12]"},
     {"regress", verbe_regress, "regress IN.dia --x COL --y COL [--units meq|mg|fc] [--group N]"},

@@ -9,6 +9,7 @@
 #include "app/cli/dessin_cli.h"
 #include "app/cli/lecture_entree.h"
 #include "app/cli/session_cli.h"
+#include "app/cli/ternaire_cli.h"
 #include "diagrams/registre_diagrammes.h"
 #include "render/exporter_image.h"
 
@@ -17,8 +18,8 @@ namespace ionaris::cli {
 namespace {
 
 constexpr const char* usage_draw =
-    "usage: ionaris-cli draw piper|cations|anions|xy|durov|chadha|schoeller|stiff|stabler IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
-    "[--size PCT] [--colour couleur|nb|gris|transparent]\n";
+    "usage: ionaris-cli draw piper|cations|anions|ternary|xy|durov|chadha|schoeller|stiff|stabler IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
+    "[--size PCT] [--colour couleur|nb|gris|transparent] [--def FILE.ternaire.txt (ternary)]\n";
 
 }  // namespace
 
@@ -30,6 +31,7 @@ int verbe_draw(Contexte& c) {
   const auto sortie = opt.valeur("-o");
   const auto taille = opt.valeur("--size");
   const auto couleur = opt.valeur("--colour");
+  const auto def = opt.valeur("--def");  // draw ternary
   if (opt.erreur) {
     c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n';
     return usage_incorrect;
@@ -45,6 +47,11 @@ int verbe_draw(Contexte& c) {
   const EntreeDiagramme* diagramme = diagramme_cli(opt.restants()[0]);
   if (!diagramme) {
     c.erreurs << "ionaris-cli draw: unknown diagram " << opt.restants()[0] << '\n' << usage_draw;
+    return usage_incorrect;
+  }
+  if ((diagramme->nom_cli == "ternary") != def.has_value()) {
+    c.erreurs << "ionaris-cli draw: --def FILE.ternaire.txt goes with draw ternary, and only with it\n"
+              << usage_draw;
     return usage_incorrect;
   }
   const auto type = type_depuis_nom(*sortie);
@@ -72,6 +79,7 @@ int verbe_draw(Contexte& c) {
   const IonTable ions(c.env.sep);
   Reglages reglages = diagramme->defauts();
   diagramme->lire(s.doc, reglages);
+  if (def && !appliquer_description(c, s, *def, reglages)) return entree_inutilisable;
   diagramme->couleur(reglages, *mc);
   const Dessinateur dessinateur{&s.doc, &ions, &s.messages, c.env.sep, &page, nullptr};
   std::vector<std::string> messages;

@@ -7,6 +7,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/lecture_entree.h"
 #include "app/cli/session_cli.h"
+#include "app/cli/ternaire_cli.h"
 #include "diagrams/ternaire_valeurs.h"
 #include "diagrams/zones_commandes.h"
 
@@ -16,20 +17,6 @@ namespace {
 
 constexpr const char* usage_zones =
     "usage: ionaris-cli zones IN.dia --def FILE.ternaire.txt -o OUT.dia\n";
-
-// The description, with a message for each quantity the table lacks.
-bool lire_description(Contexte& c, const SessionCli& s, const std::string& chemin,
-                      DescriptionTernaire& d) {
-  const auto lu = lire_ternaire(chemin, d, [&](const std::string& nom) {
-    return s.doc.table.colonne_existe(nom);
-  });
-  if (!lu) {
-    c.erreurs << "ionaris-cli: cannot read the ternary description " << chemin << '\n';
-    return false;
-  }
-  for (const std::string& m : lu->messages) c.erreurs << m << '\n';
-  return true;
-}
 
 void ecrire_decompte(Contexte& c, const DescriptionTernaire& d, const ResultatAffectation& r) {
   const GrilleTexte& z = d.zones;
