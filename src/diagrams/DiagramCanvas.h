@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ionaris {
 
@@ -43,6 +44,17 @@ struct Rect {
   constexpr int largeur() const { return droite - gauche; }
   constexpr int hauteur() const { return bas - haut; }
   constexpr bool operator==(const Rect&) const = default;
+};
+
+// A picture of largeur × hauteur pixels, row by row from the top.
+struct ImageRGB {
+  int largeur = 0, hauteur = 0;
+  std::vector<Couleur> pixels;
+  ImageRGB() = default;
+  ImageRGB(int l, int h, Couleur fond = blanc)
+      : largeur(l), hauteur(h), pixels(static_cast<size_t>(l) * static_cast<size_t>(h), fond) {}
+  Couleur& at(int x, int y) { return pixels[static_cast<size_t>(y) * largeur + x]; }
+  const Couleur& at(int x, int y) const { return pixels[static_cast<size_t>(y) * largeur + x]; }
 };
 
 enum class StylePlume { plein, tirets, points, tiret_point, tiret_point_point };
@@ -125,6 +137,10 @@ class DiagramCanvas {
   virtual void texte_rect(const Rect& r, std::string_view texte, AlignH h) = 0;
   virtual int largeur_texte(std::string_view texte) = 0;
   virtual int hauteur_texte(std::string_view texte) = 0;
+  // A picture stretched over `cible` pixel for pixel, without smoothing, in copy
+  // mode: a field of many small cells painted in one go. Vector outputs keep it as
+  // one embedded picture among their shapes.
+  virtual void image(const Rect& cible, const ImageRGB& image) = 0;
 
  protected:
   Plume plume_;

@@ -13,7 +13,7 @@ enum : std::uint32_t {
   emr_setrop2 = 20, emr_settextalign = 22, emr_settextcolor = 24, emr_setbkcolor = 25,
   emr_movetoex = 27, emr_selectobject = 37, emr_createpen = 38, emr_createbrushindirect = 39,
   emr_deleteobject = 40, emr_ellipse = 42, emr_rectangle = 43, emr_lineto = 54,
-  emr_extcreatefontindirectw = 82, emr_exttextoutw = 84
+  emr_stretchdibits = 81, emr_extcreatefontindirectw = 82, emr_exttextoutw = 84
 };
 constexpr std::uint32_t stock_null_brush = 0x80000005;
 constexpr std::uint32_t stock_null_pen = 0x80000008;
@@ -160,6 +160,22 @@ void EmfCanvas::r_rectangle(const Rect& r) {
 void EmfCanvas::r_ellipse(const Rect& r) {
   debut(emr_ellipse, 24);
   corps_.i32(r.gauche), corps_.i32(r.haut), corps_.i32(r.droite), corps_.i32(r.bas);
+}
+
+// EMR_STRETCHDIBITS: the bitmap info right after the 80 bytes of the record's fields.
+void EmfCanvas::r_image(const Rect& c, const ImageRGB& image) {
+  const std::string dib = dib_24_bits(image);
+  constexpr std::uint32_t off_bmi = 80, taille_bmi = 40;
+  const std::uint32_t taille_bits = static_cast<std::uint32_t>(dib.size()) - taille_bmi;
+  debut(emr_stretchdibits, off_bmi + static_cast<std::uint32_t>(dib.size()));
+  corps_.i32(c.gauche), corps_.i32(c.haut), corps_.i32(c.droite - 1), corps_.i32(c.bas - 1);
+  corps_.i32(c.gauche), corps_.i32(c.haut), corps_.i32(0), corps_.i32(0);
+  corps_.i32(image.largeur), corps_.i32(image.hauteur);
+  corps_.u32(off_bmi), corps_.u32(taille_bmi), corps_.u32(off_bmi + taille_bmi), corps_.u32(taille_bits);
+  corps_.u32(0);  // DIB_RGB_COLORS
+  corps_.u32(rop_srccopy);
+  corps_.i32(c.largeur()), corps_.i32(c.hauteur());
+  corps_.octets(dib);
 }
 
 void EmfCanvas::r_texte(Point p, std::string_view texte, const std::vector<int>& avances) {

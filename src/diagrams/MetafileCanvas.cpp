@@ -231,6 +231,14 @@ void MetafileCanvas::remplir_rectangle(const Rect& r) {
   etendre(r.droite - 1, r.bas - 1, 0);
 }
 
+void MetafileCanvas::image(const Rect& cible, const ImageRGB& image) {
+  if (image.largeur <= 0 || image.hauteur <= 0 || cible.largeur() <= 0 || cible.hauteur() <= 0) return;
+  preparer_rop2(ModePlume::copie);
+  r_image(cible, image);
+  etendre(cible.gauche, cible.haut, 0);
+  etendre(cible.droite - 1, cible.bas - 1, 0);
+}
+
 void MetafileCanvas::ellipse(const Rect& b) {
   preparer_plume(false);
   preparer_brosse();
@@ -272,5 +280,24 @@ void MetafileCanvas::texte_rect(const Rect& r, std::string_view t, AlignH h) {
 
 int MetafileCanvas::largeur_texte(std::string_view t) { return metrique_.largeur(fonte_, t); }
 int MetafileCanvas::hauteur_texte(std::string_view t) { return metrique_.hauteur(fonte_, t); }
+
+std::string dib_24_bits(const ImageRGB& image) {
+  const int w = image.largeur, h = image.hauteur;
+  const std::uint32_t ligne = (static_cast<std::uint32_t>(w) * 3 + 3) / 4 * 4;
+  Octets o;
+  o.u32(40), o.i32(w), o.i32(h), o.u16(1), o.u16(24), o.u32(0), o.u32(ligne * h);
+  o.i32(0), o.i32(0), o.u32(0), o.u32(0);
+  std::string& b = o.texte();
+  b.reserve(40 + static_cast<size_t>(ligne) * h);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
+      const Couleur c = image.at(x, y);
+      b.push_back(static_cast<char>(c.b)), b.push_back(static_cast<char>(c.g));
+      b.push_back(static_cast<char>(c.r));
+    }
+    b.append(ligne - static_cast<std::uint32_t>(w) * 3, '\0');
+  }
+  return b;
+}
 
 }  // namespace ionaris

@@ -39,6 +39,11 @@ std::string vers_cp1252(std::string_view utf8);
 // The characters of a UTF-8 text, one string each.
 std::vector<std::string> caracteres_utf8(std::string_view utf8);
 
+// A device-independent bitmap of 24 bits, bottom row first, rows padded to four
+// bytes: the header (40 bytes) then the pixels, as both formats embed it.
+std::string dib_24_bits(const ImageRGB& image);
+inline constexpr std::uint32_t rop_srccopy = 0x00CC0020;
+
 // Raster operations and text alignment flags of the metafile formats.
 inline constexpr int r2_copypen = 13;
 inline constexpr int r2_maskpen = 9;
@@ -69,6 +74,7 @@ class MetafileCanvas : public DiagramCanvas {
   void texte_rect(const Rect& r, std::string_view texte, AlignH h) override;
   int largeur_texte(std::string_view texte) override;
   int hauteur_texte(std::string_view texte) override;
+  void image(const Rect& cible, const ImageRGB& image) override;
 
   // The smallest box holding everything drawn, inclusive; empty optional when nothing.
   std::optional<Rect> bornes() const { return bornes_; }
@@ -92,6 +98,7 @@ class MetafileCanvas : public DiagramCanvas {
   virtual void r_rectangle(const Rect& r) = 0;
   virtual void r_ellipse(const Rect& r) = 0;
   virtual void r_texte(Point p, std::string_view texte, const std::vector<int>& avances) = 0;
+  virtual void r_image(const Rect& cible, const ImageRGB& image) = 0;
 
   const MetriqueTexte& metrique_;
 

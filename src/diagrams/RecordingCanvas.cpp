@@ -15,6 +15,7 @@ const char* nom_genre(GenreTrace g) {
     case GenreTrace::ellipse: return "ellipse";
     case GenreTrace::texte: return "texte";
     case GenreTrace::texte_rect: return "texte_rect";
+    case GenreTrace::image: return "image";
   }
   return "?";
 }
@@ -72,6 +73,13 @@ void RecordingCanvas::texte(int x, int y, std::string_view texte) {
   traces.push_back(std::move(t));
 }
 
+void RecordingCanvas::image(const Rect& cible, const ImageRGB& image) {
+  Trace t = nouvelle(GenreTrace::image);
+  t.rect = cible;
+  t.image = image;
+  traces.push_back(std::move(t));
+}
+
 void RecordingCanvas::texte_rect(const Rect& r, std::string_view texte, AlignH h) {
   Trace t = nouvelle(GenreTrace::texte_rect);
   t.rect = r;
@@ -110,8 +118,10 @@ std::string RecordingCanvas::listing() const {
     o << nom_genre(t.genre);
     for (const auto& p : t.points) o << ' ' << p.x << ',' << p.y;
     if (t.genre == GenreTrace::rectangle || t.genre == GenreTrace::remplissage ||
-        t.genre == GenreTrace::ellipse || t.genre == GenreTrace::texte_rect)
+        t.genre == GenreTrace::ellipse || t.genre == GenreTrace::texte_rect ||
+        t.genre == GenreTrace::image)
       o << ' ' << t.rect.gauche << ',' << t.rect.haut << ',' << t.rect.droite << ',' << t.rect.bas;
+    if (t.genre == GenreTrace::image) o << ' ' << t.image.largeur << 'x' << t.image.hauteur;
     if (!t.texte.empty()) o << " \"" << t.texte << '"';
     o << " plume " << hex(t.plume.couleur) << '/' << t.plume.epaisseur
       << (t.plume.mode == ModePlume::masque ? "/m" : "/c");

@@ -10,7 +10,9 @@
 
 namespace ionaris {
 
-enum class GenreTrace { ligne, polyligne, polygone, rectangle, remplissage, ellipse, texte, texte_rect };
+enum class GenreTrace {
+  ligne, polyligne, polygone, rectangle, remplissage, ellipse, texte, texte_rect, image
+};
 
 struct Trace {
   GenreTrace genre = GenreTrace::ligne;
@@ -22,6 +24,7 @@ struct Trace {
   Fonte fonte;
   Alignement alignement;
   AlignH alignement_rect = AlignH::gauche;
+  ImageRGB image;  // image: the picture, `rect` where it lands
 };
 
 class RecordingCanvas : public DiagramCanvas {
@@ -42,6 +45,7 @@ class RecordingCanvas : public DiagramCanvas {
   void texte_rect(const Rect& r, std::string_view texte, AlignH h) override;
   int largeur_texte(std::string_view texte) override;
   int hauteur_texte(std::string_view texte) override;
+  void image(const Rect& cible, const ImageRGB& image) override;
 
   // The traces of one kind, in drawing order.
   std::vector<const Trace*> de_genre(GenreTrace g) const;

@@ -14,7 +14,7 @@ enum : std::uint16_t {
   meta_createpenindirect = 0x02FA, meta_createfontindirect = 0x02FB,
   meta_createbrushindirect = 0x02FC, meta_lineto = 0x0213, meta_moveto = 0x0214,
   meta_polygon = 0x0324, meta_polyline = 0x0325, meta_ellipse = 0x0418, meta_rectangle = 0x041B,
-  meta_exttextout = 0x0A32
+  meta_exttextout = 0x0A32, meta_stretchdib = 0x0F43
 };
 
 std::uint16_t style_plume(StylePlume s) {
@@ -141,6 +141,19 @@ void WmfCanvas::r_rectangle(const Rect& r) {
   debut(meta_rectangle, 7);
   corps_.i16(borne16(r.bas)), corps_.i16(borne16(r.droite));
   corps_.i16(borne16(r.haut)), corps_.i16(borne16(r.gauche));
+}
+
+// META_STRETCHDIB: parameters last to first, then the bitmap.
+void WmfCanvas::r_image(const Rect& c, const ImageRGB& image) {
+  const std::string dib = dib_24_bits(image);
+  debut(meta_stretchdib, 14 + static_cast<std::uint32_t>(dib.size()) / 2);
+  corps_.u32(rop_srccopy);
+  corps_.u16(0);  // DIB_RGB_COLORS
+  corps_.i16(borne16(image.hauteur)), corps_.i16(borne16(image.largeur));
+  corps_.i16(0), corps_.i16(0);
+  corps_.i16(borne16(c.hauteur())), corps_.i16(borne16(c.largeur()));
+  corps_.i16(borne16(c.haut)), corps_.i16(borne16(c.gauche));
+  corps_.octets(dib);
 }
 
 void WmfCanvas::r_ellipse(const Rect& r) {

@@ -34,6 +34,7 @@ class WmfCanvas : public MetafileCanvas {
   void r_rectangle(const Rect& r) override;
   void r_ellipse(const Rect& r) override;
   void r_texte(Point p, std::string_view texte, const std::vector<int>& avances) override;
+  void r_image(const Rect& cible, const ImageRGB& image) override;
 
  private:
   void debut(std::uint16_t fonction, std::uint32_t mots);

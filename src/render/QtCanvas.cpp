@@ -229,6 +229,23 @@ void QtCanvas::remplir_rectangle(const Rect& r) {
   p_.fillRect(QRect(r.gauche, r.haut, r.largeur(), r.hauteur()), qcouleur(brosse_.couleur));
 }
 
+void QtCanvas::image(const Rect& cible, const ImageRGB& image) {
+  if (image.largeur <= 0 || image.hauteur <= 0 || cible.largeur() <= 0 || cible.hauteur() <= 0) return;
+  QImage q(image.largeur, image.hauteur, QImage::Format_RGB32);
+  for (int y = 0; y < image.hauteur; ++y) {
+    auto* ligne = reinterpret_cast<QRgb*>(q.scanLine(y));
+    for (int x = 0; x < image.largeur; ++x) {
+      const Couleur c = image.at(x, y);
+      ligne[x] = qRgb(c.r, c.g, c.b);
+    }
+  }
+  p_.save();
+  p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p_.drawImage(QRect(cible.gauche, cible.haut, cible.largeur(), cible.hauteur()), q);
+  p_.restore();
+}
+
 void QtCanvas::ellipse(const Rect& b) {
   const Point coins[2] = {{b.gauche, b.haut}, {b.droite, b.bas}};
   if (!tamponner(Forme::ellipse, coins)) tracer(p_, Forme::ellipse, coins);

@@ -43,6 +43,7 @@ class QtCanvas : public DiagramCanvas {
   void texte_rect(const Rect& r, std::string_view texte, AlignH h) override;
   int largeur_texte(std::string_view texte) override;
   int hauteur_texte(std::string_view texte) override;
+  void image(const Rect& cible, const ImageRGB& image) override;
 
  private:
   enum class Forme { polygone, rectangle, ellipse };

@@ -92,14 +92,6 @@ void verifier_sondes(const QImage& image, const char* quoi) {
         << quoi << " at " << s.x << "," << s.y << ": " << std::hex << image.pixel(s.x, s.y);
 }
 
-QImage rasteriser_svg(const std::string& svg, int w, int h) {
-  QSvgRenderer r(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter p(&image);
-  r.render(&p, QRectF(0, 0, w, h));
-  return image;
-}
 
 TEST(MemesMarques, ScreenPngAndEmfPutTheMarksInTheSamePlaces) {
   const TraiteCanvas scene = test::dessiner_scene;
@@ -112,7 +104,7 @@ TEST(MemesMarques, ScreenPngAndEmfPutTheMarksInTheSamePlaces) {
   test::DossierTemporaire d;
   ASSERT_TRUE(enregistrer_image(d / "scene.emf", TypeImage::emf, scene, 'F', 1000, 1000));
   ASSERT_EQ(test::executer({lecteur, "-i", (d / "scene.emf").string(), "-o", (d / "scene.svg").string()}), 0);
-  verifier_sondes(rasteriser_svg(test::contenu(d / "scene.svg"), 1000, 1000), "emf");
+  verifier_sondes(test::rasteriser_svg(test::contenu(d / "scene.svg"), 1000, 1000), "emf");
 }
 
 TEST(TypesFichier, EmfReadBackHasTheLegendTextsAndTheFills) {
@@ -174,7 +166,7 @@ TEST(TypesFichier, SvgIsVectorWithTheTextsAndRendersTheMarks) {
   const std::string svg = rendre(TypeImage::svg, test::dessiner_scene, 'F', 1000, 1000);
   EXPECT_NE(svg.find("Karst"), std::string::npos);
   EXPECT_EQ(svg.find("<image"), std::string::npos);  // no bitmap in disguise
-  verifier_sondes(rasteriser_svg(svg, 1000, 1000), "svg");
+  verifier_sondes(test::rasteriser_svg(svg, 1000, 1000), "svg");
 }
 
 TEST(TypesFichier, PdfHoldsTheTextsAndRendersTheMarks) {

@@ -1,6 +1,11 @@
 #pragma once
 // The drawing the render tests export: the common start, three group symbols, a
-// legend of two lines and a filled block, on a page of any size.
+// legend of two lines and a filled block, on a page of any size; and SVG painted back.
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <string>
 
 #include "core/table/GrilleTexte.h"
 #include "diagrams/DiagramCanvas.h"
@@ -38,6 +43,16 @@ inline void dessiner_scene(char mode, DiagramCanvas& c, int largeur, int hauteur
   p.y0 = 100;
   p.taille = 40;
   dessiner_legende(c, page, styles, contexte, p);
+}
+
+// An SVG file painted on a white image of w × h pixels, to probe its colours.
+inline QImage rasteriser_svg(const std::string& svg, int w, int h) {
+  QSvgRenderer r(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  r.render(&p, QRectF(0, 0, w, h));
+  return image;
 }
 
 }  // namespace ionaris::test

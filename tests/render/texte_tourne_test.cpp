@@ -19,6 +19,7 @@
 #include "render/application_test.h"
 #include "render/QtCanvas.h"
 #include "render/exporter_image.h"
+#include "render/scene_test.h"
 #include "support/dossiers.h"
 
 namespace ionaris {
@@ -68,14 +69,6 @@ Encre encre(const QImage& image) {
   return e;
 }
 
-QImage rasteriser_svg(const std::string& svg) {
-  QSvgRenderer r(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
-  QImage image(cote, cote, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter p(&image);
-  r.render(&p, QRectF(0, 0, cote, cote));
-  return image;
-}
 
 std::vector<Cas> tous_les_cas() {
   std::vector<Cas> cas;
@@ -99,7 +92,7 @@ TEST(TexteTourne, EmfReadBackByAnIndependentReaderMatchesTheScreen) {
     ASSERT_GT(ecran.masse, 0) << nom_cas(k);
     ASSERT_TRUE(enregistrer_image(d / "t.emf", TypeImage::emf, mot_tourne(k), 'F', cote, cote));
     ASSERT_EQ(test::executer({lecteur, "-i", (d / "t.emf").string(), "-o", (d / "t.svg").string()}), 0);
-    const Encre emf = encre(rasteriser_svg(test::contenu(d / "t.svg")));
+    const Encre emf = encre(test::rasteriser_svg(test::contenu(d / "t.svg"), cote, cote));
     EXPECT_NEAR(emf.x, ecran.x, 2.0) << nom_cas(k);
     if (k.angle == 0) {
       EXPECT_NEAR(emf.y, ecran.y, 2.0) << nom_cas(k);
