@@ -28,7 +28,7 @@ constexpr int graduations_max = 400;
 constexpr int cote_image_max = 4096;
 
 struct Dessin {
-  DiagKorjinski& d;
+  const ContexteDessin& ctx;
   DiagramCanvas& canvas;
   const DiagramPage& page;
   const ReglagesKorjinski& r;
@@ -68,7 +68,7 @@ void dessiner_champs(Dessin& e, const std::vector<Mineral>& m) {
                    e.page.dim(origine_x + longueur_axe), e.page.dim(origine_y)};
   e.res.cadre = cadre;
   if (cadre.largeur() <= 0 || cadre.hauteur() <= 0) return;
-  const ChampsStabilite c = champs_stabilite(m, e.r.axes, e.d.z(), Plage{e.ax.mini, e.ax.maxi},
+  const ChampsStabilite c = champs_stabilite(m, e.r.axes, valeur_z(e.r, e.ctx.sep), Plage{e.ax.mini, e.ax.maxi},
                                              Plage{e.ay.mini, e.ay.maxi}, e.r.resolution);
   const int w = std::min(cadre.largeur(), cote_image_max);
   const int h = std::min(cadre.hauteur(), cote_image_max);
@@ -97,7 +97,7 @@ void dessiner_axes(Dessin& e) {
     const int x = e.px(v);
     e.plume(rouge, ModePlume::copie);
     e.ligne(x, origine_y, x, origine_y + longueur_graduation);
-    ecrire_texte(e.canvas, e.page, x, origine_y + 10, texte_valeur(v, e.d.contexte().sep), 'c', 't');
+    ecrire_texte(e.canvas, e.page, x, origine_y + 10, texte_valeur(v, e.ctx.sep), 'c', 't');
     e.plume(argent, ModePlume::masque);
     e.ligne(x, origine_y, x, haut);
   }
@@ -107,7 +107,7 @@ void dessiner_axes(Dessin& e) {
     const int y = e.py(v);
     e.plume(rouge, ModePlume::copie);
     e.ligne(origine_x, y, origine_x - longueur_graduation, y);
-    ecrire_texte(e.canvas, e.page, origine_x - 15, y + 10, texte_valeur(v, e.d.contexte().sep), 'g', 'L');
+    ecrire_texte(e.canvas, e.page, origine_x - 15, y + 10, texte_valeur(v, e.ctx.sep), 'g', 'L');
     e.plume(argent, ModePlume::masque);
     e.ligne(origine_x, y, droite, y);
   }
@@ -126,7 +126,7 @@ void texte_sur_fond(Dessin& e, int x, int y, const std::string& t, Couleur fond)
 
 void dessiner_noms(Dessin& e, const std::vector<Mineral>& m) {
   const GrilleTexte& g = e.r.mineraux.grille;
-  const char sep = e.d.contexte().sep;
+  const char sep = e.ctx.sep;
   e.canvas.fonte().hauteur = e.page.dim(e.r.taille_noms);
   e.canvas.fonte().couleur = noir;
   e.plume(noir, ModePlume::copie);
@@ -134,7 +134,7 @@ void dessiner_noms(Dessin& e, const std::vector<Mineral>& m) {
     if (est_vide(g.cellule(km_x, l)) || est_vide(g.cellule(km_y, l))) continue;
     const double x = lire_nombre(g.cellule(km_x, l), sep), y = lire_nombre(g.cellule(km_y, l), sep);
     if (!dans_plage(e.ax, x) || !dans_plage(e.ay, y)) continue;
-    const int stable = mineral_stable(m, e.r.axes, e.d.z(), y, x);
+    const int stable = mineral_stable(m, e.r.axes, valeur_z(e.r, e.ctx.sep), y, x);
     const Couleur fond = Couleur::depuis_entier(couleur_mineral(e.r.mineraux, stable));
     texte_sur_fond(e, e.px(x), e.py(y), g.cellule(km_nom, l), fond);
   }
@@ -182,18 +182,18 @@ struct Extremes {
 };
 
 void dessiner_eaux(Dessin& e) {
-  const ContexteKorjinski& ctx = e.d.contexte();
+  const ContexteDessin& ctx = e.ctx;
   if (!ctx.doc) return;
-  Document& doc = *ctx.doc;
+  const Document& doc = *ctx.doc;
   const AnalysisTable& t = doc.table;
   const int col_k = t.indice_colonne_silencieux("Korjinski");
   const int col_g = t.indice_colonne_silencieux("Groupe");
   const IonTable ions_defaut;
   const ColonnesKorjinski c = ColonnesKorjinski::chercher(t, ctx.ions ? *ctx.ions : ions_defaut);
-  const Palette palette = palette_du_document(doc);
+  const Palette palette = ctx.palette ? *ctx.palette : palette_du_document(doc);
   const ContexteGroupes groupes = contexte_groupes(doc, palette, ModeCouleur::couleur);
   std::map<std::string, std::string> inconnus;  // group → its analyses
-  Extremes ex, ey, ez;
+  std::array<Extremes, 3> lus;
   e.canvas.fonte().hauteur = e.page.dim(e.r.taille_etiquettes);
   for (int l = 1; col_k >= 0 && l <= t.nb_analyses; ++l) {
     if (est_vide(t.cellule(col_k, l))) continue;
@@ -202,7 +202,7 @@ void dessiner_eaux(Dessin& e) {
     w.x = valeur_quantite(t, c, l, e.r.axes.x, ctx.sep);
     w.y = valeur_quantite(t, c, l, e.r.axes.y, ctx.sep);
     w.z = valeur_quantite(t, c, l, e.r.axes.z, ctx.sep);
-    ex.voir(w.x), ey.voir(w.y), ez.voir(w.z);
+    lus[0].voir(w.x), lus[1].voir(w.y), lus[2].voir(w.z);
     const Point logique{e.px(w.x), e.py(w.y)};
     w.p = e.ecran(logique.x, logique.y);
     const std::string g = col_g >= 0 ? rogner(t.cellule(col_g, l)) : std::string();
@@ -235,12 +235,7 @@ void dessiner_eaux(Dessin& e) {
   }
   for (const auto& [g, liste] : inconnus)
     e.res.messages.push_back("Groupe inconnu <" + g + "> : " + liste);
-  GrilleTexte& axes = e.d.reglages.grille_axes;
-  const Extremes* lus[3] = {&ex, &ey, &ez};
-  for (int i = 0; i < 3; ++i) {
-    axes.ecrire(ak_min_lu, ligne_axe_x + i, format_fixe(7, 3, lus[i]->mini, ctx.sep));
-    axes.ecrire(ak_max_lu, ligne_axe_x + i, format_fixe(7, 3, lus[i]->maxi, ctx.sep));
-  }
+  for (size_t i = 0; i < 3; ++i) e.res.min_lu[i] = lus[i].mini, e.res.max_lu[i] = lus[i].maxi;
 }
 
 }  // namespace
@@ -276,12 +271,13 @@ ImageRGB image_champs(const ChampsStabilite& champs, const TableMineraux& t, int
   return img;
 }
 
-ResultatKorjinski DiagKorjinski::traite_canvas(char mode, DiagramCanvas& canvas, int largeur,
-                                               int hauteur) {
-  debut_traite_canvas(canvas, page_, mode, largeur, hauteur, true, reglages.fonte);
+ResultatKorjinski traite_canvas_korjinski(const ContexteDessin& c, const ReglagesKorjinski& r,
+                                          DiagramPage& page, char mode, DiagramCanvas& canvas,
+                                          int largeur, int hauteur) {
+  debut_traite_canvas(canvas, page, mode, largeur, hauteur, true, r.fonte);
   canvas.plume().couleur = marine;
-  Dessin e{*this, canvas, page_, reglages, axe_x(), axe_y(), {}};
-  const std::vector<Mineral> m = init_mineral();
+  Dessin e{c, canvas, page, r, axe_x(r, c.sep), axe_y(r, c.sep), {}};
+  const std::vector<Mineral> m = init_mineral(r, c.sep);
   dessiner_titres(e);
   dessiner_champs(e, m);
   dessiner_axes(e);
@@ -290,5 +286,20 @@ ResultatKorjinski DiagKorjinski::traite_canvas(char mode, DiagramCanvas& canvas,
   dessiner_eaux(e);
   return std::move(e.res);
 }
+
+ResultatDessin dessiner_korjinski(const ContexteDessin& c, const ReglagesKorjinski& r,
+                                  DiagramPage& page, char mode, DiagramCanvas& canvas, int largeur,
+                                  int hauteur) {
+  const ResultatKorjinski k = traite_canvas_korjinski(c, r, page, mode, canvas, largeur, hauteur);
+  ResultatDessin res;
+  std::string inconnus;
+  for (const std::string& m : k.messages) inconnus += (inconnus.empty() ? "" : "\n") + m;
+  if (!inconnus.empty()) res.informations.push_back(inconnus);
+  for (const EauKorjinski& w : k.eaux) res.points_dessines += w.dessinee;
+  return res;
+}
+
+const Diagramme<ReglagesKorjinski> diagramme_korjinski{nullptr, nullptr, nullptr, nullptr,
+                                                       dessiner_korjinski};
 
 }  // namespace ionaris

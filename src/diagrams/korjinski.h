@@ -4,6 +4,7 @@
 // silica lines, the names of the minerals, and the waters flagged in the
 // "Korjinski" column with their group symbols.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,11 @@
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
 #include "diagrams/Diag_XY_echelles.h"
+#include "diagrams/registre_diagrammes.h"
 #include "diagrams/styles_groupe.h"
 
 namespace ionaris {
 
-class IonTable;
 class MessageCatalogue;
 
 // "rien", "libellé", "nom", "n°", "Date".
@@ -48,13 +49,7 @@ struct ReglagesKorjinski {
   Couleur couleur_etiquettes{0, 0, 255};
   AfficherKorjinski afficher = AfficherKorjinski::numero;
   TableMineraux mineraux = table_mineraux_initiale();
-};
-
-struct ContexteKorjinski {
-  Document* doc = nullptr;
-  const IonTable* ions = nullptr;
-  const MessageCatalogue* messages = nullptr;  // none: the built-in French texts
-  char sep = '.';
+  bool tri_croissant = true;  // the direction of the next sort
 };
 
 // One water of the last drawing.
@@ -71,6 +66,8 @@ struct ResultatKorjinski {
   // unknown group, one line per group.
   std::vector<std::string> messages;
   Rect cadre;  // the frame in device units, where the fields were painted
+  // minLU and maxLU of X, Y and Z over the waters (100000 and −100000 without any).
+  std::array<double, 3> min_lu{100000, 100000, 100000}, max_lu{-100000, -100000, -100000};
 };
 
 // The resolution box: an integer of 1 or more; otherwise nothing, and `erreur` says so.
@@ -78,41 +75,37 @@ std::optional<int> lire_resolution(std::string_view texte, const MessageCatalogu
                                    std::string* erreur);
 inline constexpr int msg_resolution_incorrecte = 2250;
 
-class DiagKorjinski {
- public:
-  DiagKorjinski(ContexteKorjinski contexte, DiagramPage& page) : ctx_(contexte), page_(page) {}
-  ReglagesKorjinski reglages;
+// The drawing; it reads the document and the settings and writes only the canvas.
+ResultatKorjinski traite_canvas_korjinski(const ContexteDessin& c, const ReglagesKorjinski& r,
+                                          DiagramPage& page, char mode, DiagramCanvas& canvas,
+                                          int largeur, int hauteur);
+// The same for the registry: the unknown groups as one information.
+ResultatDessin dessiner_korjinski(const ContexteDessin& c, const ReglagesKorjinski& r,
+                                  DiagramPage& page, char mode, DiagramCanvas& canvas, int largeur,
+                                  int hauteur);
+extern const Diagramme<ReglagesKorjinski> diagramme_korjinski;
+// The minima and maxima read by a drawing, into the axis grid.
+void ecrire_lu(ReglagesKorjinski& r, const ResultatKorjinski& res, char sep);
 
-  ResultatKorjinski traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur);
-
-  // The records of the mineral table (rebuilt at every drawing).
-  std::vector<Mineral> init_mineral() const;
-  // The Z value, as the box holds it.
-  double z() const;
-  AxeXY axe_x() const;
-  AxeXY axe_y() const;
-  // The mineral stable at a logical point of the page (current z), or −1; the
-  // data values go to `x`, `y`.
-  int mineral_au_point(Point logique, double* x = nullptr, double* y = nullptr) const;
-  // A right click: the stable mineral's "X" and "Y" cells take the data point; its
-  // table row, or −1 when no mineral is stable there.
-  int placer_nom(Point logique);
-  // The arrow buttons: pan by half a step, or with `etendre` extend by a step.
-  enum class Sens { gauche, droite, haut, bas };
-  void deplacer(Sens s, bool etendre);
-  // "+" and "-": the increment added to the Z value.
-  void changer_z(int signe);
-  // The header clicked: the table sorted, the direction alternating.
-  void trier_colonne(int colonne);
-
-  const ContexteKorjinski& contexte() const { return ctx_; }
-  DiagramPage& page() { return page_; }
-
- private:
-  ContexteKorjinski ctx_;
-  DiagramPage& page_;
-  bool tri_croissant_ = true;
-};
+// --- what the window's controls and mouse do to the settings ------------------------------
+std::vector<Mineral> init_mineral(const ReglagesKorjinski& r, char sep);
+double valeur_z(const ReglagesKorjinski& r, char sep);  // the Z box as a number
+AxeXY axe_x(const ReglagesKorjinski& r, char sep);
+AxeXY axe_y(const ReglagesKorjinski& r, char sep);
+// The mineral stable at a logical point of the page (current z), or −1; the data
+// values go to `x`, `y`.
+int mineral_au_point(const ReglagesKorjinski& r, char sep, Point logique, double* x = nullptr,
+                     double* y = nullptr);
+// A right click: the stable mineral's "X" and "Y" cells take the data point; its
+// table row, or −1 when no mineral is stable there.
+int placer_nom(ReglagesKorjinski& r, char sep, Point logique);
+// The arrow buttons: pan by half a step, or with `etendre` (Ctrl) move one bound a step.
+enum class SensKorjinski { gauche, droite, haut, bas };
+void deplacer(ReglagesKorjinski& r, char sep, SensKorjinski s, bool etendre);
+// "+" and "-": the increment added to the Z value.
+void changer_z(ReglagesKorjinski& r, char sep, int signe);
+// The header clicked: the table sorted, the direction alternating (ascending first).
+void trier_colonne(ReglagesKorjinski& r, char sep, int colonne);
 
 // The fields as one picture over the frame: pixel (c, r) takes the colour of the
 // raster point nearest its centre, so that each cell is centred on its point and the

@@ -39,11 +39,11 @@ std::optional<int> lire_resolution(std::string_view texte, const MessageCatalogu
   return std::nullopt;
 }
 
-std::vector<Mineral> DiagKorjinski::init_mineral() const {
-  return ionaris::init_mineral(reglages.mineraux.grille, ctx_.sep);
+std::vector<Mineral> init_mineral(const ReglagesKorjinski& r, char sep) {
+  return init_mineral(r.mineraux.grille, sep);
 }
 
-double DiagKorjinski::z() const { return lire_nombre(reglages.valeur_z, ctx_.sep); }
+double valeur_z(const ReglagesKorjinski& r, char sep) { return lire_nombre(r.valeur_z, sep); }
 
 namespace {
 
@@ -63,54 +63,61 @@ void ecrire_nombre(GrilleTexte& g, int col, int ligne, double v, char sep) {
 
 }  // namespace
 
-AxeXY DiagKorjinski::axe_x() const { return axe(reglages.grille_axes, ligne_axe_x, ctx_.sep); }
-AxeXY DiagKorjinski::axe_y() const { return axe(reglages.grille_axes, ligne_axe_y, ctx_.sep); }
+AxeXY axe_x(const ReglagesKorjinski& r, char sep) { return axe(r.grille_axes, ligne_axe_x, sep); }
+AxeXY axe_y(const ReglagesKorjinski& r, char sep) { return axe(r.grille_axes, ligne_axe_y, sep); }
 
-int DiagKorjinski::mineral_au_point(Point logique, double* x, double* y) const {
-  const double vx = valeur_x(axe_x(), logique.x);
-  const double vy = valeur_y(axe_y(), logique.y);
+int mineral_au_point(const ReglagesKorjinski& r, char sep, Point logique, double* x, double* y) {
+  const double vx = valeur_x(axe_x(r, sep), logique.x);
+  const double vy = valeur_y(axe_y(r, sep), logique.y);
   if (x) *x = vx;
   if (y) *y = vy;
-  return mineral_stable(init_mineral(), reglages.axes, z(), vy, vx);
+  return mineral_stable(init_mineral(r, sep), r.axes, valeur_z(r, sep), vy, vx);
 }
 
-int DiagKorjinski::placer_nom(Point logique) {
+int placer_nom(ReglagesKorjinski& r, char sep, Point logique) {
   double x = 0, y = 0;
-  const int l = mineral_au_point(logique, &x, &y);
+  const int l = mineral_au_point(r, sep, logique, &x, &y);
   if (l < 1) return -1;
-  GrilleTexte& g = reglages.mineraux.grille;
-  g.ecrire(km_x, l, rogner(format_fixe(7, 3, x, ctx_.sep)));
-  g.ecrire(km_y, l, rogner(format_fixe(7, 3, y, ctx_.sep)));
+  GrilleTexte& g = r.mineraux.grille;
+  g.ecrire(km_x, l, rogner(format_fixe(7, 3, x, sep)));
+  g.ecrire(km_y, l, rogner(format_fixe(7, 3, y, sep)));
   return l;
 }
 
-void DiagKorjinski::deplacer(Sens s, bool etendre) {
-  GrilleTexte& g = reglages.grille_axes;
-  const bool horizontal = s == Sens::gauche || s == Sens::droite;
+void deplacer(ReglagesKorjinski& r, char sep, SensKorjinski s, bool etendre) {
+  GrilleTexte& g = r.grille_axes;
+  const bool horizontal = s == SensKorjinski::gauche || s == SensKorjinski::droite;
   const int ligne = horizontal ? ligne_axe_x : ligne_axe_y;
-  const AxeXY a = horizontal ? axe_x() : axe_y();
-  const double signe = s == Sens::droite || s == Sens::haut ? 1 : -1;
+  const AxeXY a = horizontal ? axe_x(r, sep) : axe_y(r, sep);
+  const double signe = s == SensKorjinski::droite || s == SensKorjinski::haut ? 1 : -1;
   if (etendre) {
-    // Ctrl: only the bound on the arrow's side moves, by a whole step.
+    // Only the bound on the arrow's side moves, by a whole step.
     if (signe > 0)
-      ecrire_nombre(g, ak_maxi, ligne, a.maxi + a.pas, ctx_.sep);
+      ecrire_nombre(g, ak_maxi, ligne, a.maxi + a.pas, sep);
     else
-      ecrire_nombre(g, ak_mini, ligne, a.mini - a.pas, ctx_.sep);
+      ecrire_nombre(g, ak_mini, ligne, a.mini - a.pas, sep);
     return;
   }
-  ecrire_nombre(g, ak_mini, ligne, a.mini + signe * a.pas / 2, ctx_.sep);
-  ecrire_nombre(g, ak_maxi, ligne, a.maxi + signe * a.pas / 2, ctx_.sep);
+  ecrire_nombre(g, ak_mini, ligne, a.mini + signe * a.pas / 2, sep);
+  ecrire_nombre(g, ak_maxi, ligne, a.maxi + signe * a.pas / 2, sep);
 }
 
-void DiagKorjinski::changer_z(int signe) {
-  const double v = z() + signe * lire_nombre(reglages.increment_z, ctx_.sep);
-  // Rounded to the increment's scale: 0.1 added ten times gives a clean -3, not -3.0000000000000004.
-  reglages.valeur_z = texte_valeur(std::round(v * 1e9) / 1e9, ctx_.sep);
+void changer_z(ReglagesKorjinski& r, char sep, int signe) {
+  const double v = valeur_z(r, sep) + signe * lire_nombre(r.increment_z, sep);
+  // Rounded far below the increment: 0.1 added ten times to -4 gives -3, not -2.9999999999999996.
+  r.valeur_z = texte_valeur(std::round(v * 1e9) / 1e9, sep);
 }
 
-void DiagKorjinski::trier_colonne(int colonne) {
-  trier(reglages.mineraux, colonne, tri_croissant_, ctx_.sep);
-  tri_croissant_ = !tri_croissant_;
+void trier_colonne(ReglagesKorjinski& r, char sep, int colonne) {
+  trier(r.mineraux, colonne, r.tri_croissant, sep);
+  r.tri_croissant = !r.tri_croissant;
+}
+
+void ecrire_lu(ReglagesKorjinski& r, const ResultatKorjinski& res, char sep) {
+  for (int i = 0; i < 3; ++i) {
+    r.grille_axes.ecrire(ak_min_lu, ligne_axe_x + i, format_fixe(7, 3, res.min_lu[static_cast<size_t>(i)], sep));
+    r.grille_axes.ecrire(ak_max_lu, ligne_axe_x + i, format_fixe(7, 3, res.max_lu[static_cast<size_t>(i)], sep));
+  }
 }
 
 }  // namespace ionaris

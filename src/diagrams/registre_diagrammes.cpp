@@ -2,6 +2,7 @@
 #include "diagrams/registre_diagrammes.h"
 
 #include "diagrams/Diag_piper.h"
+#include "diagrams/korjinski.h"
 #include "diagrams/palette_document.h"
 #include "diagrams/registre_eaux.h"
 
@@ -33,6 +34,8 @@ const std::vector<EntreeDiagramme>& registre_diagrammes() {
                        diagramme_stiff),
       entree_diagramme("stabler", "Stadler", "TForm11", FormatExport::derniere_page, ReglagesStabler{},
                        diagramme_stabler),
+      entree_diagramme("korjinski", "Korj", "TForm8", FormatExport::fixe, ReglagesKorjinski{},
+                       diagramme_korjinski),
   };
   return registre;
 }

@@ -184,7 +184,7 @@ TEST(SourisKorjinski, RightClickPlacesTheNameOfTheStableMineral) {
   BancKorjinski b;
   b.dessiner();
   // Logical (100, 900) is (-4, -5): kaolinite.
-  const int l = b.d.placer_nom({100, 900});
+  const int l = placer_nom(b.r(), '.', {100, 900});
   EXPECT_EQ(l, b.ligne("kaolinite"));
   EXPECT_EQ(b.r().mineraux.grille.cellule(km_x, l), "-4.000");
   EXPECT_EQ(b.r().mineraux.grille.cellule(km_y, l), "-5.000");
@@ -196,36 +196,36 @@ TEST(SourisKorjinski, RightClickPlacesTheNameOfTheStableMineral) {
   EXPECT_EQ(nom->brosse.style, StyleBrosse::plein);
   // Where nothing is stable, nothing is placed.
   b.r().grille_axes.ecrire(ak_mini, ligne_axe_x, "-30");
-  EXPECT_EQ(b.d.placer_nom({100, 900}), -1);
+  EXPECT_EQ(placer_nom(b.r(), '.', {100, 900}), -1);
 }
 
 TEST(BoutonsKorjinski, PanningAndZ) {
   struct Cas {
-    DiagKorjinski::Sens sens;
+    SensKorjinski sens;
     bool etendre;
     int ligne;
     const char *mini, *maxi;
   };
   const Cas cas[] = {
-      {DiagKorjinski::Sens::gauche, false, ligne_axe_x, "-4.5", "7.5"},
-      {DiagKorjinski::Sens::gauche, true, ligne_axe_x, "-5", "8"},
-      {DiagKorjinski::Sens::droite, false, ligne_axe_x, "-3.5", "8.5"},
-      {DiagKorjinski::Sens::droite, true, ligne_axe_x, "-4", "9"},
-      {DiagKorjinski::Sens::haut, false, ligne_axe_y, "-4.5", "10.5"},
-      {DiagKorjinski::Sens::haut, true, ligne_axe_y, "-5", "11"},
-      {DiagKorjinski::Sens::bas, false, ligne_axe_y, "-5.5", "9.5"},
-      {DiagKorjinski::Sens::bas, true, ligne_axe_y, "-6", "10"},
+      {SensKorjinski::gauche, false, ligne_axe_x, "-4.5", "7.5"},
+      {SensKorjinski::gauche, true, ligne_axe_x, "-5", "8"},
+      {SensKorjinski::droite, false, ligne_axe_x, "-3.5", "8.5"},
+      {SensKorjinski::droite, true, ligne_axe_x, "-4", "9"},
+      {SensKorjinski::haut, false, ligne_axe_y, "-4.5", "10.5"},
+      {SensKorjinski::haut, true, ligne_axe_y, "-5", "11"},
+      {SensKorjinski::bas, false, ligne_axe_y, "-5.5", "9.5"},
+      {SensKorjinski::bas, true, ligne_axe_y, "-6", "10"},
   };
   for (const Cas& c : cas) {
     BancKorjinski b;
-    b.d.deplacer(c.sens, c.etendre);
+    deplacer(b.r(), '.', c.sens, c.etendre);
     EXPECT_EQ(b.r().grille_axes.cellule(ak_mini, c.ligne), c.mini);
     EXPECT_EQ(b.r().grille_axes.cellule(ak_maxi, c.ligne), c.maxi);
   }
   BancKorjinski b;
-  for (int i = 0; i < 10; ++i) b.d.changer_z(+1);
+  for (int i = 0; i < 10; ++i) changer_z(b.r(), '.', +1);
   EXPECT_EQ(b.r().valeur_z, "-3");
-  b.d.changer_z(-1);
+  changer_z(b.r(), '.', -1);
   EXPECT_EQ(b.r().valeur_z, "-3.1");
 }
 

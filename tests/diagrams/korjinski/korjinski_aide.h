@@ -21,14 +21,16 @@ struct BancKorjinski {
   IonTable ions;
   DiagramPage page;
   RecordingCanvas canvas;
-  DiagKorjinski d{ContexteKorjinski{&doc, &ions, nullptr, '.'}, page};
+  Palette palette = palette_defaut();
+  ReglagesKorjinski reglages;
 
   BancKorjinski() {
     doc.nouveau_tableau({});
     palette_vers_document(palette_defaut(), doc);
     init_xy(doc);
   }
-  ReglagesKorjinski& r() { return d.reglages; }
+  ReglagesKorjinski& r() { return reglages; }
+  ContexteDessin contexte() const { return ContexteDessin{&doc, &ions, &palette, nullptr, '.'}; }
   // A water given in mmol/L of SiO2 and Na, with its pH and group.
   int eau(double silice, double sodium, const char* ph, const char* groupe, bool montree = true) {
     AnalysisTable& t = doc.table;
@@ -47,20 +49,24 @@ struct BancKorjinski {
     return l;
   }
   TraiteCanvas traite() {
-    return [this](char mode, DiagramCanvas& c, int w, int h) { d.traite_canvas(mode, c, w, h); };
+    return [this](char mode, DiagramCanvas& c, int w, int h) {
+      traite_canvas_korjinski(contexte(), reglages, page, mode, c, w, h);
+    };
   }
   ResultatKorjinski dessiner(int cote = 1000) {
     canvas.traces.clear();
-    return d.traite_canvas('F', canvas, cote, cote);
+    const ResultatKorjinski res = traite_canvas_korjinski(contexte(), reglages, page, 'F', canvas, cote, cote);
+    ecrire_lu(reglages, res, '.');
+    return res;
   }
   int ligne(const std::string& nom) const {
-    const GrilleTexte& g = d.reglages.mineraux.grille;
+    const GrilleTexte& g = reglages.mineraux.grille;
     for (int l = 1; l < g.nb_lignes(); ++l)
       if (g.cellule(km_nom, l) == nom) return l;
     return -1;
   }
   Couleur couleur(const std::string& nom) const {
-    return Couleur::depuis_entier(couleur_mineral(d.reglages.mineraux, ligne(nom)));
+    return Couleur::depuis_entier(couleur_mineral(reglages.mineraux, ligne(nom)));
   }
 };
 
