@@ -46,5 +46,7 @@ bool diagramme_xy(const std::string& nom);
 int verbe_draw_xy(Contexte& c);
 // draw titration: no table, the sample and reagent from the options.
 int verbe_draw_titrage(Contexte& c);
+// draw korjinski: the temperature and the mineral table from the options.
+int verbe_draw_korjinski(Contexte& c);
 
 }  // namespace ionaris::cli

@@ -26,6 +26,7 @@ constexpr const char* usage_draw =
 int verbe_draw(Contexte& c) {
   if (!c.arguments.empty() && diagramme_xy(c.arguments[0])) return verbe_draw_xy(c);
   if (!c.arguments.empty() && c.arguments[0] == "titration") return verbe_draw_titrage(c);
+  if (!c.arguments.empty() && c.arguments[0] == "korjinski") return verbe_draw_korjinski(c);
   if (!c.arguments.empty() && diagramme_eaux(c.arguments[0])) return verbe_draw_eaux(c);
   Options opt(c.arguments);
   const auto sortie = opt.valeur("-o");

@@ -1,0 +1,103 @@
+// draw korjinski: the Korjinski window's picture of a .dia file with its default
+// axes and fixed activity, at the temperature asked for, with the mineral table
+// given or the built-in one, through the diagram registry.
+
+#include <ostream>
+
+#include "app/cli/dessin_cli.h"
+#include "app/cli/lecture_entree.h"
+#include "app/cli/session_cli.h"
+#include "core/base/cellules.h"
+#include "core/fichiers/korjinski_fichier.h"
+#include "diagrams/korjinski.h"
+#include "diagrams/registre_diagrammes.h"
+#include "render/exporter_image.h"
+
+namespace ionaris::cli {
+
+namespace {
+
+constexpr const char* usage_korjinski =
+    "usage: ionaris-cli draw korjinski IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} [--size PCT] "
+    "[--temperature 25|50|100|150|200|250] [--table FILE]\n";
+
+// "100" or "100 °C" to the index of the six temperatures (there is no interpolation).
+std::optional<int> indice_temperature(std::string t) {
+  for (const std::string fin : {"°C", "C"})
+    if (t.size() >= fin.size() && t.compare(t.size() - fin.size(), fin.size(), fin) == 0)
+      t.erase(t.size() - fin.size());
+  const std::optional<int> v = entier_strict(t);
+  constexpr int degres[] = {25, 50, 100, 150, 200, 250};
+  for (int i = 0; i < 6; ++i)
+    if (v == degres[i]) return i;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int verbe_draw_korjinski(Contexte& c) {
+  Options opt(c.arguments);
+  const auto sortie = opt.valeur("-o");
+  const auto taille = opt.valeur("--size");
+  const auto temperature = opt.valeur("--temperature");
+  const auto table = opt.valeur("--table");
+  if (opt.erreur) {
+    c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n' << usage_korjinski;
+    return usage_incorrect;
+  }
+  if (auto inconnue = opt.inconnue()) {
+    c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage_korjinski;
+    return usage_incorrect;
+  }
+  if (opt.restants().size() != 2 || !sortie) {
+    c.erreurs << usage_korjinski;
+    return usage_incorrect;
+  }
+  const auto type = type_depuis_nom(*sortie);
+  if (!type) {
+    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n";
+    return usage_incorrect;
+  }
+  const EntreeDiagramme* diagramme = diagramme_cli("korjinski");
+  Reglages reglages = diagramme->defauts();
+  ReglagesKorjinski& r = std::any_cast<ReglagesKorjinski&>(reglages);
+  if (temperature) {
+    const auto t = indice_temperature(*temperature);
+    if (!t) {
+      c.erreurs << "ionaris-cli draw: --temperature takes 25, 50, 100, 150, 200 or 250\n";
+      return usage_incorrect;
+    }
+    r.axes.temperature = *t;
+  }
+  const auto pourcentage = pourcentage_demande(c, taille, usage_korjinski);
+  if (!pourcentage) return usage_incorrect;
+
+  const auto application = application_pour_les_fontes();
+  SessionCli s(c, true);
+  if (table) {
+    LectureMineraux lu = charger_table_mineraux(*table, s.messages);
+    if (!lu.table) {
+      c.erreurs << lu.message << '\n';
+      return entree_inutilisable;
+    }
+    r.mineraux = std::move(*lu.table);
+  }
+  diagramme->init_document(s.doc);
+  if (!lecture_reussie(lire_entree(s, c, opt.restants()[1]))) return entree_inutilisable;
+  // The .dia file keeps no Korjinski settings: what it may have saved is read all the same.
+  diagramme->lire(s.doc, reglages);
+
+  DiagramPage page;
+  const IonTable ions(c.env.sep);
+  const Dessinateur dessinateur{&s.doc, &ions, &s.messages, c.env.sep, &page, nullptr};
+  std::vector<std::string> messages;
+  const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
+    const ResultatDessin res = dessinateur.dessiner(*diagramme, reglages, m, canvas, l, h);
+    messages = res.informations;
+    if (!res.erreur.empty()) messages.insert(messages.begin(), res.erreur);
+  };
+  return enregistrer_dessin(c, *sortie, *type, traite,
+                            taille_export(diagramme->format, *pourcentage, page), messages);
+}
+
+}  // namespace ionaris::cli
