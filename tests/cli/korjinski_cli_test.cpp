@@ -29,14 +29,7 @@ std::string ecrire_dia(const DossierTemporaire& d) {
   const char* noms[] = {"n", "Groupe", "Korjinski", "pH", "SiO2", "Na", "K"};
   for (int l = 0; l < 3; ++l)
     for (int c = 0; c < 7; ++c) t.ecrire(col(noms[c]), l + 1, lignes[l][c]);
-  Environnement env;
-  env.repertoire_programme = d.chemin();
-  InteractionScriptee ui;
-  MessageCatalogue m;
-  DiaFile dia(env, ui, m);
-  const std::string chemin = (d / "korj.dia").string();
-  EXPECT_EQ(dia.ecrire_dia(doc, chemin), ResultatDia::ecrit);
-  return chemin;
+  return ecrire_document(d, doc, "korj.dia");
 }
 
 // The colour at a data point of the default axes (X -4..8, Y -5..10) on a 1502 page.

@@ -34,14 +34,7 @@ std::string ecrire_dia(const DossierTemporaire& d, bool nom_repete = true) {
     for (int c = 0; c < 7; ++c) t.ecrire(col(noms[c]), l + 1, lignes[l][c]);
   if (!nom_repete) t.ecrire(col("Nom"), 3, "S3");
   doc.groupes.ecrire(1, 1, "Karst");
-  Environnement env;
-  env.repertoire_programme = d.chemin();
-  InteractionScriptee ui;
-  MessageCatalogue m;
-  DiaFile dia(env, ui, m);
-  const std::string chemin = (d / "essai.dia").string();
-  EXPECT_EQ(dia.ecrire_dia(doc, chemin), ResultatDia::ecrit);
-  return chemin;
+  return ecrire_document(d, doc, "essai.dia");
 }
 
 TEST(CliStats, TextesDesStatistiques) {
