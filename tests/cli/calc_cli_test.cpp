@@ -142,5 +142,35 @@ TEST(CliConvert, TheCalculationRunsAfterTheReadUnlessNoCalc) {
   EXPECT_EQ(lire_octets(brut).find("+24%"), std::string::npos);
 }
 
+
+// What the program wrote, calc writes back byte for byte: read from each kind
+// of file, computed, then computed again.
+TEST(CliCalc, UnFichierDuProgrammeRevientOctetPourOctet) {
+  DossierTemporaire home;
+  ecrire_octets(home / "table.txt",
+                "#unit=mg/L\nNom\tCa\tMg\tNa\tK\tHCO3\tCl\tSO4\tNO3\tpH\n"
+                "P1\t80\t12,5\t9\t1.2\t305\t15\t22\t\t7.2\n"
+                "P2\t\t3\t  4 \t0.8\t61\t7.1\t9\t2\t6.9\n");
+  const auto classeurs = fixtures_locales() / "classeurs";
+  struct Cas {
+    std::string entree;
+    std::vector<std::string> options;
+  };
+  const std::vector<Cas> cas = {{(home / "table.txt").string(), {}},
+                                {(classeurs / "analyses.ods").string(), {"--sheet", "2"}},
+                                {(classeurs / "analyses.xls").string(), {"--sheet", "2"}},
+                                {fixture(), {}},
+                                {std::string(IONARIS_SOURCE_DATA_DIR) + "/exemples/exemple.dia", {}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.entree);
+    const auto premier = (home / "premier.dia").string(), second = (home / "second.dia").string();
+    std::vector<std::string> args = {"convert", c.entree, "-o", premier};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(lancer(home, args).code, 0);
+    ASSERT_EQ(lancer(home, {"calc", premier, "-o", second}).code, 0);
+    EXPECT_EQ(lire_octets(second), lire_octets(premier));
+  }
+}
+
 }  // namespace
 }  // namespace ionaris::test

@@ -55,6 +55,12 @@ void ColonnesCalcul::lier(AnalysisTable& t, Interaction& ui, bool precipitation_
     if (bca_ca >= 0 && bca_ca + 1 < t.nb_colonnes()) bca_bic = bca_ca + 1;
     if (bca_ca >= 0 && bca_ca + 2 < t.nb_colonnes()) bca_tds = bca_ca + 2;
   }
+  calculees = {tds, ccalc, ecart, bal0_hco3, bal0_ca, balance, cations, anions, h3o, oh,
+               si_existe("H2SiO4"), si_existe("H3SiO4"), si_existe("age3H"), bca_ca, bca_bic, bca_tds};
+  const int premier_indice = si_existe("dureté[°THf]"), dernier_indice = si_existe("FI");
+  if (premier_indice >= 0)
+    for (int c = premier_indice; c <= dernier_indice; ++c) calculees.push_back(c);
+  std::erase(calculees, -1);
 }
 
 EmplacementsCalcul EmplacementsCalcul::depuis(const IonTable& ions) {

@@ -21,6 +21,9 @@ struct ColonnesCalcul {
   int ccalc = -1, c25 = -1, ecart = -1, refaire = -1, c25lab = -1;
   int bal0_hco3 = -1, bal0_ca = -1, groupe = -1;
   int bca_ca = -1, bca_bic = -1, bca_tds = -1;
+  // Every column whose cells the calculation computes (not the ion cells, whose
+  // first field is the measured value): emptied on a row that leaves the limits.
+  std::vector<int> calculees;
   void lier(AnalysisTable& table, Interaction& ui, bool precipitation_bca);
 };
 
@@ -97,6 +100,7 @@ class CalculLignes {
   void precipitation_bca(EcritureLigne& l, const EtatLigne& e);
   void legendes_bca();
   void signaler(int r, const std::string& cellule_ph, bool ph_errone, const EcritureLigne& l);
+  void vider_calculs(EcritureLigne& l);
 
   double masse(int slot) const { return contexte_.ions.ion(slot).masse_molaire; }
   double mmol(int slot) const { return slot ? sp_.valeurs(slot).mmol : 0.0; }

@@ -6,6 +6,15 @@
 
 #include "core/chimie/calculs_execution.h"
 
+namespace ionaris {
+
+std::string valeur_mesuree(std::string_view cellule, char sep) {
+  const std::string v = champ1(cellule, 1);
+  return v.empty() ? v : aligner_virgule(v, 4, sep);
+}
+
+}  // namespace ionaris
+
 namespace ionaris::detail {
 
 CalculLignes::Suite CalculLignes::ions_et_activites(EcritureLigne& l, double ph) {
@@ -111,10 +120,9 @@ void CalculLignes::cellules_ions(EcritureLigne& l) {
     const bool composee = cellule.find('|') != std::string::npos;
     const int charge = contexte_.ions.ion(ci.emplacement).charge;
     TexteCellule t = l.texte();
-    if (composee)
-      t.completee(aligner_virgule(champ1(cellule, 1), 4, sep_), 10);
-    else
-      t.completee(cellule, 10);
+    // The measured value aligned as a recalculation aligns it, so that a second
+    // calculation writes the cell again byte for byte (an empty one as well).
+    t.completee(aligner_virgule(composee ? champ1(cellule, 1) : rogner(cellule), 4, sep_), 10);
     t.lit(" | ")
         .fixe(5, 5, charge != 0 ? v.meq : v.mmol)
         .lit("  | ")
@@ -126,7 +134,7 @@ void CalculLignes::cellules_ions(EcritureLigne& l) {
     } else {
       // The measured value is never lost: only the computed fields go.
       l.signaler_non_fini();
-      if (composee) l.ecrire(ci.colonne, champ1(cellule, 1));
+      if (composee) l.ecrire(ci.colonne, valeur_mesuree(cellule, sep_));
     }
   }
 }

@@ -70,6 +70,7 @@ BilanLigne CalculLignes::ligne(int r) {
   if (paires_ && paires_->valide()) sp_.force_ionique = paires_->force_ionique();
   indices_.indices_complementaires(l, carbonates, e.calculee);
   if (reglages_.precipitation_bca && col_.bca_ca >= 0) precipitation_bca(l, e);
+  if (l.non_fini()) vider_calculs(l);
   signaler(r, cellule_ph, ph_errone, l);
   return bilan_;
 }
@@ -79,6 +80,20 @@ BilanLigne CalculLignes::ligne(int r) {
 void CalculLignes::paires_ions(const EtatLigne& e, int r) {
   if (!paires_->resoudre(sp_, table_, r, e.ph, sp_.temperature(), sep_))
     sp_.anomalies |= anomalie_paires_ions;
+}
+
+// A value that left the limits of the calculation (an overflow, an ionic
+// strength without meaning) makes every other computed value of its row
+// meaningless too: the row keeps its measured values and nothing computed, and
+// adds nothing to the summary.
+void CalculLignes::vider_calculs(EcritureLigne& l) {
+  for (int c : col_.calculees) l.vider(c);
+  for (const Speciation::ColonneIon& ci : sp_.colonnes_activites()) {
+    const std::string& cellule = l.cellule(ci.colonne);
+    if (cellule.find('|') != std::string::npos) l.ecrire(ci.colonne, valeur_mesuree(cellule, sep_));
+  }
+  bilan_.a_balance = false;
+  bilan_.a_ecart = false;
 }
 
 void CalculLignes::signaler(int r, const std::string& cellule_ph, bool ph_errone,

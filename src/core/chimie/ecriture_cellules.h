@@ -139,6 +139,10 @@ class EcritureLigne {
   bool non_fini_ = false;
 };
 
+// The measured value of an ion cell (its first field), aligned as read; empty
+// when there is none.
+std::string valeur_mesuree(std::string_view cellule, char sep);
+
 // The general text of a number (15 significant digits) with the system's
 // separator; empty when it is not finite.
 std::string texte_general(double x, char sep);

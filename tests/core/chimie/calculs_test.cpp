@@ -42,17 +42,19 @@ TEST(CellulesIons, LayoutAndSecondRunKeepTheValue) {
   b.mettre(1, "Cl", "70.906");
   b.calculer(sans_h());
   const std::string premiere = b.cellule(1, "Ca");
-  EXPECT_EQ(premiere.substr(0, 18), "40.08           | ");
+  // The value aligned on its decimal mark, then padded.
+  EXPECT_EQ(premiere.substr(0, 14), "    40.08   | ");
+  const std::string mg = b.cellule(1, "Mg");
+  EXPECT_EQ(mg.substr(0, 15), std::string(12, ' ') + " | ");
   const double gamma = b.champ_nombre(1, "Ca", 3);
   EXPECT_GT(gamma, 0.5);
   EXPECT_LT(gamma, 1);
   EXPECT_NEAR(b.champ_nombre(1, "Ca", 4), gamma * 1.0, 1e-5);  // activity of 1 mmol/L
 
   b.calculer(sans_h());
-  const std::string seconde = b.cellule(1, "Ca");
-  // The first field aligned on its decimal mark, then padded like the first time.
-  EXPECT_EQ(seconde.substr(0, 14), "    40.08   | ");
-  EXPECT_EQ(champ1(seconde, 2), champ1(premiere, 2));
+  // A second calculation writes the cells again byte for byte, empty ones too.
+  EXPECT_EQ(b.cellule(1, "Ca"), premiere);
+  EXPECT_EQ(b.cellule(1, "Mg"), mg);
   // An empty ion cell is rewritten too, its value reading 0.
   EXPECT_EQ(b.champ_nombre(1, "Mg", 1), 0);
   EXPECT_EQ(b.champ_nombre(1, "Mg", 4), 0);
@@ -104,7 +106,7 @@ TEST(ModeH, SansHWritesZeroAndLeavesThemOutOfTheBalance) {
   b.mettre(1, "Ca", "40.08");
   b.mettre(1, "Cl", "70.906");
   b.calculer(sans_h());
-  EXPECT_EQ(b.cellule(1, "H3O+").substr(0, 1), "0");
+  EXPECT_EQ(champ1(b.cellule(1, "H3O+"), 1), "0");
   EXPECT_EQ(b.champ_nombre(1, "H3O+"), 0);
   EXPECT_EQ(b.champ_nombre(1, "OH-"), 0);
   EXPECT_EQ(b.cellule(1, "Balance"), "+0%");
@@ -143,7 +145,10 @@ TEST(Messages, PhOutOfRangeIsToldOncePerRowAndTheRowIsProcessed) {
   EXPECT_EQ(b.ui.informations[0].rfind("la ligne n° 1 contient un pH erroné de 15", 0), 0u);
   EXPECT_EQ(b.ui.informations[1].rfind("la ligne n° 3 contient un pH erroné de -1", 0), 0u);
   EXPECT_EQ(r.lignes_signalees, (std::vector<int>{1, 3}));
-  EXPECT_FALSE(b.cellule(1, "Balance").empty());
+  // Both rows are processed; at pH 15 the hydroxide overflows the calculation,
+  // so that row says so and keeps nothing computed.
+  EXPECT_NE(b.ui.informations[0].find("cellules laissées vides"), std::string::npos);
+  EXPECT_TRUE(b.cellule(1, "Balance").empty());
   EXPECT_FALSE(b.cellule(3, "Balance").empty());
 
   ReglagesCalcul frequences;

@@ -355,6 +355,39 @@ TEST(Robustesse, OverflowLeavesCellsEmptyAndTheMessageSaysWhy) {
   EXPECT_EQ(b.cellule(1, "IsCalcite"), "");
 }
 
+// A row whose calculation leaves its limits keeps its measured values and no
+// computed cell at all (no TDS of 1E+09, no pCO2 of 1E+305); the ordinary row
+// beside it is computed as alone, and the summary's sums hold only that one.
+TEST(Robustesse, HorsDesLimitesLaLigneNeGardeQueSesMesures) {
+  struct Cas {
+    const char* colonne;
+    const char* valeur;
+  };
+  for (const Cas& c : {Cas{"pH", "15"}, Cas{"Ca", "1E305"}, Cas{"HCO3", "1E300"}}) {
+    SCOPED_TRACE(std::string(c.colonne) + " = " + c.valeur);
+    BancCalcul seule;
+    eau_ordinaire(seule, 1);
+    seule.calculer();
+    BancCalcul b(2);
+    eau_ordinaire(b, 1);
+    eau_ordinaire(b, 2);
+    b.mettre(1, c.colonne, c.valeur);
+    BancCalcul mesures(1);
+    eau_ordinaire(mesures, 1);
+    mesures.mettre(1, c.colonne, c.valeur);
+    const ResultatCalcul r = b.calculer();
+    EXPECT_TRUE(b.ui.a_dit("cellules laissées vides"));
+    for (int col = 0; col < b.table.nb_colonnes(); ++col) {
+      const std::string& nom = b.table.entete(col);
+      SCOPED_TRACE(nom);
+      EXPECT_EQ(rogner(b.table.cellule(col, 1)), rogner(mesures.table.cellule(col, 1)));
+      EXPECT_EQ(b.table.cellule(col, 2), seule.table.cellule(col, 1));
+    }
+    EXPECT_EQ(r.somme_balances, seule.calculer().somme_balances);
+    EXPECT_EQ(r.somme_ecarts, seule.calculer().somme_ecarts);
+  }
+}
+
 TEST(Robustesse, ImpossibleTemperatureIsToldAndComputedAt25) {
   BancCalcul b;
   eau_ordinaire(b, 1);
