@@ -198,7 +198,7 @@ QWidget* TForm2::creer_colonnes() {
   Unite_X = new QComboBox;
   Unite_Y = new QComboBox;
   for (QComboBox* u : {Unite_X, Unite_Y})
-    for (const auto& t : items_unites_etiquettes()) u->addItem(q(t));
+    for (const auto& t : items_unites_etiquettes()) u->addItem(qs(t));
   f->addWidget(Bouton_X, 0, 0);
   f->addWidget(ComboBox_X, 0, 1);
   f->addWidget(Edit_X, 0, 2);
@@ -253,8 +253,8 @@ QWidget* TForm2::creer_colonnes() {
   Grille_echelles->setFixedHeight(82);
   f->addWidget(Grille_echelles, 4, 0, 1, 4);
 
-  connect(ComboBox_X, &QComboBox::activated, this, [this] { choisir_x(s(ComboBox_X->currentText())); });
-  connect(ComboBox_Y, &QComboBox::activated, this, [this] { choisir_y(s(ComboBox_Y->currentText())); });
+  connect(ComboBox_X, &QComboBox::activated, this, [this] { choisir_x(ss(ComboBox_X->currentText())); });
+  connect(ComboBox_Y, &QComboBox::activated, this, [this] { choisir_y(ss(ComboBox_Y->currentText())); });
   connect(Bouton_X, &QPushButton::clicked, this, [this] { ComboBox_X->showPopup(); });
   connect(Bouton_Y, &QPushButton::clicked, this, [this] { ComboBox_Y->showPopup(); });
   connect(Unite_X, &QComboBox::activated, this, [this] { redessiner_si_peu(); });
@@ -331,7 +331,7 @@ QWidget* TForm2::creer_affichage() {
   f->addWidget(Log_Y, 5, 3);
   Isotopes = new QComboBox;
   Isotopes->setObjectName("Isotopes");
-  for (const auto& i : items_isotopes_xy()) Isotopes->addItem(q(i));
+  for (const auto& i : items_isotopes_xy()) Isotopes->addItem(qs(i));
   legendes_.emplace_back([this](const QString& t) { Isotopes->setItemText(0, t); }, tx::autres);
   Bissectrice = legende(case_("Bissectrice", false), tx::bissectrice);
   f->addWidget(Isotopes, 6, 0, 1, 3);
@@ -415,7 +415,7 @@ bool TForm2::lire_reglages(std::string* erreur) {
   ReglagesXY& r = dessin_.reglages;
   bool ok = true;
   r.titre = Titre->isChecked();
-  r.texte_titre = s(Edit_titre->text());
+  r.texte_titre = ss(Edit_titre->text());
   r.taille_titre = entier(Edit_taille_titre, r.taille_titre, ok);
   r.gras = Gras->isChecked();
   r.afficher = static_cast<AfficherXY>(std::max(0, RadioGroup_afficher->checkedId()));
@@ -435,11 +435,11 @@ bool TForm2::lire_reglages(std::string* erreur) {
   r.log_x = Log_X->isChecked();
   r.log_y = Log_Y->isChecked();
   r.couleur = mode_couleur(RadioGroup_couleur->checkedId());
-  r.fonte = s(Fonte->text());
+  r.fonte = ss(Fonte->text());
   r.histogramme = Histogramme->isChecked();
   r.bissectrice = Bissectrice->isChecked();
-  r.unite_x = s(Unite_X->currentText());
-  r.unite_y = s(Unite_Y->currentText());
+  r.unite_x = ss(Unite_X->currentText());
+  r.unite_y = ss(Unite_Y->currentText());
   r.lignes = Lignes->isChecked();
   r.epaisseur_lignes = entier(Edit_epaisseur_lignes, r.epaisseur_lignes, ok);
   r.ronds = Ronds->isChecked();
@@ -448,25 +448,25 @@ bool TForm2::lire_reglages(std::string* erreur) {
   r.segment = Segment->isChecked();
   ReglagesLigne6& l6 = r.ligne6;
   l6.affichee = Ligne6->isChecked();
-  l6.a = s(Edit_A->text());
-  l6.b = s(Edit_B->text());
+  l6.a = ss(Edit_A->text());
+  l6.b = ss(Edit_B->text());
   l6.epaisseur = entier(Edit_ep6, l6.epaisseur, ok);
   l6.texte = Texte6->isChecked();
-  l6.texte_ligne = s(Edit_texte6->text());
-  l6.demi_bande = s(Edit_bande->text());
+  l6.texte_ligne = ss(Edit_texte6->text());
+  l6.demi_bande = ss(Edit_bande->text());
   r.regression.tous_groupes = Tous_reg->isChecked();
-  r.regression.groupe = s(Edit_groupe_reg->text());
+  r.regression.groupe = ss(Edit_groupe_reg->text());
   r.regression.titre = Titre_reg->isChecked();
-  r.regression.texte_ligne = s(Edit_ligne_reg->text());
+  r.regression.texte_ligne = ss(Edit_ligne_reg->text());
   r.frequences.nb_classes = entier(Edit_classes, r.frequences.nb_classes, ok);
   r.frequences.cumulee = RadioGroup_cumul->checkedId() == 0;
   r.frequences.cotes = entier(Edit_cotes, r.frequences.cotes, ok);
   r.frequences.taille = entier(Edit_taille_freq, r.frequences.taille, ok);
   r.frequences.tous_groupes = Tous_freq->isChecked();
-  r.frequences.groupe = s(Edit_groupe_freq->text());
+  r.frequences.groupe = ss(Edit_groupe_freq->text());
   Document& d = *liens_.doc;
-  d.xy_titre_x = s(Edit_X->text());
-  d.xy_titre_y = s(Edit_Y->text());
+  d.xy_titre_x = ss(Edit_X->text());
+  d.xy_titre_y = ss(Edit_Y->text());
   if (!ok && erreur) *erreur = message_entier_incorrect("");
   return ok;
 }
@@ -509,11 +509,11 @@ void TForm2::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int ha
 }
 
 void TForm2::montrer_resultat() {
-  Statut_points->setText(q(resultat_.statut_points));
-  Statut_x->setText(q(resultat_.statut_x));
-  Statut_y->setText(q(resultat_.statut_y));
+  Statut_points->setText(qs(resultat_.statut_points));
+  Statut_x->setText(qs(resultat_.statut_x));
+  Statut_y->setText(qs(resultat_.statut_y));
   if (resultat_.segment) {
-    Equation_segment->setText(q(resultat_.segment->texte));
+    Equation_segment->setText(qs(resultat_.segment->texte));
   }
   if (resultat_.angle_ligne6) Edit_angle6->setText(QString::number(*resultat_.angle_ligne6));
   modele_echelles_->rafraichir();
@@ -529,7 +529,7 @@ void TForm2::init_comboBox12_liste1() {
   const std::vector<std::string> items = items_colonnes_xy(liens_.doc->table);
   for (QComboBox* c : {ComboBox_X, ComboBox_Y}) {
     c->clear();
-    for (const auto& i : items) c->addItem(q(i));
+    for (const auto& i : items) c->addItem(qs(i));
     c->setMaxVisibleItems(30);
   }
   choisir_x("Ca");
@@ -538,13 +538,13 @@ void TForm2::init_comboBox12_liste1() {
 
 void TForm2::afficher_grilles() {
   Document& d = *liens_.doc;
-  ComboBox_X->setCurrentText(q(dessin_.reglages.colonne_x));
-  ComboBox_Y->setCurrentText(q(dessin_.reglages.colonne_y));
-  Edit_X->setText(q(d.xy_titre_x));
-  Edit_Y->setText(q(d.xy_titre_y));
-  Edit_titre->setText(q(dessin_.reglages.texte_titre));
-  Unite_X->setCurrentText(q(dessin_.reglages.unite_x));
-  Unite_Y->setCurrentText(q(dessin_.reglages.unite_y));
+  ComboBox_X->setCurrentText(qs(dessin_.reglages.colonne_x));
+  ComboBox_Y->setCurrentText(qs(dessin_.reglages.colonne_y));
+  Edit_X->setText(qs(d.xy_titre_x));
+  Edit_Y->setText(qs(d.xy_titre_y));
+  Edit_titre->setText(qs(dessin_.reglages.texte_titre));
+  Unite_X->setCurrentText(qs(dessin_.reglages.unite_x));
+  Unite_Y->setCurrentText(qs(dessin_.reglages.unite_y));
   modele_echelles_->rafraichir();
   modele_droites_->rafraichir();
 }
@@ -565,7 +565,7 @@ void TForm2::recharger_document() {
   const std::vector<std::string> items = items_colonnes_xy(liens_.doc->table);
   for (QComboBox* c : {ComboBox_X, ComboBox_Y}) {
     c->clear();
-    for (const auto& i : items) c->addItem(q(i));
+    for (const auto& i : items) c->addItem(qs(i));
   }
   completer_styles_vides(liens_.doc->xy_styles);
   reprendre_document(*liens_.doc, dessin_.reglages);
@@ -660,13 +660,13 @@ void TForm2::quitter_fenetre() {
   for (QWidget* p : {Panneau_options, Panneau_droites, Panneau_isotopes, Panneau_regression,
                      Panneau_frequences})
     p->hide();
-  Relation->setToolTip(q(texte(1074)));
+  Relation->setToolTip(qs(texte(1074)));
   hide();
 }
 
 void TForm2::appliquer_langue() {
-  for (const auto& [poser, n] : legendes_) poser(q(texte(n)));
-  setWindowTitle(q(texte(tx::fenetre)));
+  for (const auto& [poser, n] : legendes_) poser(qs(texte(n)));
+  setWindowTitle(qs(texte(tx::fenetre)));
 }
 
 void TForm2::keyPressEvent(QKeyEvent* e) {

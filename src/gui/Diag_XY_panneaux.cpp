@@ -195,7 +195,7 @@ QWidget* TForm2::creer_isotopes() {
       lire_reglages();
       if (x.relation) {
         x.texte_relation = texte_relation(x.colonne_y, x.ligne6.a, x.colonne_x, x.ligne6.b, "0");
-        Edit_texte6->setText(q(x.texte_relation));
+        Edit_texte6->setText(qs(x.texte_relation));
       }
       ligne6_changee();
     });
@@ -203,7 +203,7 @@ QWidget* TForm2::creer_isotopes() {
     connect(c, &QCheckBox::toggled, this, [this] { ligne6_changee(); });
   connect(Couleur6, &QPushButton::clicked, this, [this] { ligne6_changee(); });
   connect(Edit_texte6, &QLineEdit::editingFinished, this, [this] {
-    if (dessin_.reglages.relation) dessin_.reglages.texte_relation = s(Edit_texte6->text());
+    if (dessin_.reglages.relation) dessin_.reglages.texte_relation = ss(Edit_texte6->text());
     ligne6_changee();
   });
   return w;
@@ -221,12 +221,12 @@ void TForm2::relation_changee() {
   fixer_relation(*liens_.doc, dessin_.reglages, Relation->isChecked(), coefficient, liens_.sep);
   const ReglagesLigne6& l = dessin_.reglages.ligne6;
   const QSignalBlocker b1(Ligne6), b2(Texte6);
-  Edit_A->setText(q(l.a));
-  Edit_B->setText(q(l.b));
-  Edit_texte6->setText(q(l.texte_ligne));
+  Edit_A->setText(qs(l.a));
+  Edit_B->setText(qs(l.b));
+  Edit_texte6->setText(qs(l.texte_ligne));
   Ligne6->setChecked(l.affichee);
   Texte6->setChecked(l.texte);
-  Ligne6->setText(q(texte(Relation->isChecked() ? tx::afficher_droite : tx::meteorique)));
+  Ligne6->setText(qs(texte(Relation->isChecked() ? tx::afficher_droite : tx::meteorique)));
   Aide_locale->setVisible(!Relation->isChecked());
   montrer_panneau_isotopes(dessin_.reglages.panneau_isotopes);
   valider();
@@ -279,7 +279,7 @@ QWidget* TForm2::creer_regression() {
     valider();
   });
   connect(Edit_ligne_reg, &QLineEdit::returnPressed, this, [this] {
-    liens_.doc->xy_droites.ecrire(dr_texte, ligne_regression, s(Edit_ligne_reg->text()));
+    liens_.doc->xy_droites.ecrire(dr_texte, ligne_regression, ss(Edit_ligne_reg->text()));
     valider();
   });
   return w;
@@ -290,11 +290,11 @@ void TForm2::calculer_regression() {
   Afficher_reg->setChecked(true);
   if (liens_.doc->table.nb_analyses < 2) return;
   const Regression r = dessin_.calculer_regression();
-  Resultat_n->setText(q("n = " + std::to_string(r.n)));
-  Resultat_modele->setText(q(texte_modele(r, liens_.sep)));
-  Resultat_r2->setText(q(texte_r2(r, liens_.sep)));
-  Resultat_colonnes->setText(q(dessin_.reglages.colonne_x + " / " + dessin_.reglages.colonne_y));
-  Edit_titre_reg->setText(q(dessin_.reglages.regression.texte_titre));
+  Resultat_n->setText(qs("n = " + std::to_string(r.n)));
+  Resultat_modele->setText(qs(texte_modele(r, liens_.sep)));
+  Resultat_r2->setText(qs(texte_r2(r, liens_.sep)));
+  Resultat_colonnes->setText(qs(dessin_.reglages.colonne_x + " / " + dessin_.reglages.colonne_y));
+  Edit_titre_reg->setText(qs(dessin_.reglages.regression.texte_titre));
   Positionner_textes->setChecked(true);
   valider();
 }
@@ -367,7 +367,7 @@ void TForm2::calcul_frequences() {
   std::string t = std::to_string(f->k) + " classes [" + liens_.doc->xy_echelles.cellule(ech_pas, 1) +
                   "]  n=" + std::to_string(f->n);
   if (f->hors > 0) t += "  " + texte(tx::hors_classes) + " " + std::to_string(f->hors);
-  Resultat_freq->setText(q(t));
+  Resultat_freq->setText(qs(t));
 }
 
 }  // namespace ionaris

@@ -25,6 +25,7 @@
 #include "gui/VueTable.h"
 #include "gui/affichage.h"
 #include "gui/aide_flottante.h"
+#include "gui/chaines_qt.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/edition_table.h"
 #include "gui/textes_fenetres.h"
@@ -34,7 +35,6 @@
 namespace ionaris {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The background of the main window: the gradient from the window colour to the
 // deep blue of the caption panels.

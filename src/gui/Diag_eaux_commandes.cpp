@@ -16,15 +16,12 @@
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/chaines_qt.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/panneau_calculs.h"
 #include "gui/traduction_qt.h"
 
 namespace ionaris {
-
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 void TForm1::brancher_lectures() {
   CrochetsDia& c = dia_->crochets();

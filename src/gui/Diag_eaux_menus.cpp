@@ -14,15 +14,12 @@
 #include "core/commandes/phreeqc_textes.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Programme.h"
+#include "gui/chaines_qt.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/edition_table.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
-
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 void TForm1::creer_menus() {
   auto entree = [this](QMenu* menu, int texte, auto&& action) {

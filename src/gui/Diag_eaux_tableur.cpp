@@ -9,12 +9,9 @@
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/chaines_qt.h"
 
 namespace ionaris {
-
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 void TForm1::brancher_tableur() {
   ctx_tableur_ = std::make_unique<ContexteTableur>(prg_.doc, prg_.ions, prg_.env, prg_.catalogue, *interaction_,

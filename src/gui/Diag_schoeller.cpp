@@ -122,17 +122,16 @@ void TForm4::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int ha
   ranger_eaux_schoeller(*liens_.doc, liens_.sep);
   resultat_ = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
   if (mode != mode_ecran) return;
-  Edit4->setText(qt(format_fixe(6, 3, resultat_.lue_max, liens_.sep)));
-  Edit5->setText(qt(format_fixe(6, 3, resultat_.lue_min, liens_.sep)));
+  Edit4->setText(qs(format_fixe(6, 3, resultat_.lue_max, liens_.sep)));
+  Edit5->setText(qs(format_fixe(6, 3, resultat_.lue_min, liens_.sep)));
   remplir_grille();
   if (!resultat_.erreur.empty() && services_.ui) services_.ui->information(resultat_.erreur);
 }
 
 void TForm4::recharger_document() {
-  Edit6->setText(qt(liens_.doc->schoeller_titre));
+  Edit6->setText(qs(liens_.doc->schoeller_titre));
   remplir_grille();
 }
-
 
 void TForm4::activer() {
   const EmplacementsEaux e = lire_emplacements(liens_.doc->table, "Schoeller", nb_eaux_schoeller, liens_.sep);
@@ -163,7 +162,7 @@ int TForm4::montrer_eau(QPoint p) {
   };
   QLabel* info = panneau_info();
   info->setStyleSheet("background-color: yellow;");
-  info->setText(qt(std::to_string(ligne) + " : " + cellule("Nom") + " " + cellule("Balance")));
+  info->setText(qs(std::to_string(ligne) + " : " + cellule("Nom") + " " + cellule("Balance")));
   info->adjustSize();
   info->setFixedHeight(15);
   const QWidget* vue = defilement()->viewport();

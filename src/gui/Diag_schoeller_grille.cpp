@@ -75,7 +75,7 @@ void TForm4::remplir_grille() {
     for (int c = 0; c < 4; ++c) {
       auto* it = StringGrid1->item(r - 1, c);
       if (!it) StringGrid1->setItem(r - 1, c, it = new QTableWidgetItem);
-      it->setText(qt(g.cellule(c, r)));
+      it->setText(qs(g.cellule(c, r)));
       if (c == 0) {
         const Couleur k = Couleur::depuis_entier(liens_.doc->schoeller_couleurs[static_cast<size_t>(r)]);
         it->setBackground(QColor(k.r, k.g, k.b));

@@ -133,7 +133,7 @@ QWidget* TForm11::creer_pastilles() {
   for (int i = 0; i < nb_ions_stabler; ++i) {
     auto* p = new PastilleDeuxClics;
     p->setObjectName(QString("Pastille_") + nom_ion_stabler(i));
-    p->setText(i == st_alcalinite ? qt(reglages_.texte_alcalinite) : nom_ion_stabler(i));
+    p->setText(i == st_alcalinite ? qs(reglages_.texte_alcalinite) : nom_ion_stabler(i));
     pastilles[i] = p;
     peindre(i);
     connect(p, &QPushButton::clicked, this, [this, i] { choisir_couleur_segment(i, false); });
@@ -167,7 +167,7 @@ void TForm11::remplir_colonnes() {
   for (const char* n : {"n", "TDS", "Libellé", "Groupe"}) ComboBox1->addItem(n);
   const int debut = t.indice_colonne_silencieux("T°C");
   for (int c = std::max(debut, 0); debut >= 0 && c < t.nb_colonnes(); ++c)
-    if (!t.entete(c).empty()) ComboBox1->addItem(qt(t.entete(c)));
+    if (!t.entete(c).empty()) ComboBox1->addItem(qs(t.entete(c)));
   const int i = ComboBox1->findText(avant.isEmpty() ? QString("HCO3") : avant);
   ComboBox1->setCurrentIndex(i >= 0 ? i : std::max(ComboBox1->findText("HCO3"), 0));
   ComboBox1->blockSignals(false);

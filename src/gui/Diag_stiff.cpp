@@ -155,8 +155,8 @@ QWidget* TForm5::creer_grilles() {
   auto* f = new QFormLayout;
   Edit9 = boite_eaux("Edit9", "1");
   Edit8 = boite_eaux("Edit8", "25");
-  Edit14 = boite_eaux("Edit14", liens_.f_mul ? qt(*liens_.f_mul) : "1");
-  Edit15 = boite_eaux("Edit15", liens_.f_div ? qt(*liens_.f_div) : "1");
+  Edit14 = boite_eaux("Edit14", liens_.f_mul ? qs(*liens_.f_mul) : "1");
+  Edit15 = boite_eaux("Edit15", liens_.f_div ? qs(*liens_.f_div) : "1");
   Panel_color_1 = pastille_eaux("Panel_color_1", Couleur(128, 128, 128));
   Panel_color_gras = pastille_eaux("Panel_color_gras", Couleur(0, 0, 128));
   rangee(f, legendes_, tx::epaisseur, Edit9);
@@ -234,18 +234,17 @@ void TForm5::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int ha
   ranger_eaux_stiff(*liens_.doc, liens_.sep);
   resultat_ = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
   if (mode != mode_ecran) return;
-  Edit5->setText(qt(format_fixe(6, 3, resultat_.lue, liens_.sep)));
+  Edit5->setText(qs(format_fixe(6, 3, resultat_.lue, liens_.sep)));
   if (!services_.ui) return;
   if (resultat_.aucune_eau && services_.messages) services_.ui->information(services_.messages->message(819));
   if (!resultat_.erreur.empty()) services_.ui->information(resultat_.erreur);
 }
 
 void TForm5::recharger_document() {
-  Edit6->setText(qt(liens_.doc->stiff_titre));
+  Edit6->setText(qs(liens_.doc->stiff_titre));
   for (int i = 0; i < 4; ++i)
     peindre_pastille_eaux(coul_panels[i], Couleur::depuis_entier(liens_.doc->stiff_couleurs[static_cast<size_t>(i)]));
 }
-
 
 void TForm5::activer() {
   liens_.doc->stiff_nb = lire_emplacements(liens_.doc->table, "Stiff", nb_eaux_stiff, liens_.sep).nb_occupes;
@@ -258,8 +257,8 @@ void TForm5::format_a4_RadioGroup1Click() {
 
 void TForm5::Button_zoom_toutClick() {
   if (const auto b = zoom_tout(resultat_.lue)) {
-    Edit2->setText(qt(texte_point(*b)));
-    Edit3->setText(qt(texte_point(*b / 10)));
+    Edit2->setText(qs(texte_point(*b)));
+    Edit3->setText(qs(texte_point(*b / 10)));
     valider();
   }
 }

@@ -9,13 +9,10 @@
 #include <QStringList>
 
 #include "core/commandes/editeur.h"
+#include "gui/chaines_qt.h"
 #include "gui/u_message_dlg.h"
 
 namespace ionaris {
-
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 QString filtre_qt(const std::string& filtre) {
   const QStringList morceaux = qs(filtre).split('|');

@@ -20,13 +20,12 @@
 #include "core/base/texte_fichier.h"
 #include "core/base/cellules.h"
 #include "gui/Programme.h"
+#include "gui/chaines_qt.h"
 #include "gui/textes_outils.h"
 
 namespace ionaris {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor lime(0, 255, 0), argent(192, 192, 192), marine(0, 0, 128);
 

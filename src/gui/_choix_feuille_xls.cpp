@@ -1,4 +1,5 @@
 #include "gui/_choix_feuille_xls.h"
+#include "gui/chaines_qt.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,11 +20,6 @@
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
-
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
-}  // namespace
 
 TForm_choix_xls::TForm_choix_xls(LienTableur& lien, QWidget* parent) : QDialog(parent), lien_(lien) {
   setObjectName("Form_choix_xls");
@@ -86,20 +82,20 @@ void TForm_choix_xls::appliquer_langue() {
 void TForm_choix_xls::afficher_choix() {
   appliquer_langue();
   const ChoixFeuille& c = lien_.choix;
-  setWindowTitle(q(c.fichier));
-  note_->setText(q(c.note));
-  fichier_->setText(QFileInfo(q(c.fichier)).fileName());
-  fichier_->setToolTip(q(c.fichier));
+  setWindowTitle(qs(c.fichier));
+  note_->setText(qs(c.note));
+  fichier_->setText(QFileInfo(qs(c.fichier)).fileName());
+  fichier_->setToolTip(qs(c.fichier));
   {
     const QSignalBlocker bloque(liste_);
     liste_->clear();
-    for (const auto& f : c.feuilles) liste_->addItem(q(f));
+    for (const auto& f : c.feuilles) liste_->addItem(qs(f));
     liste_->setCurrentRow(c.selection);
   }
-  nom_feuille_->setText(q(c.nom_feuille));
-  filtre_->setText(q(c.filtre));
-  du_->setText(q(c.du));
-  au_->setText(q(c.au));
+  nom_feuille_->setText(qs(c.nom_feuille));
+  filtre_->setText(qs(c.filtre));
+  du_->setText(qs(c.du));
+  au_->setText(qs(c.au));
   unite_->setCurrentIndex(c.unite == UniteImport::meq_L ? 1 : c.unite == UniteImport::mmol_L ? 2 : 0);
   // Centred on the screen, as it was created.
   if (const QScreen* e = QGuiApplication::primaryScreen()) move(e->availableGeometry().center() - rect().center());
@@ -107,16 +103,16 @@ void TForm_choix_xls::afficher_choix() {
 
 void TForm_choix_xls::relever_choix() {
   ChoixFeuille& c = lien_.choix;
-  c.filtre = s(filtre_->text());
-  c.du = s(du_->text());
-  c.au = s(au_->text());
+  c.filtre = ss(filtre_->text());
+  c.du = ss(du_->text());
+  c.au = ss(au_->text());
   const int u = unite_->currentIndex();
   c.unite = u == 1 ? UniteImport::meq_L : u == 2 ? UniteImport::mmol_L : UniteImport::mg_L;
 }
 
 void TForm_choix_xls::cliquer(int ligne) {
   lien_.choix_cliquer(ligne);
-  nom_feuille_->setText(q(lien_.choix.nom_feuille));
+  nom_feuille_->setText(qs(lien_.choix.nom_feuille));
 }
 
 void TForm_choix_xls::traiter() {
@@ -126,7 +122,7 @@ void TForm_choix_xls::traiter() {
   traitement_ = false;
   lien_.choix_traiter();
   // A read that finds no header row shows the window again, with its note.
-  note_->setText(q(lien_.choix.note));
+  note_->setText(qs(lien_.choix.note));
 }
 
 void TForm_choix_xls::quitter() {

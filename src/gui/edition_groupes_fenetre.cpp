@@ -19,6 +19,7 @@
 #include "gui/Diag_eaux.h"
 #include "gui/couleurs_table.h"
 #include "gui/Programme.h"
+#include "gui/chaines_qt.h"
 #include "gui/edition_table.h"
 #include "gui/textes_edition_fenetre.h"
 #include "gui/u_message_dlg.h"
@@ -26,7 +27,6 @@
 namespace ionaris {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 const QColor beige(243, 227, 195);
 const QColor bleu_courant(122, 223, 248);
 }  // namespace

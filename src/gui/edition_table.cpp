@@ -28,6 +28,7 @@
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/chaines_qt.h"
 #include "gui/couleurs_table.h"
 #include "gui/edition_groupes_fenetre.h"
 #include "gui/textes_edition_fenetre.h"
@@ -35,7 +36,6 @@
 namespace ionaris {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 const char* style_edition = "background-color: rgb(243, 227, 195);";
 }  // namespace
 

@@ -22,13 +22,13 @@
 #include "core/commandes/documents.h"
 #include "gui/ModeleGrille.h"
 #include "gui/Programme.h"
+#include "gui/chaines_qt.h"
 #include "gui/textes_dialogues.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The methods text: the title, then each section's heading and its indented lines.
 QString texte_methodes(const MessageCatalogue& c) {

@@ -70,7 +70,7 @@ void LegendesEaux::bulle(QWidget* w, int n) {
 
 void LegendesEaux::appliquer(const MessageCatalogue* m) const {
   if (!m) return;
-  for (const Legende& l : legendes_) l.poser(qt(m->message(l.numero)));
+  for (const Legende& l : legendes_) l.poser(qs(m->message(l.numero)));
 }
 
 QLineEdit* boite_eaux(const char* nom, const QString& texte, int largeur) {

@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "diagrams/DiagramCanvas.h"
+#include "gui/chaines_qt.h"
 
 namespace ionaris {
 
 class MessageCatalogue;
-
-inline QString qt(const std::string& s) { return QString::fromStdString(s); }
 
 class LiaisonsEaux {
  public:

@@ -17,11 +17,9 @@
 
 #include "core/base/cellules.h"
 #include "diagrams/styles_groupe.h"
+#include "gui/chaines_qt.h"
 
 namespace ionaris {
-
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline std::string ss(const QString& s) { return s.toStdString(); }
 
 // The swatch of a colour button.
 void peindre_pastille(QPushButton* b, Couleur c);

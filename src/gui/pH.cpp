@@ -22,13 +22,12 @@
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
+#include "gui/chaines_qt.h"
 #include "gui/textes_outils.h"
 
 namespace ionaris {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString nombre(double x) { return QString::number(x, 'g', 10); }
 

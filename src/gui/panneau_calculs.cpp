@@ -14,13 +14,12 @@
 #include "core/chimie/ions_dissous.h"
 #include "core/commandes/session.h"
 #include "gui/Programme.h"
+#include "gui/chaines_qt.h"
 #include "gui/panneaux_table.h"
 
 namespace ionaris {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The five parameters of the BCa model, in the order of their fields.
 std::array<std::string*, 5> valeurs_bca(OptionsSession& o) {

@@ -13,13 +13,13 @@
 #include "core/commandes/sorties_texte.h"
 #include "core/base/texte_fichier.h"
 #include "gui/Programme.h"
+#include "gui/chaines_qt.h"
 
 namespace ionaris {
 
 namespace fs = std::filesystem;
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 const std::vector<int> textes_quoi = {1531, 1532, 1533, 1534, 1535, 1536, 1537};
 const std::vector<int> textes_valeurs = {1521, 1522, 1523, 1524, 1525, 1526, 1527};
 const std::vector<int> textes_formats = {1541, 1542, 1543};

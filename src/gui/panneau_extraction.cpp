@@ -14,11 +14,11 @@
 #include "core/commandes/sorties_texte.h"
 #include "core/commandes/statistiques.h"
 #include "gui/Programme.h"
+#include "gui/chaines_qt.h"
 
 namespace ionaris {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 const std::vector<int> textes_valeurs = {1521, 1522, 1523, 1524, 1525, 1526};
 }  // namespace
 

@@ -15,14 +15,11 @@
 #include "core/base/texte_fichier.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Programme.h"
+#include "gui/chaines_qt.h"
 
 namespace ionaris {
 
 namespace tp = texte_phreeqc;
-
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 PanneauPhreeqc::PanneauPhreeqc(Programme& programme, TForm1& fenetre)
     : QFrame(&fenetre), prg_(programme), fenetre_(fenetre) {

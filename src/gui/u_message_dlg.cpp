@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include "core/base/MessageCatalogue.h"
+#include "gui/chaines_qt.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
@@ -23,7 +24,6 @@ constexpr int rayon = 40;
 constexpr int hauteur_bouton = 28;
 constexpr int largeur_bouton = 110;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TForm9::TForm9(const MessageCatalogue& catalogue, QWidget* parent)

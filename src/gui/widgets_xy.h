@@ -5,11 +5,9 @@
 #include <QLineEdit>
 #include <QString>
 #include <string>
+#include "gui/chaines_qt.h"
 
 namespace ionaris::widgets_xy {
-
-inline QString q(const std::string& s) { return QString::fromStdString(s); }
-inline std::string s(const QString& t) { return t.toStdString(); }
 
 inline QLineEdit* boite(const char* nom, const char* texte, int largeur = 40) {
   auto* e = new QLineEdit(texte);
