@@ -54,9 +54,9 @@ struct Fenetres {
   // The diagram windows of the list, in its order.
   std::vector<std::unique_ptr<FenetreDiagramme>> diagrammes;
   TForm3* piper = nullptr;
-  std::unique_ptr<TForm4> schoeller;
-  std::unique_ptr<TForm5> stiff;
-  std::unique_ptr<TForm11> stabler;
+  TForm4* schoeller = nullptr;
+  TForm5* stiff = nullptr;
+  TForm11* stabler = nullptr;
   std::unique_ptr<TForm2> xy;
   std::unique_ptr<TFormStat> statistique;
   std::unique_ptr<TForm9_pH> titrage;

@@ -236,14 +236,6 @@ QWidget* TForm1::creer_panneau_commandes() {
   boutons_diagrammes_ = new QVBoxLayout;
   boutons_diagrammes_->setSpacing(3);
   commandes_->addLayout(boutons_diagrammes_);
-  // Schoeller-Berkaloff, Stiff and Stabler.
-  const char* noms_eaux[3] = {"Button_schoeller", "Button_stiff", "Button_stabler"};
-  for (int k = 0; k < 3; ++k) {
-    auto* b = ajouter(new QPushButton, noms_eaux[k], 1803 + k, style_outil);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      if (ouvrir_eaux) ouvrir_eaux(k);
-    });
-  }
   // The XY window, plain or preset as a Durov or Chadha projection.
   const int textes_xy[3] = {2015, 2016, 2017};
   const char* noms_xy[3] = {"Button_xy", "Button_durov", "Button_chadha"};
@@ -441,10 +433,7 @@ void TForm1::ajouter_bouton_diagramme(const std::string& nom, int texte, std::fu
 }
 
 void TForm1::ouvrir_diagramme(FenetreDiagramme& fenetre) {
-  ouvrir_fenetre(fenetre, true, [&fenetre] {
-    fenetre.recharger_document();
-    fenetre.graphe(mode_ecran);
-  });
+  ouvrir_fenetre(fenetre, fenetre.page_carree(), [&fenetre] { fenetre.a_l_ouverture(); });
 }
 
 }  // namespace ionaris

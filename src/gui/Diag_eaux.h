@@ -118,8 +118,6 @@ class TForm1 : public QMainWindow {
   std::function<void(const std::string&)> temperature_vers_constantes;
   std::function<void(const std::string&)> titres_fenetres;
   std::function<void()> autres_fenetres_langue;
-  // The sheets of waters: 0 Schoeller-Berkaloff, 1 Stiff, 2 Stabler.
-  std::function<void(int)> ouvrir_eaux;
   // A diagram window's button in the command panel, in the place of the
   // diagram buttons; its caption follows the language.
   void ajouter_bouton_diagramme(const std::string& nom, int texte, std::function<void()> ouvrir);

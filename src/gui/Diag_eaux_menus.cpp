@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 
 #include "core/commandes/documents.h"
@@ -58,7 +59,7 @@ void TForm1::creer_menus() {
   });
   // Graph paper is printed from the Stiff window.
   entree(menu_outils_, 1806, [this] {
-    if (ouvrir_eaux) ouvrir_eaux(1);
+    if (auto* stiff = findChild<QPushButton*>("Button_stiff")) stiff->click();
   });
   entree(menu_outils_, texte::recalculer, [this] {
     if (temperature_vers_constantes) temperature_vers_constantes(session_->temperature);

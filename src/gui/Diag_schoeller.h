@@ -29,6 +29,11 @@ class TForm4 : public FenetreEaux {
   void recharger_document();
   // Activation: the slots counted over the table.
   void activer() override;
+  // Opened from the main window: the title and the style grid taken again first.
+  void a_l_ouverture() override {
+    recharger_document();
+    FenetreEaux::a_l_ouverture();
+  }
 
   // The style grid: a right click on column 0 chooses the colour, on column 2
   // shows the dash styles; F9 copies the current cell downwards.

@@ -22,6 +22,7 @@ class TForm11 : public FenetreEaux {
   // The alkalinity column list from the table header ("HCO3" chosen when present).
   void remplir_colonnes();
   void activer() override;
+  bool page_carree() const override { return false; }
   void format_a4_RadioGroup1Click();
   // A swatch: left click its fill, right click the colour of its label.
   void choisir_couleur_segment(int ion, bool texte);

@@ -22,6 +22,7 @@ class TForm5 : public FenetreEaux {
   void recharger_document();
   // Activation: the slots counted, the page format applied again.
   void activer() override;
+  bool page_carree() const override { return false; }
   void format_a4_RadioGroup1Click();
   void Button_zoom_toutClick();
   // "Grilles": the paper panel shown or hidden; the window draws the paper while it shows.

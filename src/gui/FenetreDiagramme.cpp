@@ -161,6 +161,11 @@ bool FenetreDiagramme::valider() {
   return true;
 }
 
+void FenetreDiagramme::a_l_ouverture() {
+  recharger_document();
+  graphe(mode_ecran);
+}
+
 void FenetreDiagramme::recharger_document() {
   if (!entree_) return;
   entree_->lire(*doc_, reglages_stockes());

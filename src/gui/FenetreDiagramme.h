@@ -101,6 +101,10 @@ class FenetreDiagramme : public QWidget {
   virtual void quitter_fenetre();
   // Activation (the window comes to the front).
   virtual void activer() {}
+  // Opened from the main window, once shown: reloaded from the document and drawn.
+  virtual void a_l_ouverture();
+  // Whether the window opens on a square page (the A4 sheets keep their format).
+  virtual bool page_carree() const { return true; }
   const EntreeDiagramme* diagramme() const { return entree_; }
   Reglages& reglages_stockes();
 

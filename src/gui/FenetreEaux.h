@@ -36,7 +36,12 @@ class FenetreEaux : public FenetreDiagramme {
   // "Valider" and F4: the boxes read, then the drawing in mode 'E'.
   bool valider();
   // Activation: the slots counted again (and the page format of the A4 sheets).
-  virtual void activer() = 0;
+  void activer() override = 0;
+  // Opened from the main window: the slots counted, then drawn.
+  void a_l_ouverture() override {
+    activer();
+    valider();
+  }
   // Escape and "Tableau": the page back to its base size, then the table.
   void retour_tableau();
   void appliquer_langue() { legendes_.appliquer(services_.messages); }

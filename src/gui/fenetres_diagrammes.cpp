@@ -3,8 +3,12 @@
 #include "gui/Demarrage.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Diag_piper.h"
+#include "gui/Diag_schoeller.h"
+#include "gui/Diag_stadler.h"
+#include "gui/Diag_stiff.h"
 #include "gui/Programme.h"
 #include "gui/groupe.h"
+#include "gui/textes_eaux.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
@@ -31,11 +35,29 @@ std::unique_ptr<FenetreDiagramme> creer_piper(Programme& programme, Fenetres& f,
   return piper;
 }
 
+// A sheet of waters: the document, and the Stiff window's printer calibration
+// kept in the program's options. The main window is enabled again by the services.
+template <class W, W* Fenetres::*place>
+std::unique_ptr<FenetreDiagramme> creer_eaux(Programme& programme, Fenetres& f, ServicesDiagramme services) {
+  LiensEaux liens;
+  liens.doc = &programme.doc;
+  liens.ions = &programme.ions;
+  liens.sep = programme.env.sep;
+  liens.f_mul = &f.principale->session().options.f_mul;
+  liens.f_div = &f.principale->session().options.f_div;
+  auto w = std::make_unique<W>(std::move(services), liens);
+  f.*place = w.get();
+  return w;
+}
+
 }  // namespace
 
 const std::vector<FenetreInscrite>& fenetres_inscrites() {
   static const std::vector<FenetreInscrite> fenetres = {
       {"Piper", "Button_piper", texte::piper, creer_piper},
+      {"Schoeller", "Button_schoeller", texte_eaux::bouton_schoeller, creer_eaux<TForm4, &Fenetres::schoeller>},
+      {"Stiff", "Button_stiff", texte_eaux::bouton_stiff, creer_eaux<TForm5, &Fenetres::stiff>},
+      {"Stadler", "Button_stabler", texte_eaux::bouton_stabler, creer_eaux<TForm11, &Fenetres::stabler>},
   };
   return fenetres;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -59,6 +61,18 @@ TEST(FenetresEaux, MainWindowButtonsOpenThemAndTableBringsTheTableBack) {
   EXPECT_EQ(p.l.prg->doc.stiff_nb, 3);
 }
 
+TEST(FenetresEaux, TheGraphPaperEntryOfTheToolsMenuOpensTheStiffWindow) {
+  Programme3 p;
+  const QString texte = QString::fromStdString(p.l.prg->catalogue.message(1806));
+  QAction* papier = nullptr;
+  for (QAction* a : p.l.w().menuBar()->findChildren<QAction*>())
+    if (a->text() == texte) papier = a;
+  ASSERT_NE(papier, nullptr);
+  papier->trigger();
+  EXPECT_TRUE(p.l.f->stiff->isVisible());
+  EXPECT_FALSE(p.l.w().isEnabled());
+}
+
 TEST(FenetresEaux, TheWindowAndTheCommandLineGiveTheSameSvg) {
   struct Cas {
     int fenetre;
@@ -71,7 +85,7 @@ TEST(FenetresEaux, TheWindowAndTheCommandLineGiveTheSameSvg) {
   for (const Cas& c : cas) {
     Programme3 p;
     FenetreEaux& f = p.fenetre(c.fenetre);
-    p.l.w().ouvrir_eaux(c.fenetre);
+    p.l.w().ouvrir_diagramme(p.fenetre(c.fenetre));
     const auto svg_fenetre = p.l.home / "fenetre.svg";
     const TailleExport t = taille_export(c.format, 100, p.l.prg->page);
     const TraiteCanvas traite = [&](char m, DiagramCanvas& d, int w, int h) { f.traite_canvas(m, d, w, h); };
@@ -94,7 +108,7 @@ TEST(FenetresEaux, TheWindowAndTheCommandLineGiveTheSameSvg) {
 TEST(TForm4, AnImpossibleScaleIsSaidAndTheLastOneDrawn) {
   Programme3 p;
   TForm4& f = *p.l.f->schoeller;
-  p.l.w().ouvrir_eaux(0);
+  p.l.w().ouvrir_diagramme(p.fenetre(0));
   f.Edit2->setText("0");
   p.l.ui.informations.clear();
   EXPECT_TRUE(f.valider());
@@ -110,7 +124,7 @@ TEST(TForm4, StyleGridColourDashStyleAndCopyDown) {
   Programme3 p;
   TForm4& f = *p.l.f->schoeller;
   Document& doc = p.l.prg->doc;
-  p.l.w().ouvrir_eaux(0);
+  p.l.w().ouvrir_diagramme(p.fenetre(0));
   f.choisir_couleur = [](Couleur) { return std::optional<Couleur>(Couleur(10, 20, 30)); };
   f.clic_droit_grille(3, 0);
   EXPECT_EQ(doc.schoeller_couleurs[3], Couleur(10, 20, 30).en_entier());
@@ -137,7 +151,7 @@ TEST(TForm4, StyleGridColourDashStyleAndCopyDown) {
 TEST(TForm4, ThePanelNamesTheWaterUnderTheMouse) {
   Programme3 p;
   TForm4& f = *p.l.f->schoeller;
-  p.l.w().ouvrir_eaux(0);
+  p.l.w().ouvrir_diagramme(p.fenetre(0));
   const DiagramPage& page = p.l.prg->page;
   // The legend line of slot 2 (analysis 5).
   const int k = f.montrer_eau(QPoint(page.dim(800), page.dim(200 + 30 * 2 + 5)));
@@ -150,7 +164,7 @@ TEST(TForm4, ThePanelNamesTheWaterUnderTheMouse) {
 TEST(TForm5, ZoomToutGraphPaperAndTheCalibrationKept) {
   Programme3 p;
   TForm5& f = *p.l.f->stiff;
-  p.l.w().ouvrir_eaux(1);
+  p.l.w().ouvrir_diagramme(p.fenetre(1));
   const double lue = f.dernier_resultat().lue;
   ASSERT_GT(lue, 0.00001);
   f.Button_zoom_toutClick();
@@ -176,7 +190,7 @@ TEST(TForm5, ZoomToutGraphPaperAndTheCalibrationKept) {
 TEST(TForm11, AlkalinityColumnAndSwatches) {
   Programme3 p;
   TForm11& f = *p.l.f->stabler;
-  p.l.w().ouvrir_eaux(2);
+  p.l.w().ouvrir_diagramme(p.fenetre(2));
   EXPECT_EQ(f.ComboBox1->currentText(), "HCO3");
   EXPECT_EQ(f.ComboBox1->itemText(0), "n");
   EXPECT_GE(f.ComboBox1->findText("T°C"), 4);
@@ -218,7 +232,7 @@ TEST(FenetresEaux, Captures) {
       FenetreEaux& f = p.fenetre(k);
       f.appliquer_langue();
       f.resize(1600, 1000);
-      p.l.w().ouvrir_eaux(k);
+      p.l.w().ouvrir_diagramme(p.fenetre(k));
       if (k == 1) p.l.f->stiff->Button_zoom_toutClick();
       QApplication::processEvents();
       f.grab().save(QString(dossier) + "/" + noms[k] + "_" + langue + ".png");
