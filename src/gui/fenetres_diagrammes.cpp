@@ -15,13 +15,20 @@ namespace ionaris {
 
 namespace {
 
-std::unique_ptr<FenetreDiagramme> creer_piper(Programme& programme, Fenetres& f,
-                                              ServicesDiagramme services) {
-  TForm1* principale = f.principale.get();
-  LiensPiper liens;
+// What every window reads: the program's document, its ions and SEP.
+template <class Liens>
+Liens liens_document(Programme& programme) {
+  Liens liens;
   liens.doc = &programme.doc;
   liens.ions = &programme.ions;
   liens.sep = programme.env.sep;
+  return liens;
+}
+
+std::unique_ptr<FenetreDiagramme> creer_piper(Programme& programme, Fenetres& f,
+                                              ServicesDiagramme services) {
+  TForm1* principale = f.principale.get();
+  LiensPiper liens = liens_document<LiensPiper>(programme);
   liens.groupe = f.groupe.get();
   liens.principale = principale;
   liens.titre_principal = [&programme] { return programme.doc.titre_lieu; };
@@ -39,10 +46,7 @@ std::unique_ptr<FenetreDiagramme> creer_piper(Programme& programme, Fenetres& f,
 // kept in the program's options. The main window is enabled again by the services.
 template <class W, W* Fenetres::*place>
 std::unique_ptr<FenetreDiagramme> creer_eaux(Programme& programme, Fenetres& f, ServicesDiagramme services) {
-  LiensEaux liens;
-  liens.doc = &programme.doc;
-  liens.ions = &programme.ions;
-  liens.sep = programme.env.sep;
+  LiensEaux liens = liens_document<LiensEaux>(programme);
   liens.f_mul = &f.principale->session().options.f_mul;
   liens.f_div = &f.principale->session().options.f_div;
   auto w = std::make_unique<W>(std::move(services), liens);

@@ -21,6 +21,12 @@ std::unique_ptr<QGuiApplication> application_pour_les_fontes() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+bool option_inconnue(Contexte& c, const Options& opt, const char* usage) {
+  const auto inconnue = opt.inconnue();
+  if (inconnue) c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage;
+  return inconnue.has_value();
+}
+
 std::optional<int> pourcentage_demande(Contexte& c, const std::optional<std::string>& taille,
                                        const char* usage) {
   std::string erreur;

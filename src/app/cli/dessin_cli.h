@@ -21,6 +21,9 @@ std::optional<ModeCouleur> couleur_depuis_nom(const std::string& n);
 // offscreen platform unless one is asked for. Null when one exists already.
 std::unique_ptr<QGuiApplication> application_pour_les_fontes();
 
+// An option the verb does not know: the message and the usage on standard error.
+bool option_inconnue(Contexte& c, const Options& opt, const char* usage);
+
 // --size: a whole percentage above 0, 100 when absent; nothing (the message
 // and the usage on standard error) otherwise.
 std::optional<int> pourcentage_demande(Contexte& c, const std::optional<std::string>& taille,

@@ -37,10 +37,7 @@ int verbe_draw(Contexte& c) {
     c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n';
     return usage_incorrect;
   }
-  if (auto inconnue = opt.inconnue()) {
-    c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage_draw;
-    return usage_incorrect;
-  }
+  if (option_inconnue(c, opt, usage_draw)) return usage_incorrect;
   if (opt.restants().size() != 2 || !sortie) {
     c.erreurs << usage_draw;
     return usage_incorrect;

@@ -58,10 +58,7 @@ int verbe_draw_eaux(Contexte& c) {
     c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n';
     return usage_incorrect;
   }
-  if (auto inconnue = opt.inconnue()) {
-    c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage_eaux;
-    return usage_incorrect;
-  }
+  if (option_inconnue(c, opt, usage_eaux)) return usage_incorrect;
   if (opt.restants().size() != 2 || !sortie) {
     c.erreurs << usage_eaux;
     return usage_incorrect;

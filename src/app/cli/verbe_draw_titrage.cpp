@@ -27,10 +27,7 @@ int verbe_draw_titrage(Contexte& c) {
     c.erreurs << usage_titrage;
     return usage_incorrect;
   }
-  if (auto inconnue = opt.inconnue()) {
-    c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage_titrage;
-    return usage_incorrect;
-  }
+  if (option_inconnue(c, opt, usage_titrage)) return usage_incorrect;
   if (opt.restants().size() != 1 || !sortie) {
     c.erreurs << usage_titrage;
     return usage_incorrect;

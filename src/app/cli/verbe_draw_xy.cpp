@@ -31,10 +31,7 @@ int verbe_draw_xy(Contexte& c) {
     c.erreurs << "ionaris-cli draw: " << (opt.erreur ? opt.message_erreur : erreur) << '\n';
     return usage_incorrect;
   }
-  if (auto inconnue = opt.inconnue()) {
-    c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage_xy;
-    return usage_incorrect;
-  }
+  if (option_inconnue(c, opt, usage_xy)) return usage_incorrect;
   if (opt.restants().size() != 2 || !sortie) {
     c.erreurs << usage_xy;
     return usage_incorrect;
@@ -74,15 +71,8 @@ int verbe_draw_xy(Contexte& c) {
     if (messages.empty()) messages = r.messages;
     if (!r.erreur.empty() && messages.empty()) messages.push_back(r.erreur);
   };
-  const TailleExport t = taille_export(FormatExport::fixe, *pourcentage, s.page);
-  if (!taille_acceptee(c, *sortie, *type, t)) return usage_incorrect;
-  if (!enregistrer_image(*sortie, *type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": " << erreur << '\n';
-    return entree_inutilisable;
-  }
-  for (const std::string& m : messages) c.erreurs << m << '\n';
-  c.sortie << *sortie << '\t' << t.largeur << " x " << t.hauteur << '\n';
-  return succes;
+  return enregistrer_dessin(c, *sortie, *type, traite, taille_export(FormatExport::fixe, *pourcentage, s.page),
+                            messages);
 }
 
 }  // namespace ionaris::cli
