@@ -72,11 +72,11 @@ TForm_choix_xls::TForm_choix_xls(LienTableur& lien, QWidget* parent) : QDialog(p
 
 void TForm_choix_xls::appliquer_langue() {
   const MessageCatalogue& m = lien_.messages();
-  traiter_->setText(q(m.message(texte::traiter)));
-  quitter_->setText(q(m.message(9)));
-  libelle_filtre_->setText(q(m.message(texte::xls_filtre)));
-  libelle_du_->setText(q(m.message(texte::xls_du)));
-  libelle_au_->setText(q(m.message(texte::xls_au)));
+  traiter_->setText(qs(m.message(texte::traiter)));
+  quitter_->setText(qs(m.message(9)));
+  libelle_filtre_->setText(qs(m.message(texte::xls_filtre)));
+  libelle_du_->setText(qs(m.message(texte::xls_du)));
+  libelle_au_->setText(qs(m.message(texte::xls_au)));
 }
 
 void TForm_choix_xls::afficher_choix() {

@@ -12,12 +12,11 @@
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
 #include "core/table/AnalysisTable.h"
+#include "gui/chaines_qt.h"
 
 namespace ionaris {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 const std::map<std::string, std::vector<int>, std::less<>>& table_controles() {
   static const std::map<std::string, std::vector<int>, std::less<>> t = {
