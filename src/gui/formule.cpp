@@ -21,6 +21,7 @@
 #include "core/commandes/constantes.h"
 #include "core/commandes/documents.h"
 #include "gui/ModeleGrille.h"
+#include "gui/fenetre_complexes.h"
 #include "gui/Programme.h"
 #include "gui/chaines_qt.h"
 #include "gui/textes_dialogues.h"
@@ -91,6 +92,13 @@ void TForm_Constante::construire() {
   haut->addWidget(total_);
   haut->addWidget(temp_);
   haut->addWidget(calcul);
+  auto* paires = bouton(texte::paires_ions, "Button_paires_ions");
+  connect(paires, &QPushButton::clicked, this, [this] {
+    FenetreComplexes f(prg_.base_complexes(), lire_nombre(temperature(), prg_.env.sep), prg_.catalogue,
+                       prg_.env.sep, this);
+    f.exec();
+  });
+  haut->addWidget(paires);
   haut->addWidget(expression_, 1);
   gauche->addLayout(haut);
 

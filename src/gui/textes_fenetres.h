@@ -71,6 +71,12 @@ inline constexpr int facteur_concentration = 451;
 inline constexpr int affichage_simplifie = 452;
 inline constexpr int menu_tableur = 453;
 inline constexpr int paires_ions = 2700;
+inline constexpr int paires_titre = 2701;
+inline constexpr int paires_source = 2702;
+inline constexpr int paires_integrees = 2703;
+inline constexpr int paires_espece = 2704;
+inline constexpr int paires_reaction = 2705;
+inline constexpr int paires_en_usage = 2706;
 
 // constants window
 inline constexpr int cst_titre = 458;

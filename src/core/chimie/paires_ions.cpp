@@ -15,8 +15,8 @@ constexpr double ln10 = 2.302585092994046;
 constexpr int iterations_maximum = 100;
 // A step never moves a logarithm by more than this (natural log units).
 constexpr double pas_maximum = 4.0;
-constexpr double tolerance_masse = 1e-10;
-constexpr double tolerance_force_ionique = 1e-10;
+constexpr double tolerance_masse = 1e-9;
+constexpr double tolerance_force_ionique = 1e-9;
 // More solutes than water can hold (mol/kgw): a "solution" of balances that
 // only absurd amounts satisfy, such as the carbon an alkalinity needs below pH 3.
 constexpr double molalite_maximum = 20;
@@ -92,6 +92,10 @@ int BaseComplexes::indice(std::string_view nom) const {
 ModelePaires::ModelePaires(const BaseComplexes& base) : base_(base) {
   log_k_.assign(base.especes().size(), 0);
   ln_k_reactions_.assign(base.reactions().size(), 0);
+  // Only the reactions the species are built from are computed at each temperature.
+  reaction_utile_.assign(base.reactions().size(), false);
+  for (const EspeceModele& e : base.especes())
+    for (const auto& [r, p] : e.reactions) reaction_utile_[static_cast<size_t>(r)] = true;
   for (int c = 0; c < nb_composants; ++c)
     dans_la_base_[static_cast<size_t>(c)] = base.indice(nom_maitre(static_cast<Composant>(c))) >= 0;
 }
@@ -100,7 +104,7 @@ bool ModelePaires::preparer(const EntreePaires& e) {
   if (!(e.t_kelvin > 0) || !std::isfinite(e.t_kelvin) || !std::isfinite(e.ph)) return false;
   if (e.t_kelvin != t_log_k_) {
     for (size_t r = 0; r < ln_k_reactions_.size(); ++r)
-      ln_k_reactions_[r] = ln10 * base_.reactions()[r].log_k(e.t_kelvin);
+      if (reaction_utile_[r]) ln_k_reactions_[r] = ln10 * base_.reactions()[r].log_k(e.t_kelvin);
     for (size_t s = 0; s < log_k_.size(); ++s) {
       double k = 0;
       for (const auto& [r, p] : base_.especes()[s].reactions) k += p * ln_k_reactions_[static_cast<size_t>(r)];
@@ -140,6 +144,7 @@ bool ModelePaires::preparer(const EntreePaires& e) {
     if (maitre_[static_cast<size_t>(c)] < 0) return false;  // a base without the master
   const size_t n = actives_.size();
   ln_gamma_.assign(n, 0);
+  pente_gamma_.assign(n, 0);
   m_.assign(n, 0);
   return true;
 }
@@ -186,28 +191,34 @@ void ModelePaires::calculer_especes() {
   }
 }
 
-// The activity coefficients and the activity of water at the current ionic
-// strength; H+ is given by its activity, so its molality follows.
+// The activity coefficients, their slopes in I and the activity of water at
+// the current ionic strength.
 void ModelePaires::coefficients_activite() {
   const double i = force_ionique_, ri = std::sqrt(i);
   const auto& especes = base_.especes();
   double somme_m = 0;
   for (size_t k = 0; k < actives_.size(); ++k) {
     const EspeceModele& sp = especes[static_cast<size_t>(actives_[k])];
-    const double z2 = static_cast<double>(sp.charge) * sp.charge;
-    double lg = 0;
+    const double az2 = dh_.a * static_cast<double>(sp.charge) * sp.charge;
+    double lg = 0, pente = 0;
     switch (sp.loi.forme) {
-      case LoiActivite::Forme::wateq:
-        lg = -dh_.a * z2 * ri / (1 + dh_.b * sp.loi.a * ri) + sp.loi.b * i;
+      case LoiActivite::Forme::wateq: {
+        const double d = 1 + dh_.b * sp.loi.a * ri;
+        lg = -az2 * ri / d + sp.loi.b * i;
+        pente = (ri > 0 ? -az2 / (2 * ri * d * d) : 0) + sp.loi.b;
         break;
+      }
       case LoiActivite::Forme::davies:
-        lg = -dh_.a * z2 * (ri / (1 + ri) - 0.3 * i);
+        lg = -az2 * (ri / (1 + ri) - 0.3 * i);
+        pente = ri > 0 ? -az2 * (1 / (2 * ri * (1 + ri) * (1 + ri)) - 0.3) : 0;
         break;
       case LoiActivite::Forme::neutre:
         lg = 0.1 * i;
+        pente = 0.1;
         break;
     }
     ln_gamma_[k] = ln10 * lg;
+    pente_gamma_[k] = ln10 * pente;
     somme_m += m_[k];
   }
   ln_aw_ = std::log(std::max(1e-3, 1 - 0.017 * somme_m));
@@ -220,37 +231,58 @@ double ModelePaires::ecart_relatif() const {
   return pire;
 }
 
-// The residuals and the Jacobian at the current molalities, then one step.
-bool ModelePaires::pas_newton() {
-  const size_t n = composants_.size();
+// The residuals and the Jacobian at the current molalities; the unknowns are
+// the logarithms of the free masters and, last, the ionic strength itself (its
+// equation I = ½ Σ z² m), so that the activity coefficients move with the step.
+// False when the step cannot be taken.
+bool ModelePaires::pas_newton(bool& converge) {
+  const size_t n = composants_.size(), n1 = n + 1;
   const auto& especes = base_.especes();
-  residu_.assign(n, 0);
+  residu_.assign(n1, 0);
   echelle_.assign(n, 0);
-  jacobien_.assign(n * n, 0);
+  jacobien_.assign(n1 * n1, 0);
   for (size_t i = 0; i < n; ++i) residu_[i] = -cible_[i];
+  residu_[n] = -force_ionique_;
   const size_t co3 = static_cast<size_t>(Composant::co3);
+  double echelle_i = 0;
   for (size_t k = 0; k < actives_.size(); ++k) {
     const EspeceModele& sp = especes[static_cast<size_t>(actives_[k])];
     const double m = m_[k];
+    // d ln m / d I through the coefficients of the species and of its masters.
+    double d_ln_m = -pente_gamma_[k];
+    for (const auto& [c, nu] : sp.composants)
+      d_ln_m += nu * pente_gamma_[static_cast<size_t>(maitre_[static_cast<size_t>(c)])];
     auto ligne = [&](size_t i, double w) {
       residu_[i] += w * m;
-      echelle_[i] += std::abs(w) * m;
+      if (i < n) echelle_[i] += std::abs(w) * m;
       for (const auto& [d, nu] : sp.composants)
-        jacobien_[i * n + static_cast<size_t>(rang_[static_cast<size_t>(d)])] += w * nu * m;
+        jacobien_[i * n1 + static_cast<size_t>(rang_[static_cast<size_t>(d)])] += w * nu * m;
+      jacobien_[i * n1 + n] += w * d_ln_m * m;
     };
     for (const auto& [c, nu] : sp.composants)
       if (static_cast<size_t>(c) != co3) ligne(static_cast<size_t>(rang_[static_cast<size_t>(c)]), nu);
     if (rang_[co3] >= 0 && sp.alcalinite != 0) ligne(static_cast<size_t>(rang_[co3]), sp.alcalinite);
+    if (sp.charge != 0) {
+      const double w = 0.5 * sp.charge * sp.charge;
+      ligne(n, w);
+      echelle_i += w * m;
+    }
   }
-  if (ecart_relatif() < tolerance_masse) return true;
-  std::vector<double> pas(residu_);
+  jacobien_[n * n1 + n] -= 1;
+  converge = ecart_relatif() < tolerance_masse &&
+             std::abs(residu_[n]) <= tolerance_force_ionique * echelle_i;
+  if (converge) return true;
+  std::vector<double>& pas = pas_;
+  pas.assign(residu_.begin(), residu_.end());
   for (double& p : pas) p = -p;
-  if (!resoudre_lineaire(jacobien_, pas, static_cast<int>(n))) return false;
+  if (!resoudre_lineaire(jacobien_, pas, static_cast<int>(n1))) return false;
   double plus_grand = 0;
-  for (double p : pas) plus_grand = std::max(plus_grand, std::abs(p));
-  if (!std::isfinite(plus_grand)) return false;
+  for (size_t i = 0; i < n; ++i) plus_grand = std::max(plus_grand, std::abs(pas[i]));
+  if (!std::isfinite(plus_grand) || !std::isfinite(pas[n])) return false;
   const double f = plus_grand > pas_maximum ? pas_maximum / plus_grand : 1.0;
   for (size_t i = 0; i < n; ++i) u_[i] += f * pas[i];
+  // The ionic strength stays positive: at most a tenfold fall a step.
+  force_ionique_ = std::max(force_ionique_ + f * pas[n], force_ionique_ / 10);
   return true;
 }
 
@@ -262,29 +294,18 @@ void ModelePaires::resoudre(const EntreePaires& e, ResultatPaires& r) {
   r.log_gammas.assign(ns, 0.0);
   if (!preparer(e)) return;
   depart();
-  const auto& especes = base_.especes();
-  for (int it = 1; it <= iterations_maximum; ++it) {
+  bool converge = false;
+  for (int it = 1; it <= iterations_maximum && !converge; ++it) {
     calculer_especes();
-    double i = 0;
-    for (size_t k = 0; k < actives_.size(); ++k) {
-      const int z = especes[static_cast<size_t>(actives_[k])].charge;
-      i += 0.5 * z * z * m_[k];
-    }
-    if (!std::isfinite(i)) return;
-    const double ecart_i = std::abs(i - force_ionique_);
-    if (!pas_newton()) return;
+    if (!pas_newton(converge)) return;
     r.iterations = it;
-    if (ecart_relatif() < tolerance_masse && ecart_i <= tolerance_force_ionique * i) {
-      r.converge = true;
-      break;
-    }
-    force_ionique_ = i;
-    coefficients_activite();
+    if (!converge) coefficients_activite();
   }
   double somme = 0;
   for (double m : m_) somme += m;
-  if (!(somme <= molalite_maximum)) r.converge = false;
-  if (!r.converge) return;
+  // More solutes than water can hold is no solution.
+  if (!converge || !(somme <= molalite_maximum)) return;
+  r.converge = true;
   r.force_ionique = force_ionique_;
   r.activite_eau = std::exp(ln_aw_);
   for (size_t k = 0; k < actives_.size(); ++k) {

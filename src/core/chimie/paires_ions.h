@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/table/GrilleTexte.h"
+
 namespace ionaris {
 
 struct Environnement;
@@ -74,7 +76,7 @@ class BaseComplexes {
 
   const std::vector<EspeceModele>& especes() const { return especes_; }
   const std::vector<ConstanteReaction>& reactions() const { return reactions_; }
-  // "wateq4f.dat" path, or "valeurs intégrées".
+  // The "wateq4f.dat" read; empty for the built-in set.
   const std::string& origine() const { return origine_; }
   // The species by name; null when the base does not have it.
   const EspeceModele* espece(std::string_view nom) const;
@@ -92,6 +94,13 @@ class BaseComplexes {
 // The species of a run: the "wateq4f.dat" found where the constants window
 // looks for it, else the built-in set.
 BaseComplexes charger_base_complexes(const Environnement& env, bool chercher_ailleurs = true);
+
+// "Ca+2 + CO3-2 + H+ = CaHCO3+": the species over the masters.
+std::string reaction_maitres(const EspeceModele& e);
+// One species a row: "espèce", "réaction", "Log(K(25))", "Log(K(T))", and
+// "a", "b" of its activity law ("Davies", or "0.1 I" uncharged, in "a").
+inline constexpr int nb_colonnes_complexes = 6;
+GrilleTexte grille_complexes(const BaseComplexes& base, double t_kelvin, char sep);
 
 // Debye-Hückel A and B (B per ångström) of water at T and 1 atm.
 struct DebyeHuckelEau {
@@ -136,21 +145,22 @@ class ModelePaires {
   void calculer_especes();
   void coefficients_activite();
   double ecart_relatif() const;
-  bool pas_newton();
+  bool pas_newton(bool& converge);
 
   const BaseComplexes& base_;
   std::array<bool, nb_composants> dans_la_base_{};  // the base has the master
   // Working values of the water being solved.
   std::vector<int> actives_;               // indices into base_.especes()
   std::vector<double> log_k_;              // ln K at T, by species of the base
-  std::vector<double> ln_gamma_, m_;       // by active species
+  std::vector<double> ln_gamma_, pente_gamma_, m_;  // by active species
   std::array<int, nb_composants> maitre_{};  // component -> its master among the actives
   std::vector<int> composants_;            // the components solved for
   std::array<int, nb_composants> rang_{};  // component -> row, -1 when absent
   std::vector<double> u_;                  // ln free molality of each master
   std::vector<double> cible_;              // each total (the alkalinity for the carbonates)
-  std::vector<double> jacobien_, residu_, echelle_;
+  std::vector<double> jacobien_, residu_, echelle_, pas_;
   std::vector<double> ln_k_reactions_;
+  std::vector<bool> reaction_utile_;
   double t_log_k_ = -1;
   double ln_ah_ = 0, ln_aw_ = 0, force_ionique_ = 0;
   DebyeHuckelEau dh_;

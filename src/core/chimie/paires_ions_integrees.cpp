@@ -160,7 +160,7 @@ std::vector<std::string> lignes_integrees() {
 }  // namespace
 
 const BaseComplexes& BaseComplexes::integree() {
-  static const BaseComplexes base = depuis_lignes(lignes_integrees(), "valeurs intégrées");
+  static const BaseComplexes base = depuis_lignes(lignes_integrees(), "");
   return base;
 }
 

@@ -106,6 +106,34 @@ TEST(BaseComplexes, TheBuiltInSetHoldsTheMajorComplexes) {
     EXPECT_NE(b.espece(nom), nullptr) << nom;
 }
 
+// The list the constants window shows.
+TEST(BaseComplexes, EachSpeciesIsListedOverTheMastersWithItsConstants) {
+  const BaseComplexes& b = BaseComplexes::integree();
+  const GrilleTexte g = grille_complexes(b, 273.15 + 40, ',');
+  ASSERT_EQ(g.nb_lignes(), static_cast<int>(b.especes().size()) + 1);
+  struct Cas {
+    const char* espece;
+    const char* reaction;
+    const char* log_k25;
+    const char* a;
+    bool depend_de_t;  // the database gives it an enthalpy or an expression
+  };
+  const Cas cas[] = {{"CaHCO3+", "Ca+2 + CO3-2 + H+ = CaHCO3+", "11,435", "6", true},
+                     {"OH-", "H2O = OH- + H+", "-14,000", "3,5", true},
+                     {"CO2", "CO3-2 + 2 H+ = CO2 + H2O", "16,681", "0.1 I", true},
+                     {"CaOH+", "Ca+2 + H2O = CaOH+ + H+", "-12,780", "6", false},
+                     {"Ca+2", "Ca+2 = Ca+2", "0,000", "5", false}};
+  for (const Cas& c : cas) {
+    int l = 1;
+    while (l < g.nb_lignes() && g.cellule(0, l) != c.espece) ++l;
+    ASSERT_LT(l, g.nb_lignes()) << c.espece;
+    EXPECT_EQ(g.cellule(1, l), c.reaction);
+    EXPECT_EQ(g.cellule(2, l), c.log_k25) << c.espece;
+    EXPECT_EQ(g.cellule(4, l), c.a) << c.espece;
+    EXPECT_EQ(g.cellule(3, l) != g.cellule(2, l), c.depend_de_t) << c.espece;
+  }
+}
+
 // The built-in set holds the database's values for every species it has.
 TEST(BaseComplexes, TheBuiltInSetAgreesWithTheDatabase) {
   IONARIS_EXIGER_FIXTURES_PARTAGEES();
