@@ -33,7 +33,7 @@ FenetreComplexes::FenetreComplexes(const BaseComplexes& base, double t_celsius,
   auto* l = new QVBoxLayout(this);
   l->addWidget(origine_);
   l->addWidget(table, 1);
-  resize(760, 600);
+  resize(820, 600);
 }
 
 }  // namespace ionaris

@@ -1,5 +1,7 @@
 // The species of the ion pairs shown from the constants window: the built-in
 // set or the database found in the home, in the person's language.
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -8,10 +10,12 @@
 #include <filesystem>
 
 #include "gui/Demarrage.h"
+#include "gui/Diag_eaux.h"
 #include "gui/Programme.h"
 #include "gui/application_gui.h"
 #include "gui/fenetre_complexes.h"
 #include "gui/formule.h"
+#include "gui/lancement.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 
@@ -25,10 +29,7 @@ struct Fenetre {
   std::unique_ptr<Fenetres> f;
   Fenetre() {
     test::application();
-    Environnement e;
-    e.repertoire_programme = home.chemin();
-    e.repertoire_donnees = test::donnees_source();
-    prg = std::make_unique<Programme>(e);
+    prg = std::make_unique<Programme>(test::env_test(home.chemin()));
     f = creer_fenetres(*prg, ui, {"ionaris", "z_exe.dia"});
   }
   int ligne(const GrilleTexte& g, const std::string& espece) {
@@ -67,6 +68,42 @@ TEST(FenetreComplexes, TheBuiltInSetOrTheDatabaseOfTheHome) {
       EXPECT_LT(g.nb_lignes(), 50);
     }
     EXPECT_NE(origine.find(std::to_string(g.nb_lignes() - 1)), std::string::npos) << origine;
+  }
+}
+
+// The Options menu's entry sets the option the calculation reads, in the
+// person's language; the window is captured when IONARIS_CAPTURE_COMPLEXES
+// names a folder.
+TEST(FenetreComplexes, TheMenuEntryAndTheWindowInEachLanguage) {
+  for (const char* langue : {"fr", "en"}) {
+    Fenetre w;
+    ASSERT_TRUE(w.prg->catalogue.charger_langue(w.prg->env, w.ui, std::string("Ionaris_lng.") + langue + ".txt"));
+    w.f->principale->appliquer_langue();
+    const QString texte = QString::fromStdString(w.prg->catalogue.message(2700));
+    QAction* entree = nullptr;
+    for (QAction* a : w.f->principale->findChildren<QAction*>())
+      if (a->text() == texte) entree = a;
+    ASSERT_NE(entree, nullptr) << langue;
+    EXPECT_TRUE(entree->isCheckable());
+    EXPECT_FALSE(w.f->principale->session().options.paires_ions);
+    entree->trigger();
+    EXPECT_TRUE(w.f->principale->session().options.paires_ions) << langue;
+    entree->trigger();
+    EXPECT_FALSE(w.f->principale->session().options.paires_ions) << langue;
+
+    FenetreComplexes f(w.prg->base_complexes(), 25, w.prg->catalogue, '.');
+    EXPECT_EQ(f.windowTitle().toStdString(), w.prg->catalogue.message(2701));
+    EXPECT_EQ(f.grille().cellule(1, 0), w.prg->catalogue.message(2705));
+    const QByteArray dossier = qgetenv("IONARIS_CAPTURE_COMPLEXES");
+    if (!dossier.isEmpty()) {
+      f.show();
+      QApplication::processEvents();
+      f.grab().save(QString(dossier) + "/complexes_" + langue + ".png");
+      w.f->constantes->appliquer_langue();
+      w.f->constantes->show();
+      QApplication::processEvents();
+      w.f->constantes->grab().save(QString(dossier) + "/constantes_" + langue + ".png");
+    }
   }
 }
 
