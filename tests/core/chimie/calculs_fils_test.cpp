@@ -88,6 +88,7 @@ TEST(CalculEnFils, SameTableSummaryAndMessagesAsOneThread) {
          r.facteurs_correctifs = true;
          r.facteur_concentration = true;
        }},
+      {"paires d'ions", [](ReglagesCalcul& r) { r.paires_ions = true; }},
   };
   for (const Reglage& cas : reglages) {
     SCOPED_TRACE(cas.nom);
