@@ -27,7 +27,8 @@ std::vector<PourcentagesPiper> pourcentages_table(const EtatDessinPiper& e,
 }
 
 void points_figure(EtatDessinPiper& e, const std::vector<PourcentagesPiper>& pct,
-                   const ColonnesDessinPiper& col, char figure, const Figure& f, int& dessines) {
+                   const ColonnesDessinPiper& col, char figure, const Figure& f, int& dessines,
+                   std::vector<EtiquetteEnAttente>& etiquettes) {
   TableEtiquettes Document::*table = figure == 'C'   ? &Document::piper_etiquettes_C
                                      : figure == 'A' ? &Document::piper_etiquettes_A
                                                      : &Document::piper_etiquettes_L;
@@ -45,7 +46,7 @@ void points_figure(EtatDessinPiper& e, const std::vector<PourcentagesPiper>& pct
     else
       p = point_losange(f, pc.pd, pc.qd);
     e.points->push_back(PointPlace{table, r, p, figure});
-    if (dessiner_analyse(e, col, cache, r, p, enregistrees[r], lettre_cellule)) ++dessines;
+    if (dessiner_analyse(e, col, cache, r, p, enregistrees[r], lettre_cellule, etiquettes)) ++dessines;
   }
 }
 
@@ -81,6 +82,7 @@ ResultatDessin dessiner_piper(const ContexteDessin& ctx, const ReglagesPiper& r,
   const ColonnesDessinPiper col = colonnes_dessin(doc.table, r.sigle);
   const std::vector<PourcentagesPiper> pct =
       r.mode == ModePiper::ternaire ? std::vector<PourcentagesPiper>{} : pourcentages_table(e, col_ions);
+  std::vector<EtiquetteEnAttente> etiquettes;
   if (r.mode == ModePiper::ternaire) {
     const Figure f = figure_cations(page_, r.mode, e.d);
     dessiner_grille_triangle(e, f, true);
@@ -88,18 +90,19 @@ ResultatDessin dessiner_piper(const ContexteDessin& ctx, const ReglagesPiper& r,
   } else if (r.mode != ModePiper::anions) {
     const Figure f = figure_cations(page_, r.mode, e.d);
     dessiner_grille_triangle(e, f, true);
-    points_figure(e, pct, col, 'C', f, res.points_dessines);
+    points_figure(e, pct, col, 'C', f, res.points_dessines, etiquettes);
   }
   if (r.mode == ModePiper::global || r.mode == ModePiper::anions) {
     const Figure f = figure_anions(page_, r.mode, e.d);
     dessiner_grille_triangle(e, f, false);
-    points_figure(e, pct, col, 'A', f, res.points_dessines);
+    points_figure(e, pct, col, 'A', f, res.points_dessines, etiquettes);
   }
   if (r.mode == ModePiper::global) {
     const Figure f = figure_losange(page_, e.d);
     dessiner_grille_losange(e, f);
-    points_figure(e, pct, col, 'B', f, res.points_dessines);
+    points_figure(e, pct, col, 'B', f, res.points_dessines, etiquettes);
   }
+  dessiner_etiquettes(e, etiquettes);
   if (r.legende) {
     ParametresLegende p;
     p.x0 = r.legende_x;

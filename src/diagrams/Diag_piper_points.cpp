@@ -83,7 +83,8 @@ const GroupeDessine& groupe_dessine(EtatDessinPiper& e, CacheGroupes& cache,
 }  // namespace
 
 bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache,
-                      int ligne, Point p, const EtiquetteAnalyse& rec, char lettre_cellule) {
+                      int ligne, Point p, const EtiquetteAnalyse& rec, char lettre_cellule,
+                      std::vector<EtiquetteEnAttente>& etiquettes) {
   const AnalysisTable& t = e.ctx.doc->table;
   const GroupeDessine& g = groupe_dessine(e, cache, t.cellule(col.groupe, ligne));
   if (!g.affiche) return false;
@@ -93,8 +94,12 @@ bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheG
   if (e.r.cercles)
     cercle_tds(e, p, lire_nombre_cellule(t.cellule(col.tds, ligne), e.ctx.sep), *style, coul);
   if (col.sigle >= 0 && t.cellule(col.piper, ligne).find(lettre_cellule) != std::string::npos)
-    etiquette(e, p, rec, t.cellule(col.sigle, ligne), *style, coul);
+    etiquettes.push_back({p, &rec, t.cellule(col.sigle, ligne), *style, coul});
   return true;
+}
+
+void dessiner_etiquettes(EtatDessinPiper& e, const std::vector<EtiquetteEnAttente>& etiquettes) {
+  for (const EtiquetteEnAttente& x : etiquettes) etiquette(e, x.p, *x.rec, x.texte, x.style, x.couleurs);
 }
 
 }  // namespace ionaris

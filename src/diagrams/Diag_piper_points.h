@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "diagrams/Diag_piper.h"
 
@@ -23,10 +24,23 @@ struct GroupeDessine {
 };
 using CacheGroupes = std::unordered_map<std::string, GroupeDessine>;
 
-// Draws the symbol, the TDS circle and the label when the analysis's group is shown;
-// `rec` is the analysis's record as the document keeps it (a moved label).
-// `lettre_cellule` is the figure's letter in the "Piper" cell ('C', 'A' or 'L').
+// A point's label, kept until every symbol is drawn so that no later point hides it.
+struct EtiquetteEnAttente {
+  Point p;
+  const EtiquetteAnalyse* rec = nullptr;
+  std::string texte;
+  StyleSymbole style;
+  BordFond couleurs;
+};
+
+// Draws the symbol and the TDS circle when the analysis's group is shown, and
+// adds its label to `etiquettes`; `rec` is the analysis's record as the document
+// keeps it (a moved label). `lettre_cellule` is the figure's letter in the
+// "Piper" cell ('C', 'A' or 'L').
 bool dessiner_analyse(EtatDessinPiper& e, const ColonnesDessinPiper& col, CacheGroupes& cache,
-                      int ligne, Point p, const EtiquetteAnalyse& rec, char lettre_cellule);
+                      int ligne, Point p, const EtiquetteAnalyse& rec, char lettre_cellule,
+                      std::vector<EtiquetteEnAttente>& etiquettes);
+// The labels kept by dessiner_analyse, in their order.
+void dessiner_etiquettes(EtatDessinPiper& e, const std::vector<EtiquetteEnAttente>& etiquettes);
 
 }  // namespace ionaris

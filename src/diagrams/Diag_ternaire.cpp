@@ -54,14 +54,17 @@ void points_ternaires(EtatDessinPiper& e, const Figure& f, const ColonnesDessinP
   TableEtiquettes Document::*table =
       figure == 'A' ? &Document::piper_etiquettes_A : &Document::piper_etiquettes_C;
   CacheGroupes cache;
+  std::vector<EtiquetteEnAttente> etiquettes;
   const int n = std::min(static_cast<int>(places.places.size()) - 1, TableEtiquettes::indice_max);
   for (int l = 1; l <= n; ++l) {
     const auto& place = places.places[static_cast<size_t>(l)];
     if (!place) continue;
     const Point p = point_triangle(f, place->p, place->q);
     e.points->push_back(PointPlace{table, l, p, figure});
-    if (dessiner_analyse(e, col, cache, l, p, (doc.*table)[l], figure)) ++res.points_dessines;
+    if (dessiner_analyse(e, col, cache, l, p, (doc.*table)[l], figure, etiquettes)) ++res.points_dessines;
   }
+  // The labels after every point, as in the Piper figures.
+  dessiner_etiquettes(e, etiquettes);
   if (mode == mode_ecran && !places.exclues.empty()) {
     const std::string debut = e.ctx.messages ? e.ctx.messages->message(msg_analyses_exclues)
                                              : "Analyses laissées hors du diagramme ternaire :";

@@ -183,6 +183,28 @@ TEST(EtiquettesPiper, ShownOnlyInTheFiguresOfThePiperCell) {
   EXPECT_EQ(d.canvas.texte_trouve("Lez"), nullptr);
 }
 
+// Labels go on after every symbol and grid of the three figures: no later
+// point or figure covers one.
+TEST(EtiquettesPiper, DrawnAfterEverySymbol) {
+  Dessin d;
+  ajouter_eau(d.doc, {{"Ca", 3}, {"HCO3", 3}}, "1", "CAL", "Lez");
+  ajouter_eau(d.doc, {{"Ca", 2.9}, {"HCO3", 3}}, "1", "CAL", "Mer");
+  d.reglages.legende = false;
+  d.dessiner();
+  const std::vector<Trace>& t = d.canvas.traces;
+  size_t dernier_symbole = 0, premiere_etiquette = t.size();
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i].genre == GenreTrace::ellipse || t[i].genre == GenreTrace::polygone) dernier_symbole = i;
+    if (t[i].genre == GenreTrace::texte_rect && (t[i].texte == "Lez" || t[i].texte == "Mer"))
+      premiere_etiquette = std::min(premiere_etiquette, i);
+  }
+  ASSERT_LT(premiere_etiquette, t.size());
+  EXPECT_GT(premiere_etiquette, dernier_symbole);
+  int n = 0;
+  for (const Trace* x : d.canvas.de_genre(GenreTrace::texte_rect)) n += x->texte == "Lez" || x->texte == "Mer";
+  EXPECT_EQ(n, 6) << "each water labelled in its three figures";
+}
+
 TEST(EtiquettesPiper, MovedLabelHasALeaderAndLogicalPlace) {
   Dessin d;
   ajouter_eau(d.doc, {{"Ca", 3}, {"HCO3", 3}}, "1", "C", "Lez");
