@@ -22,6 +22,7 @@
 #include "gui/GrilleStyles.h"
 #include "gui/ModeleGrille.h"
 #include "gui/choisir_fonte.h"
+#include "gui/textes_dialogues.h"
 #include "gui/textes_xy.h"
 #include "gui/widgets_xy.h"
 
@@ -102,7 +103,7 @@ QWidget* TForm2::creer_panneau() {
   Memo_aide->setObjectName("Memo_aide");
   Memo_aide->setReadOnly(true);
   Memo_aide->setMaximumHeight(64);
-  Memo_aide->setPlainText("aide\ncontextuelle\nen ligne");
+  legendes_.emplace_back([this](const QString& t) { Memo_aide->setPlainText(t); }, texte::xy_aide_en_ligne);
   Grille_styles->memo = Memo_aide;
   l->addWidget(Memo_aide);
   l->addStretch();
@@ -233,6 +234,8 @@ QWidget* TForm2::creer_colonnes() {
   f->addWidget(unites, 3, 0, 1, 4);
   modele_echelles_ = std::make_unique<ModeleGrille>(liens_.doc->xy_echelles);
   modele_echelles_->modifiable = true;
+  modele_echelles_->entete =
+      entetes_du_catalogue(services_.messages, texte::xy_entetes_echelles);
   modele_echelles_->sur_modification = [this] { touche_echelles_ = true; };
   // A maximum typed in: a step giving more than 10 or fewer than 2 steps is made round again.
   connect(modele_echelles_.get(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
@@ -321,8 +324,8 @@ QWidget* TForm2::creer_affichage() {
   Abs_Y = case_("Abs_Y", false);
   Log_X = case_("Log_X", false);
   Log_Y = case_("Log_Y", false);
-  Abs_X->setText("Abs. X");
-  Abs_Y->setText("Abs. Y");
+  legende(Abs_X, texte::xy_abs_x);
+  legende(Abs_Y, texte::xy_abs_y);
   Log_X->setText("log X");
   Log_Y->setText("log Y");
   f->addWidget(Abs_X, 5, 0);

@@ -14,6 +14,7 @@
 #include "gui/Diag_XY.h"
 #include "gui/GrilleStyles.h"
 #include "gui/ModeleGrille.h"
+#include "gui/textes_dialogues.h"
 #include "gui/textes_xy.h"
 #include "gui/widgets_xy.h"
 
@@ -76,6 +77,7 @@ QWidget* TForm2::creer_droites() {
   auto* g = barre_panneau(w, Barre_droites, "Barre_droites", tx::droites, Panneau_droites, QColor(150, 240, 255), fermer);
   modele_droites_ = std::make_unique<ModeleGrille>(liens_.doc->xy_droites);
   modele_droites_->modifiable = true;
+  modele_droites_->entete = entetes_du_catalogue(services_.messages, texte::xy_entetes_droites);
   modele_droites_->couleur = [this](int col, int lig) {
     if (col == dr_couleur && lig >= 1) {
       const Couleur c =

@@ -356,6 +356,9 @@ void TForm1::progression_fin() {
   if (fichier_avant_calcul_) fichier_->setText(*std::exchange(fichier_avant_calcul_, std::nullopt));
   if (progression_profondeur_ > 0 && --progression_profondeur_ > 0) return;
   progression_->hide();
+  // The next work writes its own texts: none of this one's stays behind.
+  progression_texte_->clear();
+  progression_remarque_->clear();
   if (curseur_attente_) {
     QApplication::restoreOverrideCursor();
     curseur_attente_ = false;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -25,32 +26,31 @@
 #include "gui/VueTable.h"
 #include "gui/choisir_fonte.h"
 #include "gui/groupe.h"
+#include "gui/textes_dialogues.h"
 
 namespace ionaris {
 
 namespace {
 
-QButtonGroup* groupe_radio(QWidget* parent, QVBoxLayout* l, const std::vector<std::string>& items,
-                           int defaut) {
-  auto* g = new QButtonGroup(parent);
-  for (size_t i = 0; i < items.size(); ++i) {
-    // A lone "&" would become a shortcut mark: the items keep the doubled form.
-    auto* b = new QRadioButton(qs(items[i]), parent);
-    g->addButton(b, static_cast<int>(i));
-    l->addWidget(b);
-  }
-  g->button(defaut)->setChecked(true);
-  return g;
-}
-
-QGroupBox* boite_radio(const char* nom, const QString& titre, const std::vector<std::string>& items,
-                       QButtonGroup*& groupe) {
-  auto* b = new QGroupBox(titre);
+// A group box of radio buttons numbered 0, 1, ... in `colonnes` columns, the
+// first checked. Captions are the items, or the messages from `premier` on.
+QGroupBox* boite_radio(const char* nom, const std::vector<std::string>& items, int colonnes,
+                       QButtonGroup*& groupe, Legendes& legendes, int titre = 0, int premier = 0) {
+  auto* b = new QGroupBox;
   b->setObjectName(nom);
-  auto* l = new QVBoxLayout(b);
+  if (titre) legendes.boite(b, titre);
+  auto* l = new QGridLayout(b);
   l->setContentsMargins(4, 2, 4, 2);
   l->setSpacing(0);
-  groupe = groupe_radio(b, l, items, 0);
+  groupe = new QButtonGroup(b);
+  for (size_t i = 0; i < items.size(); ++i) {
+    // A lone "&" would become a shortcut mark: the items keep the doubled form.
+    auto* r = new QRadioButton(qs(items[i]), b);
+    if (premier) legendes.bouton(r, premier + static_cast<int>(i));
+    groupe->addButton(r, static_cast<int>(i));
+    l->addWidget(r, static_cast<int>(i) / colonnes, static_cast<int>(i) % colonnes);
+  }
+  groupe->button(0)->setChecked(true);
   return b;
 }
 
@@ -61,10 +61,26 @@ QLineEdit* boite(const char* nom, int largeur = 40) {
   return e;
 }
 
-QCheckBox* case_(const char* nom, const QString& texte) {
-  auto* c = new QCheckBox(texte);
+QCheckBox* case_(const char* nom, int legende, Legendes& legendes) {
+  auto* c = new QCheckBox;
   c->setObjectName(nom);
+  if (legende) legendes.bouton(c, legende);
   return c;
+}
+
+// A form of captioned boxes: each caption says what its box sets.
+QFormLayout* formulaire() {
+  auto* f = new QFormLayout;
+  f->setContentsMargins(0, 0, 0, 0);
+  f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  return f;
+}
+
+void ligne_legendee(QFormLayout* f, int legende, QWidget* champ, Legendes& legendes) {
+  auto* l = new QLabel;
+  legendes.etiquette(l, legende);
+  l->setBuddy(champ);
+  f->addRow(l, champ);
 }
 
 }  // namespace
@@ -88,16 +104,22 @@ TForm3::TForm3(ServicesDiagramme services, LiensPiper liens, QWidget* parent)
   auto* colonne = static_cast<QVBoxLayout*>(panneau_commandes()->layout());
   colonne->insertWidget(0, creer_reglages(), 1);
   lier_controles();
+  legendes_.appliquer(services_.messages);
   recharger_document();
 }
 
 TForm3::~TForm3() = default;
 
+void TForm3::showEvent(QShowEvent* e) {
+  legendes_.appliquer(services_.messages);
+  FenetreDiagramme::showEvent(e);
+}
+
 QWidget* TForm3::creer_reglages() {
   auto* defile = new QScrollArea;
   defile->setObjectName("Panel_reglages");
   defile->setWidgetResizable(true);
-  defile->setMinimumWidth(260);
+  defile->setMinimumWidth(largeur_reglages);
   Panel_reglages = defile;
   auto* contenu = new QWidget;
   auto* l = new QVBoxLayout(contenu);
@@ -107,23 +129,27 @@ QWidget* TForm3::creer_reglages() {
   l->addWidget(creer_boutons());
   Choix = new QComboBox;
   Choix->setObjectName("Choix");
-  for (const auto& m : items_mode_piper()) Choix->addItem(qs(m));
+  const auto& modes = items_mode_piper();
+  for (size_t i = 0; i < modes.size(); ++i) {
+    Choix->addItem(qs(modes[i]));
+    const int k = static_cast<int>(i);
+    legendes_.ajouter([this, k](const QString& t) { Choix->setItemText(k, t); }, texte::pip_modes + k);
+  }
   l->addWidget(Choix);
   auto* sommets = new QHBoxLayout;
-  sommets->addWidget(boite_radio("RadioGroup3_cations", "Triangle cations",
-                                 items_triangle_cations(), RadioGroup3_cations));
-  sommets->addWidget(boite_radio("RadioGroup4_anions", "Triangle anions", items_triangle_anions(),
-                                 RadioGroup4_anions));
+  sommets->addWidget(boite_radio("RadioGroup3_cations", items_triangle_cations(), 1, RadioGroup3_cations,
+                                 legendes_, texte::pip_triangle_cations));
+  sommets->addWidget(boite_radio("RadioGroup4_anions", items_triangle_anions(), 1, RadioGroup4_anions,
+                                 legendes_, texte::pip_triangle_anions));
   l->addLayout(sommets);
-  CheckBox_no3 = case_("CheckBox_no3", "sans NO3-");
+  CheckBox_no3 = case_("CheckBox_no3", texte::pip_sans_no3, legendes_);
   l->addWidget(CheckBox_no3);
-  std::vector<std::string> couleurs = items_mode_couleur();
-  l->addWidget(boite_radio("RadioGroup1", "", couleurs, RadioGroup1));
+  l->addWidget(boite_radio("RadioGroup1", items_mode_couleur(), 2, RadioGroup1, legendes_, 0, texte::pip_couleurs));
   l->addWidget(creer_titres());
   l->addWidget(creer_etiquettes());
   l->addWidget(creer_cercles());
-  Exemple_CheckBox1 = case_("Exemple_CheckBox1", "dessinés avant les polygones");
-  Exemple_CheckBox2 = case_("Exemple_CheckBox2", "dessinés après");
+  Exemple_CheckBox1 = case_("Exemple_CheckBox1", texte::pip_exemple_avant, legendes_);
+  Exemple_CheckBox2 = case_("Exemple_CheckBox2", texte::pip_exemple_apres, legendes_);
   l->addWidget(Exemple_CheckBox1);
   l->addWidget(Exemple_CheckBox2);
   Button8 = new QPushButton;
@@ -171,32 +197,36 @@ QWidget* TForm3::creer_reglages() {
 }
 
 QWidget* TForm3::creer_titres() {
-  auto* b = new QGroupBox("Titres");
-  auto* f = new QFormLayout(b);
+  auto* b = new QGroupBox;
+  legendes_.boite(b, texte::pip_titres);
+  auto* f = formulaire();
+  b->setLayout(f);
   f->setContentsMargins(4, 2, 4, 2);
-  Titre_CheckBox1 = case_("Titre_CheckBox1", "Titre");
+  Titre_CheckBox1 = case_("Titre_CheckBox1", texte::pip_titre, legendes_);
   Edit2 = boite("Edit2", 400);
   f->addRow(Titre_CheckBox1, Edit2);
   auto* taille = new QHBoxLayout;
   Edit5 = boite("Edit5");
-  CheckBox2 = case_("CheckBox2", "Gras");
+  CheckBox2 = case_("CheckBox2", texte::pip_gras, legendes_);
   taille->addWidget(Edit5);
   taille->addWidget(CheckBox2);
-  f->addRow("taille", taille);
+  auto* libelle_taille = new QLabel;
+  legendes_.etiquette(libelle_taille, texte::pip_taille);
+  libelle_taille->setBuddy(Edit5);
+  f->addRow(libelle_taille, taille);
   Edit6 = boite("Edit6", 400);
   Edit7 = boite("Edit7", 400);
-  f->addRow("Cations", Edit6);
-  f->addRow("Anions", Edit7);
-  Titre2_CheckBox1 = case_("Titre2_CheckBox1", "Titre 2");
+  ligne_legendee(f, texte::pip_cations, Edit6, legendes_);
+  ligne_legendee(f, texte::pip_anions, Edit7, legendes_);
+  Titre2_CheckBox1 = case_("Titre2_CheckBox1", texte::pip_titre2, legendes_);
   Titre2_Edit3 = boite("Titre2_Edit3", 400);
   f->addRow(Titre2_CheckBox1, Titre2_Edit3);
-  CheckBox3 = case_("CheckBox3", "Masquer Ca, Cl... ");
-  auto* tailles = new QHBoxLayout;
+  CheckBox3 = case_("CheckBox3", texte::pip_masquer, legendes_);
+  f->addRow(CheckBox3);
   Edit11 = boite("Edit11");
   Edit12 = boite("Edit12");
-  tailles->addWidget(Edit11);
-  tailles->addWidget(Edit12);
-  f->addRow(CheckBox3, tailles);
+  ligne_legendee(f, texte::pip_hauteur_ions, Edit11, legendes_);
+  ligne_legendee(f, texte::pip_hauteur_graduations, Edit12, legendes_);
   return b;
 }
 
@@ -204,34 +234,32 @@ QWidget* TForm3::creer_etiquettes() {
   auto* b = new QGroupBox;
   auto* l = new QVBoxLayout(b);
   l->setContentsMargins(4, 2, 4, 2);
-  auto* sigle = boite_radio("RadioGroup2", "Sigle d'affichage", items_sigle_piper(), RadioGroup2);
-  l->addWidget(sigle);
-  auto* ligne = new QHBoxLayout;
+  l->addWidget(boite_radio("RadioGroup2", items_sigle_piper(), 3, RadioGroup2, legendes_, texte::pip_sigle,
+                           texte::pip_sigles));
+  auto* f = formulaire();
+  l->addLayout(f);
   Edit1 = boite("Edit1");
   Edit13 = boite("Edit13");
-  CheckBox4 = case_("CheckBox4", "Transparent");
-  ligne->addWidget(Edit1);
-  ligne->addWidget(Edit13);
-  ligne->addWidget(CheckBox4);
-  l->addLayout(ligne);
-  auto* ecriture = new QHBoxLayout;
-  CheckBox5 = case_("CheckBox5", "");
+  ligne_legendee(f, texte::pip_hauteur, Edit1, legendes_);
+  ligne_legendee(f, texte::pip_angle, Edit13, legendes_);
+  CheckBox4 = case_("CheckBox4", texte::pip_transparent, legendes_);
+  f->addRow(CheckBox4);
+  CheckBox5 = case_("CheckBox5", texte::pip_couleur_etiquettes, legendes_);
   coul_font_Panel3 = new QPushButton;
   coul_font_Panel3->setObjectName("coul_font_Panel3");
   coul_font_Panel3->setFixedSize(40, 18);
-  ecriture->addWidget(CheckBox5);
-  ecriture->addWidget(coul_font_Panel3);
-  Legende_CheckBox1 = case_("Legende_CheckBox1", "Légende");
+  f->addRow(CheckBox5, coul_font_Panel3);
+  Legende_CheckBox1 = case_("Legende_CheckBox1", texte::pip_legende, legendes_);
+  f->addRow(Legende_CheckBox1);
   Edit10 = boite("Edit10");
+  ligne_legendee(f, texte::pip_interligne, Edit10, legendes_);
+  // The legend's origin is set by dragging the legend.
   Edit8 = boite("Edit8");
   Edit9 = boite("Edit9");
   Edit8->hide();
   Edit9->hide();
-  ecriture->addWidget(Legende_CheckBox1);
-  ecriture->addWidget(Edit10);
-  ecriture->addWidget(Edit8);
-  ecriture->addWidget(Edit9);
-  l->addLayout(ecriture);
+  l->addWidget(Edit8);
+  l->addWidget(Edit9);
   connect(coul_font_Panel3, &QPushButton::clicked, this, [this] {
     if (auto c = choisir_couleur(reglages().couleur_police)) {
       reglages().couleur_police = *c;
@@ -244,28 +272,24 @@ QWidget* TForm3::creer_etiquettes() {
 
 QWidget* TForm3::creer_cercles() {
   auto* b = new QGroupBox;
-  auto* l = new QVBoxLayout(b);
-  l->setContentsMargins(4, 2, 4, 2);
-  auto* ligne = new QHBoxLayout;
-  cercles_CheckBox1 = case_("cercles_CheckBox1", "Cercles : D,A=");
+  auto* f = formulaire();
+  b->setLayout(f);
+  f->setContentsMargins(4, 2, 4, 2);
+  cercles_CheckBox1 = case_("cercles_CheckBox1", texte::pip_cercles, legendes_);
+  f->addRow(cercles_CheckBox1);
   Edit3 = boite("Edit3");
-  Edit3->setToolTip("TDS x");
   Edit4 = boite("Edit4");
-  ligne->addWidget(cercles_CheckBox1);
-  ligne->addWidget(new QLabel("TDS x"));
-  ligne->addWidget(Edit3);
-  ligne->addWidget(Edit4);
-  l->addLayout(ligne);
-  auto* ligne2 = new QHBoxLayout;
-  CheckBox_aire = case_("CheckBox_aire", "Aire proporrtionnelle");
-  CheckBox1 = case_("CheckBox1", "Couleur groupe");
+  auto* libelle_tds = new QLabel("TDS x");
+  libelle_tds->setBuddy(Edit3);
+  f->addRow(libelle_tds, Edit3);
+  ligne_legendee(f, texte::pip_epaisseur, Edit4, legendes_);
+  CheckBox_aire = case_("CheckBox_aire", texte::pip_aire, legendes_);
+  f->addRow(CheckBox_aire);
+  CheckBox1 = case_("CheckBox1", texte::pip_couleur_groupe, legendes_);
   coul_croix_Panel3 = new QPushButton;
   coul_croix_Panel3->setObjectName("coul_croix_Panel3");
   coul_croix_Panel3->setFixedSize(40, 18);
-  ligne2->addWidget(CheckBox_aire);
-  ligne2->addWidget(CheckBox1);
-  ligne2->addWidget(coul_croix_Panel3);
-  l->addLayout(ligne2);
+  f->addRow(CheckBox1, coul_croix_Panel3);
   connect(coul_croix_Panel3, &QPushButton::clicked, this, [this] {
     if (auto c = choisir_couleur(reglages().couleur_croix)) {
       reglages().couleur_croix = *c;
@@ -280,23 +304,27 @@ QWidget* TForm3::creer_boutons() {
   auto* w = new QWidget;
   auto* g = new QVBoxLayout(w);
   g->setContentsMargins(0, 0, 0, 0);
-  auto bouton = [this](const char* nom, const QString& texte, bool cochable = false) {
-    auto* b = new QPushButton(texte);
+  auto bouton = [this](const char* nom, int legende, bool cochable = false) {
+    auto* b = new QPushButton;
     b->setObjectName(nom);
     b->setCheckable(cochable);
     b->setFocusPolicy(Qt::NoFocus);
+    legendes_.bouton(b, legende);
     return b;
   };
-  Valider = bouton("Valider", "Valider");
-  Tableau = creer_bouton_tableau("Tableau");
-  Button7 = bouton("Button7", "Tableau à côté");
-  Options_groupes = bouton("Options_groupes", "Options de formes et de couleurs des groupes");
-  SpeedButton1 = bouton("SpeedButton1", "Déplacement du dessin", true);
-  SpeedButton2 = bouton("SpeedButton2", "Légende", true);
-  SpeedButton3 = bouton("SpeedButton3", "Déplacement des étiquettes", true);
-  SpeedButton4 = bouton("SpeedButton4", "Étiquettes sur leur point");
-  SpeedButton_lot = bouton("SpeedButton_lot", "Affectation par lot", true);
+  Valider = bouton("Valider", texte::pip_valider);
+  Tableau = creer_bouton_tableau(QString());
+  legendes_.bouton(Tableau, texte::pip_tableau);
+  Button7 = bouton("Button7", texte::pip_tableau_a_cote);
+  Options_groupes = bouton("Options_groupes", texte::pip_options_groupes);
+  SpeedButton1 = bouton("SpeedButton1", texte::pip_deplacement_dessin, true);
+  SpeedButton2 = bouton("SpeedButton2", texte::pip_legende, true);
+  SpeedButton3 = bouton("SpeedButton3", texte::pip_deplacement_etiquettes, true);
+  SpeedButton4 = bouton("SpeedButton4", texte::pip_etiquettes_sur_point);
+  SpeedButton_lot = bouton("SpeedButton_lot", texte::pip_affectation_lot, true);
   SpeedButton1->setChecked(true);
+  // Short captions side by side, long ones on a row of their own: the panel
+  // keeps its width in every language.
   auto* haut = new QHBoxLayout;
   haut->addWidget(Valider);
   haut->addWidget(Tableau);
@@ -304,12 +332,10 @@ QWidget* TForm3::creer_boutons() {
   g->addLayout(haut);
   g->addWidget(Options_groupes);
   auto* modes = new QHBoxLayout;
-  for (auto* b : {SpeedButton1, SpeedButton2, SpeedButton3}) modes->addWidget(b);
+  modes->addWidget(SpeedButton1);
+  modes->addWidget(SpeedButton2);
   g->addLayout(modes);
-  auto* modes2 = new QHBoxLayout;
-  modes2->addWidget(SpeedButton4);
-  modes2->addWidget(SpeedButton_lot);
-  g->addLayout(modes2);
+  for (QPushButton* b : {SpeedButton3, SpeedButton4, SpeedButton_lot}) g->addWidget(b);
   auto* exclusifs = new QButtonGroup(w);
   exclusifs->setExclusive(true);
   exclusifs->addButton(SpeedButton1, static_cast<int>(ModeSouris::dessin));
@@ -415,9 +441,13 @@ void TForm3::recharger_document() {
 }
 
 void TForm3::activer() {
+  // Only "Titre 2" comes from the main window: the other boxes may still hold
+  // the texts of a file read since (the activation can come after the read).
   if (liens_.titre_principal) {
-    Titre2_Edit3->setText(qs(liens_.titre_principal()));
-    textes_vers_document();
+    const std::string titre2 = liens_.titre_principal();
+    Titre2_Edit3->setText(qs(titre2));
+    reglages().texte_titre2 = titre2;
+    liens_.doc->piper_titre2 = titre2;
   }
   if (mode_souris_ == ModeSouris::lot) fixer_mode_souris(ModeSouris::dessin);
   if (liens_.groupe) liens_.groupe->choix.lot = false;
@@ -447,7 +477,7 @@ void TForm3::tableau_a_cote() {
 
 void TForm3::basculer_options() {
   large_ = !large_;
-  Panel_reglages->setMinimumWidth(large_ ? 500 : 260);
+  Panel_reglages->setMinimumWidth(large_ ? 500 : largeur_reglages);
   Panel_reglages->setMaximumWidth(large_ ? 500 : QWIDGETSIZE_MAX);
 }
 

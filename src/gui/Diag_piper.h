@@ -129,6 +129,8 @@ class TForm3 : public FenetreDiagramme {
   Palette& palette() { return palette_; }
 
  protected:
+  // The captions in the current language, each time the window shows.
+  void showEvent(QShowEvent* e) override;
   void remplir_controles() override;
   bool lire_controles(std::string* erreur) override;
 
@@ -149,8 +151,12 @@ class TForm3 : public FenetreDiagramme {
   // The table's current row followed, once per selection model.
   void suivre_table();
 
+  // Wide enough for every control of the settings panel, captions included.
+  static constexpr int largeur_reglages = 340;
+
   LiensPiper liens_;
   Liaisons<ReglagesPiper> liaisons_;
+  Legendes legendes_;
   Palette palette_;
   ModeSouris mode_souris_ = ModeSouris::dessin;
   bool glisse_ = false;

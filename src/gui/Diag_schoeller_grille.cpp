@@ -10,6 +10,7 @@
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
 #include "diagrams/styles_groupe.h"
+#include "gui/textes_dialogues.h"
 #include "gui/Diag_schoeller.h"
 #include "gui/textes_eaux.h"
 #include "render/QtCanvas.h"
@@ -41,7 +42,9 @@ QWidget* TForm4::creer_grille() {
   StringGrid1 = new QTableWidget(Document::nb_emplacements_schoeller, 4);
   StringGrid1->setObjectName("StringGrid1");
   legendes_.bulle(StringGrid1, texte_eaux::aide_grille);
-  StringGrid1->setHorizontalHeaderLabels({"", "n", "style tirets", "épaisseur"});
+  StringGrid1->setHorizontalHeaderLabels({"", "n", "", ""});
+  for (const auto& [c, n] : {std::pair{2, texte::sch_style_tirets}, std::pair{3, texte::sch_epaisseur}})
+    legendes_.ajouter([this, c](const QString& t) { StringGrid1->horizontalHeaderItem(c)->setText(t); }, n);
   const int largeurs[4] = {20, 23, 55, 50};
   for (int c = 0; c < 4; ++c) StringGrid1->setColumnWidth(c, largeurs[c] + 10);
   StringGrid1->verticalHeader()->setDefaultSectionSize(18);

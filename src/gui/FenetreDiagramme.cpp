@@ -18,6 +18,7 @@
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
 #include "diagrams/dessin_commun.h"
+#include "gui/textes_dialogues.h"
 #include "diagrams/groupe_choix.h"
 #include "gui/presse_papier.h"
 #include "render/QtCanvas.h"
@@ -62,12 +63,16 @@ FenetreDiagramme::FenetreDiagramme(const std::string& nom, ServicesDiagramme ser
   auto* moins = new QPushButton("-", commandes_);
   moins->setObjectName("zoom_moins");
   moins->setToolTip("[PageUp]");
-  auto* imprimer_b = new QPushButton("Imprimer", commandes_);
+  auto* imprimer_b = new QPushButton(commandes_);
   imprimer_b->setObjectName("Imprimer");
-  auto* copier = new QPushButton("Presse papier", commandes_);
+  auto* copier = new QPushButton(commandes_);
   copier->setObjectName("Presse_papier");
-  auto* enregistrer = new QPushButton("Enregistrer l'image", commandes_);
+  auto* enregistrer = new QPushButton(commandes_);
   enregistrer->setObjectName("Enregistrer_image");
+  legendes_commandes_.bouton(imprimer_b, texte::fen_imprimer);
+  legendes_commandes_.bouton(copier, texte::fen_presse_papier);
+  legendes_commandes_.bouton(enregistrer, texte::fen_enregistrer_image);
+  legendes_commandes_.appliquer(services_.messages);
   for (auto* b : {plus, moins, imprimer_b, copier, enregistrer}) {
     b->setFocusPolicy(Qt::NoFocus);
     colonne->addWidget(b);
@@ -202,6 +207,11 @@ void FenetreDiagramme::closeEvent(QCloseEvent* e) {
   quitter_fenetre();
   if (services_.fermee) services_.fermee();
   QWidget::closeEvent(e);
+}
+
+void FenetreDiagramme::showEvent(QShowEvent* e) {
+  legendes_commandes_.appliquer(services_.messages);
+  QWidget::showEvent(e);
 }
 
 void FenetreDiagramme::changeEvent(QEvent* e) {

@@ -16,6 +16,7 @@
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
 #include "diagrams/registre_diagrammes.h"
+#include "gui/legendes.h"
 
 class QPainter;
 class QPrinter;
@@ -170,6 +171,8 @@ class FenetreDiagramme : public QWidget {
   QPushButton* creer_bouton_tableau(const QString& texte);
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  // The buttons' captions in the current language, each time the window shows.
+  void showEvent(QShowEvent* e) override;
   ServicesDiagramme services_;
 
  private:
@@ -183,6 +186,7 @@ class FenetreDiagramme : public QWidget {
   ImageDiagramme* image_ = nullptr;
   QLabel* info_ = nullptr;
   QWidget* commandes_ = nullptr;
+  Legendes legendes_commandes_;
   QPoint positions_;
   std::optional<QPoint> prise_;  // panning: where the drag started, in viewport coordinates
 };

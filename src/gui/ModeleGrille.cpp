@@ -2,6 +2,8 @@
 
 #include <QBrush>
 
+#include "core/base/MessageCatalogue.h"
+
 namespace ionaris {
 
 QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
@@ -38,6 +40,19 @@ Qt::ItemFlags ModeleGrille::flags(const QModelIndex& i) const {
   Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
   if (modifiable) f |= Qt::ItemIsEditable;
   return f;
+}
+
+std::function<QString(int)> entetes_du_catalogue(const MessageCatalogue* c, std::vector<int> numeros) {
+  return [c, numeros = std::move(numeros)](int col) {
+    const int n = col >= 0 && col < static_cast<int>(numeros.size()) ? numeros[static_cast<size_t>(col)] : 0;
+    return n && c ? QString::fromStdString(c->message(n)) : QString();
+  };
+}
+
+std::vector<int> numeros_suivis(int premier, int n) {
+  std::vector<int> r;
+  for (int i = 0; i < n; ++i) r.push_back(premier + i);
+  return r;
 }
 
 }  // namespace ionaris

@@ -5,10 +5,13 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <functional>
+#include <vector>
 
 #include "core/table/GrilleTexte.h"
 
 namespace ionaris {
+
+class MessageCatalogue;
 
 class ModeleGrille : public QAbstractTableModel {
   Q_OBJECT
@@ -45,5 +48,10 @@ class ModeleGrille : public QAbstractTableModel {
  private:
   GrilleTexte* grille_;
 };
+
+// Headers by message number, one per column from the first (0: the grid's own).
+std::function<QString(int)> entetes_du_catalogue(const MessageCatalogue* c, std::vector<int> numeros);
+// The numbers premier, premier + 1, ..., n of them.
+std::vector<int> numeros_suivis(int premier, int n);
 
 }  // namespace ionaris

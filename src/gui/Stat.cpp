@@ -156,7 +156,7 @@ void TFormStat::appliquer_langue() {
   arriere->setToolTip(qs(m(texte::stat_arriere_aide)));
   avant->setToolTip(qs(m(texte::stat_avant_aide)));
   texte_aide->setText(qs(m(texte::stat_aide_texte)));
-  if (ouvrir_xy == nullptr) binaire->setToolTip(qs(m(texte::stat_xy_absent)));
+  binaire->setToolTip(ouvrir_xy ? QString() : qs(m(texte::stat_xy_absent)));
 }
 
 ReglagesCorrelation TFormStat::reglages() const {

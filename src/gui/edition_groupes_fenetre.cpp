@@ -21,6 +21,7 @@
 #include "gui/Programme.h"
 #include "gui/chaines_qt.h"
 #include "gui/edition_table.h"
+#include "gui/textes_dialogues.h"
 #include "gui/textes_edition_fenetre.h"
 #include "gui/u_message_dlg.h"
 
@@ -97,6 +98,7 @@ QWidget* EditionTableau::creer_groupes(QWidget* parent) {
   vue_groupes_->setObjectName("StringGrid2");
   modele_groupes_ = new ModeleGroupes(prg_.doc, historique_, prg_.catalogue, this);
   modele_groupes_->apres_saisie = [this] { actualiser_menu(); };
+  modele_groupes_->entete = entetes_du_catalogue(&prg_.catalogue, numeros_suivis(texte::grp_entetes, 4));
   vue_groupes_->setModel(modele_groupes_);
   vue_groupes_->verticalHeader()->hide();
   vue_groupes_->verticalHeader()->setDefaultSectionSize(18);

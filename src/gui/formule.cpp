@@ -40,11 +40,6 @@ QString texte_methodes(const MessageCatalogue& c) {
   }
   return t;
 }
-
-// Column c of a grid of n columns headed by the messages from `premier` on.
-std::function<QString(int)> entetes(const MessageCatalogue& c, int premier, int n) {
-  return [&c, premier, n](int col) { return col < n ? qs(c.message(premier + col)) : QString(); };
-}
 }  // namespace
 
 TForm_Constante::TForm_Constante(Programme& programme, Interaction& ui, QWidget* parent)
@@ -104,7 +99,8 @@ void TForm_Constante::construire() {
 
   modele_ = new ModeleGrille(prg_.equilibre.grille, this);
   modele_->couleur = [this](int c, int l) { return couleur(c, l); };
-  modele_->entete = entetes(prg_.catalogue, texte::cst_entetes_equilibres, col_eq::nb_colonnes);
+  modele_->entete =
+      entetes_du_catalogue(&prg_.catalogue, numeros_suivis(texte::cst_entetes_equilibres, col_eq::nb_colonnes));
   table_ = new QTableView(this);
   table_->setObjectName("Grid_equilibres");
   table_->setModel(modele_);
@@ -154,7 +150,8 @@ void TForm_Constante::construire() {
   gauche->addWidget(titre_ions_);
   modele_ions_ = new ModeleGrille(prg_.grille_ions, this);
   modele_ions_->modifiable = true;
-  modele_ions_->entete = entetes(prg_.catalogue, texte::cst_entetes_ions, IonTable::nb_colonnes_grille);
+  modele_ions_->entete =
+      entetes_du_catalogue(&prg_.catalogue, numeros_suivis(texte::cst_entetes_ions, IonTable::nb_colonnes_grille));
   ions_ = new QTableView(this);
   ions_->setObjectName("Grid_ions");
   ions_->setModel(modele_ions_);

@@ -55,24 +55,6 @@ bool LiaisonsEaux::lire(std::string* erreur) {
   return bon;
 }
 
-void LegendesEaux::titre(QWidget* w, int n) {
-  ajouter([w](const QString& t) { w->setWindowTitle(t); }, n);
-}
-void LegendesEaux::bouton(QAbstractButton* b, int n) {
-  ajouter([b](const QString& t) { b->setText(t); }, n);
-}
-void LegendesEaux::boite(QGroupBox* b, int n) {
-  ajouter([b](const QString& t) { b->setTitle(t); }, n);
-}
-void LegendesEaux::bulle(QWidget* w, int n) {
-  ajouter([w](const QString& t) { w->setToolTip(t); }, n);
-}
-
-void LegendesEaux::appliquer(const MessageCatalogue* m) const {
-  if (!m) return;
-  for (const Legende& l : legendes_) l.poser(qs(m->message(l.numero)));
-}
-
 QLineEdit* boite_eaux(const char* nom, const QString& texte, int largeur) {
   auto* e = new QLineEdit(texte);
   e->setObjectName(nom);

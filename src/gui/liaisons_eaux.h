@@ -15,6 +15,7 @@
 
 #include "diagrams/DiagramCanvas.h"
 #include "gui/chaines_qt.h"
+#include "gui/legendes.h"
 
 namespace ionaris {
 
@@ -38,23 +39,7 @@ class LiaisonsEaux {
   std::vector<std::function<bool(std::string*)>> lecteurs_;
 };
 
-// Captions and hints taken from the catalogue each time the language changes.
-class LegendesEaux {
- public:
-  void ajouter(std::function<void(const QString&)> poser, int numero) { legendes_.push_back({std::move(poser), numero}); }
-  void titre(QWidget* w, int numero);       // a window title
-  void bouton(QAbstractButton* b, int numero);
-  void boite(QGroupBox* b, int numero);
-  void bulle(QWidget* w, int numero);      // a hint
-  void appliquer(const MessageCatalogue* m) const;
-
- private:
-  struct Legende {
-    std::function<void(const QString&)> poser;
-    int numero;
-  };
-  std::vector<Legende> legendes_;
-};
+using LegendesEaux = Legendes;
 
 // Controls by the names of the windows.
 QLineEdit* boite_eaux(const char* nom, const QString& texte, int largeur = 50);

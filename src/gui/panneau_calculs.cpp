@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <tuple>
 
 #include "core/chimie/calculs.h"
 #include "core/chimie/ions_dissous.h"
@@ -16,6 +17,7 @@
 #include "gui/Programme.h"
 #include "gui/chaines_qt.h"
 #include "gui/panneaux_table.h"
+#include "gui/textes_dialogues.h"
 
 namespace ionaris {
 
@@ -117,9 +119,10 @@ QWidget* PanneauCalculs::creer_facteurs() {
   };
   grille_facteurs = g;
   l->addWidget(g, 1);
-  const char* libelles[] = {"   cC% =", "  Bal% =", "  étenduel% ="};
+  const int libelles[] = {texte::calc_ecart, texte::calc_balance, texte::calc_etendue};
   for (size_t i = 0; i < 3; ++i) {
-    libelles_facteurs_[i] = new QLabel(libelles[i], p);
+    libelles_facteurs_[i] = new QLabel(p);
+    textes_.emplace_back(libelles_facteurs_[i], libelles[i]);
     libelles_facteurs_[i]->setStyleSheet("color: white;");
     l->addWidget(libelles_facteurs_[i]);
   }
@@ -234,6 +237,12 @@ void PanneauCalculs::completer(ReglagesCalcul& r) const {
 
 void PanneauCalculs::appliquer_langue() {
   appliquer_textes(textes_, prg_.catalogue);
+  // The entries of the choice lists that are words rather than formulas.
+  const std::tuple<QComboBox*, int, int> entrees[] = {
+      {choix_hco3, 1, texte::calc_hco3_ka1},      {choix_hco3, 2, texte::calc_ne_pas_modifier},
+      {choix_hco3, 4, texte::calc_hco3_balance},  {choix_al, 2, texte::calc_ne_pas_modifier},
+      {groupes_bca, 0, texte::calc_groupe_2},     {groupes_bca, 1, texte::calc_groupes_2_3}};
+  for (const auto& [liste, entree, numero] : entrees) liste->setItemText(entree, qs(prg_.catalogue.message(numero)));
   boites[facteurs]->setText(qs(session_.m(boites[facteurs]->isChecked() ? texte_facteurs_montres : texte_facteurs_caches)));
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/base/MessageCatalogue.h"
 #include "gui/chaines_qt.h"
+#include "gui/textes_dialogues.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
@@ -29,7 +30,6 @@ constexpr int largeur_bouton = 110;
 TForm9::TForm9(const MessageCatalogue& catalogue, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), catalogue_(catalogue) {
   setObjectName("Form9");
-  setWindowTitle("Message");
   setModal(true);
   resize(560, 260);
   entete_ = new QLabel(this);
@@ -70,6 +70,7 @@ void TForm9::style_bouton(QPushButton* b, const QString& legende) {
 }
 
 void TForm9::appliquer_langue() {
+  setWindowTitle(qs(catalogue_.message(texte::dlg_message)));
   style_bouton(non_, qs(catalogue_.message(287)));
   style_bouton(oui_, qs(catalogue_.message(286)));
   style_bouton(annuler_, qs(catalogue_.message(texte::dlg_annuler)));

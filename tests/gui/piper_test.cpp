@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QStandardItemModel>
 
@@ -66,6 +72,40 @@ TEST(TForm3, DefaultsAndTheDrawingOfTheWaters) {
   // The Ca-HCO3 water at the cation triangle's lower left corner, in group 1's fill.
   EXPECT_EQ(b.doc.piper_etiquettes_C[1].point_x, 50);
   EXPECT_EQ(b.f->pixel_ecran({50, 897}), std::optional<Couleur>(palette_defaut()[1].fond));
+}
+
+// The settings panel in the person's language: each number box with a caption
+// saying what it sets, every control whole without a sideways scroll bar at
+// 1280 x 800, and the captions following the catalogue at each showing.
+TEST(TForm3, TheSettingsPanelIsCaptionedAndFitsTheScreen) {
+  Banc b;
+  Environnement env;
+  env.repertoire_donnees = test::donnees_source();
+  const std::pair<const char*, const char*> langues[] = {
+      {MessageCatalogue::francais, "hauteur des ions"},
+      {MessageCatalogue::anglais, "ion name height"},
+      {MessageCatalogue::allemand, "Höhe der Ionennamen"}};
+  for (const auto& [fichier, hauteur_ions] : langues) {
+    ASSERT_TRUE(b.messages.charger_langue(env, b.ui, fichier));
+    b.f->resize(1280, 800);
+    b.f->show();
+    QApplication::processEvents();
+    // Every box of a number has a caption that names it.
+    const std::set<QString> nombres = {"Edit5", "Edit11", "Edit12", "Edit1", "Edit13", "Edit10", "Edit3", "Edit4"};
+    std::map<QString, QString> legendes;
+    for (QLabel* l : b.f->findChildren<QLabel*>())
+      if (l->buddy() && nombres.count(l->buddy()->objectName())) legendes[l->buddy()->objectName()] = l->text();
+    for (const QString& n : nombres)
+      EXPECT_FALSE(legendes[n].trimmed().isEmpty()) << fichier << ": " << n.toStdString() << " has no caption";
+    EXPECT_EQ(legendes["Edit11"], hauteur_ions) << fichier;
+    EXPECT_EQ(b.f->Valider->text().toStdString(), b.messages.message(1260)) << fichier;
+    EXPECT_EQ(b.f->findChild<QPushButton*>("Imprimer")->text().toStdString(), b.messages.message(1250)) << fichier;
+    // Nothing cut or scrolled sideways.
+    auto* defile = static_cast<QScrollArea*>(b.f->Panel_reglages);
+    EXPECT_FALSE(defile->horizontalScrollBar()->isVisible()) << fichier;
+    EXPECT_LE(defile->widget()->minimumSizeHint().width(), defile->viewport()->width()) << fichier;
+    b.f->hide();
+  }
 }
 
 TEST(TForm3, ABadBoxIsRefusedWithTheConversionMessage) {
@@ -175,6 +215,10 @@ TEST(TForm3, TheExampleFileIsDrawnWithItsTitleAndLegend) {
   IonTable ions;
   Environnement env;
   env.repertoire_donnees = test::donnees_source();
+  // In the language asked for the picture (IONARIS_CAPTURE_LANGUE=en|de|es), French otherwise.
+  const QByteArray langue = qgetenv("IONARIS_CAPTURE_LANGUE");
+  const std::string code = langue.isEmpty() ? "fr" : langue.toStdString();
+  ASSERT_TRUE(messages.charger_langue(env, ui, "Ionaris_lng." + code + ".txt"));
   DiaFile dia(env, ui, messages);
   LiensPiper l;
   l.doc = &doc;
@@ -184,7 +228,7 @@ TEST(TForm3, TheExampleFileIsDrawnWithItsTitleAndLegend) {
       dia.lire_dia(doc, (test::donnees_source() / "exemples" / "exemple.dia").string(), true)));
   f.recharger_document();
   EXPECT_EQ(f.Edit2->text().toStdString(), "Eaux souterraines de l'Hérault");
-  f.resize(1400, 900);
+  f.resize(1280, 800);
   f.show();
   page.fixer_page(800, 800);
   ASSERT_TRUE(f.valider());
