@@ -221,19 +221,19 @@ QWidget* par_bouton(Lancement& l, const char* bouton, QWidget* fenetre) {
 
 const Ouverture ouvertures[] = {
     {"main window", [](Lancement& l) -> QWidget* { return &l.w(); }},
-    {"Piper", [](Lancement& l) { return par_bouton(l, "Button_piper", l.f->piper); }},
-    {"Schoeller", [](Lancement& l) { return par_bouton(l, "Button_schoeller", l.f->schoeller.get()); }},
-    {"Stiff", [](Lancement& l) { return par_bouton(l, "Button_stiff", l.f->stiff.get()); }},
-    {"Stabler", [](Lancement& l) { return par_bouton(l, "Button_stabler", l.f->stabler.get()); }},
-    {"XY", [](Lancement& l) { return par_bouton(l, "Button_xy", l.f->xy.get()); }},
-    {"Durov", [](Lancement& l) { return par_bouton(l, "Button_durov", l.f->xy.get()); }},
-    {"Chadha", [](Lancement& l) { return par_bouton(l, "Button_chadha", l.f->xy.get()); }},
-    {"statistics", [](Lancement& l) { return par_bouton(l, "Button_statistique", l.f->statistique.get()); }},
-    {"titration", [](Lancement& l) { return par_bouton(l, "Button_simulation_ph", l.f->titrage.get()); }},
+    {"Piper", [](Lancement& l) { return par_bouton(l, "Button_piper", &*l.f->piper); }},
+    {"Schoeller", [](Lancement& l) { return par_bouton(l, "Button_schoeller", &*l.f->schoeller); }},
+    {"Stiff", [](Lancement& l) { return par_bouton(l, "Button_stiff", &*l.f->stiff); }},
+    {"Stabler", [](Lancement& l) { return par_bouton(l, "Button_stabler", &*l.f->stabler); }},
+    {"XY", [](Lancement& l) { return par_bouton(l, "Button_xy", &*l.f->xy); }},
+    {"Durov", [](Lancement& l) { return par_bouton(l, "Button_durov", &*l.f->xy); }},
+    {"Chadha", [](Lancement& l) { return par_bouton(l, "Button_chadha", &*l.f->xy); }},
+    {"statistics", [](Lancement& l) { return par_bouton(l, "Button_statistique", &*l.f->statistique); }},
+    {"titration", [](Lancement& l) { return par_bouton(l, "Button_simulation_ph", &*l.f->titrage); }},
     {"constants",
      [](Lancement& l) -> QWidget* {
        l.f->constantes->show();
-       return l.f->constantes.get();
+       return &*l.f->constantes;
      }},
     {"group dialog",
      [](Lancement& l) -> QWidget* {
@@ -241,24 +241,24 @@ const Ouverture ouvertures[] = {
        l.f->groupe->choix.ligne_courante = 1;
        l.f->groupe->activer();
        l.f->groupe->show();
-       return l.f->groupe.get();
+       return &*l.f->groupe;
      }},
     {"export dialog",
      [](Lancement& l) -> QWidget* {
        l.f->exporter->activer(l.f->piper->nom_fiche(), 'F');
        l.f->exporter->show();
-       return l.f->exporter.get();
+       return &*l.f->exporter;
      }},
     {"sheet choice",
      [](Lancement& l) -> QWidget* {
        l.f->choix_feuille->afficher_choix();
        l.f->choix_feuille->show();
-       return l.f->choix_feuille.get();
+       return &*l.f->choix_feuille;
      }},
     {"question dialog",
      [](Lancement& l) -> QWidget* {
        l.f->message->show();
-       return l.f->message.get();
+       return &*l.f->message;
      }},
 };
 
