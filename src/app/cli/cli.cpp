@@ -29,6 +29,7 @@ const Verbe verbes[] = {
      "  draw titration -o OUT [--c0 C --cr C --vs ML --ph0 PH|off --pka A,B,C --reagent acid|base]\n"
      "  draw schoeller|stiff|stabler IN.dia -o OUT [--size PCT] [--colour MODE] [--rows 3,7,12]\n"
      "  draw korjinski IN.dia -o OUT [--size PCT] [--temperature 25|50|100|150|200|250] [--table FILE]"},
+    {"irrigation", verbe_irrigation, "irrigation IN.dia [-o OUT.txt] [--conductivity measured|computed]"},
     {"regress", verbe_regress, "regress IN.dia --x COL --y COL [--units meq|mg|fc] [--group N]"},
     {"correlate", verbe_correlate,
      "correlate IN.dia [--columns A,B,...] [--r2] [--min R] [--group N] -o OUT.txt"},

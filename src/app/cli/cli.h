@@ -55,6 +55,7 @@ int verbe_titrate(Contexte& c);
 int verbe_stats(Contexte& c);
 int verbe_export(Contexte& c);
 int verbe_regress(Contexte& c);
+int verbe_irrigation(Contexte& c);
 int verbe_phreeqc(Contexte& c);
 int verbe_zones(Contexte& c);
 
