@@ -27,7 +27,8 @@ struct ContexteDessin {
 };
 
 // One analysis placed in one figure: where its point landed and its figure
-// letter. `table` names the document's label table that keeps it.
+// letter. `table` names the document's label table that keeps it; null for a
+// record only the result holds.
 struct PointPlace {
   TableEtiquettes Document::* table = nullptr;
   int ligne = 0;

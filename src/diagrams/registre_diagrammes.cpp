@@ -3,6 +3,7 @@
 
 #include "diagrams/Diag_piper.h"
 #include "diagrams/korjinski.h"
+#include "diagrams/Graph_divers.h"
 #include "diagrams/palette_document.h"
 #include "diagrams/registre_eaux.h"
 
@@ -36,6 +37,13 @@ const std::vector<EntreeDiagramme>& registre_diagrammes() {
                        diagramme_stabler),
       entree_diagramme("korjinski", "Korj", "TForm8", FormatExport::fixe, ReglagesKorjinski{},
                        diagramme_korjinski),
+      // The window's own settings are those of its first entry: "Wilcox".
+      entree_diagramme("wilcox", "Riverside", "TForm10", FormatExport::fixe,
+                       reglages_divers(TypeDivers::wilcox), diagramme_divers),
+      entree_diagramme("riverside", "Riverside", "TForm10", FormatExport::fixe,
+                       reglages_divers(TypeDivers::riverside), diagramme_divers),
+      entree_diagramme("wilcox-log", "Riverside", "TForm10", FormatExport::fixe,
+                       reglages_divers(TypeDivers::wilcox_log), diagramme_divers),
   };
   return registre;
 }
@@ -81,6 +89,7 @@ ResultatDessin Dessinateur::dessiner(const EntreeDiagramme& e, char mode, Diagra
 
 void ranger_points(const std::vector<PointPlace>& points, Document& doc) {
   for (const PointPlace& p : points) {
+    if (!p.table) continue;  // a record the document does not keep (Riverside/Wilcox)
     EtiquetteAnalyse& rec = (doc.*p.table)[p.ligne];
     rec.point_x = p.point.x;
     rec.point_y = p.point.y;

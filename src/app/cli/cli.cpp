@@ -28,7 +28,8 @@ const Verbe verbes[] = {
      "  draw ternary IN.dia --def FILE.ternaire.txt -o OUT\n"
      "  draw titration -o OUT [--c0 C --cr C --vs ML --ph0 PH|off --pka A,B,C --reagent acid|base]\n"
      "  draw schoeller|stiff|stabler IN.dia -o OUT [--size PCT] [--colour MODE] [--rows 3,7,12]\n"
-     "  draw korjinski IN.dia -o OUT [--size PCT] [--temperature 25|50|100|150|200|250] [--table FILE]"},
+     "  draw korjinski IN.dia -o OUT [--size PCT] [--temperature 25|50|100|150|200|250] [--table FILE]\n"
+     "  draw riverside|wilcox|wilcox-log IN.dia -o OUT [--y sar|na|esp] [--conductivity measured|computed]"},
     {"irrigation", verbe_irrigation, "irrigation IN.dia [-o OUT.txt] [--conductivity measured|computed]"},
     {"regress", verbe_regress, "regress IN.dia --x COL --y COL [--units meq|mg|fc] [--group N]"},
     {"correlate", verbe_correlate,

@@ -8,6 +8,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/dessin_cli.h"
 #include "app/cli/lecture_entree.h"
+#include "app/cli/options_irrigation.h"
 #include "app/cli/session_cli.h"
 #include "app/cli/ternaire_cli.h"
 #include "diagrams/registre_diagrammes.h"
@@ -18,8 +19,9 @@ namespace ionaris::cli {
 namespace {
 
 constexpr const char* usage_draw =
-    "usage: ionaris-cli draw piper|cations|anions|ternary|xy|durov|chadha|schoeller|stiff|stabler IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
-    "[--size PCT] [--colour couleur|nb|gris|transparent] [--def FILE.ternaire.txt (ternary)]\n";
+    "usage: ionaris-cli draw piper|cations|anions|ternary|riverside|wilcox|wilcox-log|xy|durov|chadha|schoeller|stiff|stabler IN.dia -o OUT.{emf,wmf,bmp,jpg,png,svg,pdf} "
+    "[--size PCT] [--colour couleur|nb|gris|transparent] [--def FILE.ternaire.txt (ternary)] "
+    "[--y sar|na|esp (irrigation)] [--conductivity measured|computed (irrigation)]\n";
 
 }  // namespace
 
@@ -33,6 +35,8 @@ int verbe_draw(Contexte& c) {
   const auto taille = opt.valeur("--size");
   const auto couleur = opt.valeur("--colour");
   const auto def = opt.valeur("--def");  // draw ternary
+  const auto propres = options_propres(c.arguments.empty() ? "" : c.arguments[0], opt, c.erreurs);
+  if (!propres) return usage_incorrect;
   if (opt.erreur) {
     c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n';
     return usage_incorrect;
@@ -79,6 +83,7 @@ int verbe_draw(Contexte& c) {
   diagramme->lire(s.doc, reglages);
   if (def && !appliquer_description(c, s, *def, reglages)) return entree_inutilisable;
   diagramme->couleur(reglages, *mc);
+  (*propres)(reglages);
   const Dessinateur dessinateur{&s.doc, &ions, &s.messages, c.env.sep, &page, nullptr};
   std::vector<std::string> messages;
   const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
