@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "cli/execution_cli.h"
@@ -110,6 +111,46 @@ TEST(CliIrrigation, UsageErrors) {
   };
   for (const auto& a : cas) EXPECT_EQ(lancer(home, a).code, 2) << a.back();
   EXPECT_EQ(lancer(home, {"irrigation", (home / "absent.dia").string()}).code, 1);
+}
+
+}  // namespace
+}  // namespace ionaris::test
+
+namespace ionaris::test {
+namespace {
+
+TEST(CliIrrigation, DrawTheThreeBackgrounds) {
+  DossierTemporaire home;
+  const std::string dia = ecrire_dia(home);
+  struct Cas {
+    std::vector<std::string> options;
+    int code;
+  };
+  const Cas cas[] = {
+      {{"riverside"}, 0},
+      {{"wilcox-log", "--y", "na"}, 0},
+      {{"wilcox", "--y", "esp", "--conductivity", "computed"}, 0},
+      {{"wilcox", "--y", "ph"}, 2},
+      {{"riverside", "--conductivity", "both"}, 2},
+      // The irrigation options belong to the irrigation diagrams only.
+      {{"piper", "--y", "sar"}, 2},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::string> args{"draw"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto sortie = home / (c.options[0] + ".svg");
+    std::filesystem::remove(sortie);
+    args.insert(args.begin() + 2, {dia, "-o", sortie.string()});
+    const Execution e = lancer(home, args);
+    SCOPED_TRACE(testing::Message() << c.options[0] << " " << c.options.size() << "\n" << e.erreurs);
+    ASSERT_EQ(e.code, c.code);
+    if (c.code != 0) continue;
+    EXPECT_GT(std::filesystem::file_size(sortie), 1000u);
+    // The measured conductivity of P3 and P4 cannot be used: one message names them.
+    if (c.options.size() < 5) {
+      EXPECT_NE(e.erreurs.find("pour l'échantillon 3"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
