@@ -80,22 +80,32 @@ int groupe_de(const AnalysisTable& t, int c_groupe, int lig) {
   return k >= 1 && k <= Document::nb_groupes ? k : 0;
 }
 
+int colonne_groupe(const AnalysisTable& t) {
+  return t.col_groupe >= 0 ? t.col_groupe : t.indice_colonne_silencieux("Groupe");
+}
+
+// The group whose colour the cell shows, 0 for none.
+int groupe_affiche(const Document& doc, int col, int lig, int ligne_courante) {
+  const AnalysisTable& t = doc.table;
+  const int c_groupe = colonne_groupe(t);
+  const bool par_groupe =
+      c_groupe >= 0 && (col == c_groupe || (col == 0 && lig != ligne_courante && est_nombre(t.cellule(0, lig), '.')));
+  return par_groupe ? groupe_de(t, c_groupe, lig) : 0;
+}
+
 }  // namespace
+
+bool colore_par_groupe(const Document& doc, int col, int lig, int ligne_courante) {
+  return groupe_affiche(doc, col, lig, ligne_courante) != 0;
+}
 
 std::pair<QColor, QColor> couleurs_cellule(const Document& doc, int col, int lig, int ligne_courante,
                                            int colonne_courante) {
-  const AnalysisTable& t = doc.table;
-  const int c_groupe = t.col_groupe >= 0 ? t.col_groupe : t.indice_colonne_silencieux("Groupe");
-  const bool courante = lig == ligne_courante;
-  const bool par_groupe =
-      c_groupe >= 0 && (col == c_groupe || (col == 0 && !courante && est_nombre(t.cellule(0, lig), '.')));
-  if (par_groupe) {
-    if (const int k = groupe_de(t, c_groupe, lig)) {
-      const QColor fond = en_qcolor(couleurs_groupe(doc, k).fond);
-      return {fond, texte_sur(fond)};
-    }
+  if (const int k = groupe_affiche(doc, col, lig, ligne_courante)) {
+    const QColor fond = en_qcolor(couleurs_groupe(doc, k).fond);
+    return {fond, texte_sur(fond)};
   }
-  if (!courante) return {};
+  if (lig != ligne_courante) return {};
   if (col == colonne_courante) return {Qt::yellow, marine};
   return {QColor(0, 255, 0), marron};
 }

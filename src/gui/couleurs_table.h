@@ -39,6 +39,10 @@ QColor en_qcolor(Couleur c);
 // Black on light colours, white on dark ones.
 QColor texte_sur(const QColor& fond);
 
+// True when the cell (grid column and row) shows its group's colour: the
+// "Groupe" cell, and the "n" cell of an analysis other than the current one.
+bool colore_par_groupe(const Document& doc, int col, int lig, int ligne_courante);
+
 // Background and text of an analysis cell (grid column and row): the group
 // colour of the "Groupe" cell and of the "n" cell of every analysis but the
 // current one, else yellow for the current cell and lime for the rest of the

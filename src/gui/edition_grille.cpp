@@ -22,11 +22,13 @@ namespace ionaris {
 
 namespace {
 
-// The cell editor: releasing "M" after a number of mmol/L ends the typing as
-// Enter does, in the columns whose values are interpreted.
+// The cells of the grid: a group's colour shows even on a selected cell (the
+// groups come on top); in the editor, releasing "M" after a number of mmol/L
+// ends the typing as Enter does, in the columns whose values are interpreted.
 class DelegueSaisie : public QStyledItemDelegate {
  public:
-  DelegueSaisie(const AnalysisTable& t, QObject* parent) : QStyledItemDelegate(parent), table_(t) {}
+  DelegueSaisie(const AnalysisTable& t, std::function<bool(int, int)> groupe_dessus, QObject* parent)
+      : QStyledItemDelegate(parent), table_(t), groupe_dessus_(std::move(groupe_dessus)) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     colonne_ = i.column();
@@ -34,6 +36,12 @@ class DelegueSaisie : public QStyledItemDelegate {
   }
 
  protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if ((o->state & QStyle::State_Selected) && groupe_dessus_(i.column(), i.row() + 1))
+      o->state &= ~QStyle::State_Selected;
+  }
+
   bool eventFilter(QObject* objet, QEvent* e) override {
     auto* champ = qobject_cast<QLineEdit*>(objet);
     if (champ && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_M &&
@@ -51,6 +59,7 @@ class DelegueSaisie : public QStyledItemDelegate {
     return xy >= 0 ? xy : 8;
   }
   const AnalysisTable& table_;
+  std::function<bool(int, int)> groupe_dessus_;
   mutable int colonne_ = -1;
 };
 
@@ -77,13 +86,17 @@ void EditionTableau::brancher_grille() {
   };
   // Typing opens the cell; a double click is the group gesture.
   v.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
-  v.setItemDelegate(new DelegueSaisie(prg_.doc.table, &v));
+  auto groupe_dessus = [this](int col, int lig) { return colore_par_groupe(prg_.doc, col, lig, ligne_courante()); };
+  v.setItemDelegate(new DelegueSaisie(prg_.doc.table, groupe_dessus, &v));
   v.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&v, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { clic_droit(p); });
   connect(&v, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& i) { double_clic(i.column(), i.row() + 1); });
   // The first columns are drawn by the frozen view over the grid: its gestures are the grid's.
   QTableView* figees = v.colonnes_figees();
+  // Cells are typed in the grid itself; the frozen view only shows and routes.
+  figees->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  figees->setItemDelegate(new DelegueSaisie(prg_.doc.table, groupe_dessus, figees));
   connect(figees, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& i) { double_clic(i.column(), i.row() + 1); });
   for (QHeaderView* h : {v.horizontalHeader(), figees->horizontalHeader()})

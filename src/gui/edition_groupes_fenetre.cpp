@@ -104,6 +104,8 @@ QWidget* EditionTableau::creer_groupes(QWidget* parent) {
   vue_groupes_->verticalHeader()->setDefaultSectionSize(18);
   vue_groupes_->setColumnWidth(0, 44);
   vue_groupes_->setColumnWidth(1, 150);
+  // The legends take what the panel leaves them.
+  vue_groupes_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   vue_groupes_->setColumnWidth(2, 34);
   vue_groupes_->setColumnWidth(3, 34);
   vue_groupes_->setMinimumHeight(220);
@@ -121,15 +123,18 @@ QWidget* EditionTableau::creer_groupes(QWidget* parent) {
             if (i.isValid()) fixer_groupe_courant(i.row() + 1);
           });
   l->addWidget(vue_groupes_, 0, 0, 1, 3);
-  l->addWidget(groupe_, 1, 0, 2, 1);
-  int r = 1, c = 1;
+  l->addWidget(groupe_, 1, 0, 3, 1);
+  // The two legend commands have long captions: a row each beside the group number.
+  l->addWidget(bouton(w, "Button_noms_legende", texte_fenetre::noms_vers_legende, [this] { legendes_depuis_noms(*ctx_); }),
+               1, 1, 1, 2);
+  l->addWidget(bouton(w, "Button_echantillons_legende", texte_fenetre::echantillons_vers_legende,
+                      [this] { groupe_echantillons_vers_legende(*ctx_, groupe_courant()); }),
+               2, 1, 1, 2);
+  int r = 3, c = 1;
   auto place = [&](QPushButton* b) {
     l->addWidget(b, r, c);
     if (++c == 3) c = 1, ++r;
   };
-  place(bouton(w, "Button_noms_legende", texte_fenetre::noms_vers_legende, [this] { legendes_depuis_noms(*ctx_); }));
-  place(bouton(w, "Button_echantillons_legende", texte_fenetre::echantillons_vers_legende,
-               [this] { groupe_echantillons_vers_legende(*ctx_, groupe_courant()); }));
   place(bouton(w, "Button_cyclique", texte_fenetre::cyclique, [this] { groupes_cycliques(*ctx_, ligne_courante()); }));
   place(bouton(w, "Button_grouper", texte_fenetre::grouper, [this] { grouper_->setVisible(!grouper_->isVisible()); }));
   c = 0, ++r;
@@ -178,6 +183,9 @@ QWidget* EditionTableau::creer_grouper(QWidget* parent) {
     etiquettes_.emplace_back(e, texte);
     auto* c = new QComboBox(grouper_);
     c->setObjectName(nom);
+    // Long entries open wide; the box itself keeps to the panel's width.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
     for (int i = 0; i < nb; ++i) c->addItem(QString());
     l->addWidget(e, r, 0);
     l->addWidget(c, r, 1);

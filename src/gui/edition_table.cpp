@@ -84,7 +84,6 @@ QWidget* EditionTableau::creer_panneau() {
   l->addWidget(creer_groupes(p));
   l->addWidget(creer_grouper(p));
   l->addStretch(1);
-  p->setMaximumWidth(320);
   return p;
 }
 
@@ -161,14 +160,16 @@ QWidget* EditionTableau::creer_boutons(QWidget* parent) {
                                                     {"Button_fin", texte_fenetre::fin},
                                                     {"Button_cations", texte_fenetre::cations},
                                                     {"Button_anions", texte_fenetre::anions}};
+  // Two rows, so that every caption fits: the moves, then the two ion columns.
   auto* nav = new QWidget(w);
-  auto* h = new QHBoxLayout(nav);
+  auto* h = new QGridLayout(nav);
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(1);
   for (int i = 0; i < 6; ++i) {
     QPushButton* b = bouton(nav, navigation[i].first, navigation[i].second, [this, i] { naviguer(i); });
     b->setMinimumWidth(20);
-    h->addWidget(b);
+    if (i < 4) h->addWidget(b, 0, i);
+    else h->addWidget(b, 1, (i - 4) * 2, 1, 2);
   }
   g->addWidget(nav, 5, 0, 1, 2);
   g->addWidget(bouton(w, "Button_conductivite", texte_fenetre::conductivite,
@@ -382,6 +383,9 @@ void EditionTableau::appliquer_langue() {
   condition_->setItemText(1, qs(c.message(texte_fenetre::dans_tous_les_cas)));
   appliquer_langue_groupes();
   actualiser_menu();
+  // The captions decide the panel's width: the zone that holds it follows them.
+  if (QWidget* zone = fenetre_.findChild<QWidget*>("Zone_edition"))
+    zone->setFixedWidth(std::min(panneau_->sizeHint().width(), 380) + 18);
 }
 
 }  // namespace ionaris

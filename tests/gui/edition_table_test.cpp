@@ -313,5 +313,24 @@ TEST(EditionFenetre, CouleursDesEnTetesDeLaLigneCouranteEtDesGroupes) {
   EXPECT_FALSE(m.data(t.index(1, "Mg"), Qt::BackgroundRole).isValid()) << "other rows keep the grid's colour";
 }
 
+TEST(EditionFenetre, LaCouleurDuGroupeResteSurLaCelluleChoisie) {
+  Table t;
+  t.l.prg->doc.table.ecrire(t.col("Groupe"), 2, "3");
+  VueTable& v = t.w().vue_table();
+  t.w().resize(1400, 850);
+  v.setCurrentIndex(t.index(2, "Groupe"));
+  QApplication::processEvents();
+  const QRect r = v.visualRect(t.index(2, "Groupe"));
+  ASSERT_TRUE(v.selectionModel()->isSelected(t.index(2, "Groupe")));
+  const QImage image = v.viewport()->grab().toImage();
+  const Couleur g3 = palette_defaut()[3].fond;
+  EXPECT_EQ(image.pixelColor(r.left() + 3, r.center().y()), QColor(g3.r, g3.g, g3.b));
+  // Another selected cell shows as the current cell does.
+  v.setCurrentIndex(t.index(2, "Ca"));
+  QApplication::processEvents();
+  const QRect c = v.visualRect(t.index(2, "Ca"));
+  EXPECT_EQ(v.viewport()->grab().toImage().pixelColor(c.left() + 3, c.center().y()), QColor(Qt::yellow));
+}
+
 }  // namespace
 }  // namespace ionaris
