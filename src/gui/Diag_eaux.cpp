@@ -26,6 +26,7 @@
 #include "gui/affichage.h"
 #include "gui/aide_flottante.h"
 #include "gui/chaines_qt.h"
+#include "gui/panneau_cations.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/edition_table.h"
 #include "gui/textes_fenetres.h"
@@ -154,6 +155,7 @@ void TForm1::creer_interface() {
   edition_ = new EditionTableau(*this, prg_, *interaction_);
   principal->addWidget(panneau_defilant(edition_->panneau(), fond, "Zone_edition"));
   unite_ = creer_panneau_unite();
+  cations_ = new PanneauCations(*session_, this);
   phreeqc_ = new PanneauPhreeqc(prg_, *this);
 }
 

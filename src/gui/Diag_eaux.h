@@ -43,6 +43,7 @@ class PanneauExtraction;
 class PanneauCalculs;
 class Affichage;
 class AideFlottante;
+class PanneauCations;
 class PanneauExport;
 struct SelectionTable;
 
@@ -99,6 +100,7 @@ class TForm1 : public QMainWindow {
   // The table editing: its panel, the grid's gestures, the Edit menu.
   EditionTableau& edition() { return *edition_; }
   AideFlottante& aide_flottante() { return *aide_flottante_; }
+  PanneauCations& panneau_cations() { return *cations_; }
   QLabel* etiquette_fichier() const;
   QLabel* etiquette_compte() const { return compte_; }
   QWidget* panneau_progression() const { return progression_; }
@@ -277,6 +279,7 @@ class TForm1 : public QMainWindow {
   PanneauCalculs* calculs_ = nullptr;
   Affichage* affichage_ = nullptr;
   AideFlottante* aide_flottante_ = nullptr;
+  PanneauCations* cations_ = nullptr;
   QCheckBox* aide_ = nullptr;
   QFileSystemWatcher* surveillance_ = nullptr;
   QMenu* menu_tableur_ = nullptr;

@@ -19,6 +19,7 @@
 #include "gui/chaines_qt.h"
 #include "gui/panneau_phreeqc.h"
 #include "gui/panneau_calculs.h"
+#include "gui/panneau_cations.h"
 #include "gui/traduction_qt.h"
 
 namespace ionaris {
@@ -98,6 +99,7 @@ void TForm1::brancher_session() {
   };
   v.chargement = [this](bool oui, const std::string& chemin) { montrer_chargement(oui, chemin); };
   v.panneau_unite = [this](const std::string& chemin) { montrer_panneau_unite(chemin); };
+  v.panneau_cations = [this](const std::string& chemin) { cations_->montrer(chemin); };
   v.recents_changes = [this] { construire_recents(); };
   v.langue_changee = [this] {
     traduction_qt_->charger(code_langue(session_->langue()));

@@ -16,6 +16,7 @@
 #include "gui/Programme.h"
 #include "gui/affichage.h"
 #include "gui/panneau_calculs.h"
+#include "gui/panneau_cations.h"
 
 namespace ionaris {
 
@@ -107,6 +108,7 @@ void TForm1::langue_options() {
   affichage_->appliquer_langue(prg_.catalogue);
   calculs_->appliquer_langue();
   aide_->setText(QString::fromStdString(session_->m(1594)));
+  cations_->appliquer_langue();
 }
 
 }  // namespace ionaris

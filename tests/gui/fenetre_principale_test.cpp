@@ -24,6 +24,7 @@
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
 #include "gui/VueTable.h"
+#include "gui/panneau_cations.h"
 #include "gui/_choix_feuille_xls.h"
 #include "gui/application_gui.h"
 #include "support/InteractionScriptee.h"
@@ -221,6 +222,41 @@ TEST(FenetrePrincipale, LEtiquetteDuFichierCompteLesLignesDuCalcul) {
   // A real run leaves the label as it found it.
   l.w().bouton("Button_recalculer")->click();
   EXPECT_EQ(l.w().etiquette_fichier()->text(), nom);
+}
+
+TEST(FenetrePrincipale, FichierDeCationsParLesFichiersRecents) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  const fs::path prn = l.home / "icp.PRN";
+  const fs::path vide = l.home / "autre.prn";
+  test::ecrire_octets(prn, "Sample\tCa 317.9\tMg 285.2\tNa 589.5\tCl\nS1\t80\t12\t15\t9\nS2\t40.5\t6\t8\t9\n");
+  test::ecrire_octets(vide, "Sample\tCl\tSO4\nS1\t9\t2\n");
+  PanneauCations& p = l.w().panneau_cations();
+  for (const fs::path& f : {vide, prn}) l.w().session().recents().ajouter_recent(f.string());
+  l.w().session().ouvrir_recent(0);
+  ASSERT_TRUE(p.isVisible());
+  EXPECT_EQ(p.chemin(), prn.string());
+  EXPECT_EQ(p.findChild<QPushButton*>("Button_lire_cations")->text().toStdString(), l.prg->catalogue.message(1602));
+  p.findChild<QPushButton*>("Button_lire_cations")->click();
+  EXPECT_FALSE(p.isVisible());
+  const AnalysisTable& t = l.prg->doc.table;
+  ASSERT_EQ(t.nb_analyses, 2);
+  EXPECT_EQ(t.cellule(t.indice_colonne_silencieux("Nom"), 2), "S2");
+  EXPECT_EQ(champ1(t.cellule(t.indice_colonne_silencieux("Ca"), 2), 1).find("40.5") != std::string::npos, true);
+  EXPECT_FALSE(est_vide(t.cellule(t.indice_colonne_silencieux("Balance"), 1))) << "the table is calculated";
+  EXPECT_TRUE(l.w().windowTitle().contains("icp.PRN"));
+  EXPECT_TRUE(l.prg->doc.modifie);
+
+  // A file without any of the elements leaves the table as it was, with a message.
+  l.prg->doc.modifie = false;
+  l.w().session().ouvrir_recent(1);
+  ASSERT_EQ(p.chemin(), vide.string());
+  p.findChild<QPushButton*>("Button_lire_cations")->click();
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_TRUE(l.ui.a_dit(l.prg->catalogue.message(1603)));
+  EXPECT_EQ(l.prg->doc.table.nb_analyses, 2);
+  p.findChild<QPushButton*>("Button_retour_cations")->click();
+  EXPECT_FALSE(p.isVisible());
 }
 
 TEST(FenetrePrincipale, ChangementDeLangue) {

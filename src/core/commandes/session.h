@@ -29,6 +29,7 @@ struct VueSession {
   std::function<void(const std::string&)> titres_fenetres;   // file name for the diagram captions
   std::function<void(bool, const std::string&)> chargement;  // the loading panel
   std::function<void(const std::string&)> panneau_unite;     // text import waits for a unit
+  std::function<void(const std::string&)> panneau_cations;   // an analyser's cation file (".PRN") to read
   std::function<void()> recents_changes;                     // rebuild the recent-file menus
   std::function<void()> langue_changee;                      // re-apply every caption
 };
@@ -79,6 +80,9 @@ class Session {
   void enregistrer();                      // "Enregistrer le tableau"
   void relire();                           // click on the file label
   void ouvrir_recent(int i);               // a recent-file entry, 0 to 4
+  // The cation file's samples into a fresh table, calculated; false when the
+  // table stays (save question cancelled, or no element column in the file).
+  bool lire_cations(const std::string& chemin);
   void finalise_lecture(const std::string& fichier);
   // A file handed over by a second start of the program: read through the
   // same questions as the open command.

@@ -144,8 +144,8 @@ void Session::ouvrir_recent(int i) {
   };
   if (contient(maj, ".PRN")) {
     afficher();
-    // The analyser's cation files have no reader in this program.
-    ui_.information(m(103) + nom + ">");
+    if (vue.panneau_cations) vue.panneau_cations(chemin);
+    else ui_.information(m(103) + nom + ">");
   } else if (contient(maj, ".DIA") || contient(maj, ".TXT")) {
     const std::string entete = m(103) + nom + ">";
     char r = 'O';
