@@ -11,6 +11,7 @@
 
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
+#include "core/chimie/ions_dissous.h"
 #include "core/table/AnalysisTable.h"
 #include "gui/chaines_qt.h"
 
@@ -113,9 +114,20 @@ std::vector<std::string> aide_colonne(const ContexteAideColonne& ctx, int col) {
   if (nom == "Groupe")
     return avec_commune({m(189) + " = " + std::to_string(ctx.groupe) + " (" + ctx.legende + ")", m(190)});
   if (nom == "TDS") return {m(209), m(210), m(1034) + "     Menu/Options =>     "};
-  if (nom == "IsCalcite") return avec_commune({nom, "    pHs=pH-log(ISca)  "});
-  if (nom == "IsAragonite") return avec_commune({nom, "    pHs=pH-log(ISar)  "});
-  if (nom == "IsDolomite") return avec_commune({nom, "   CaMg(CO3)2   pHs=pH-0.5 log(ISdo) "});
+  // The saturation columns: their mineral's constant at 25 °C, and how pHs follows.
+  static const std::map<std::string, std::pair<const char*, const char*>, std::less<>> saturations = {
+      {"IsCalcite", {"Kc", "    pHs=pH-log(ISca)  "}},
+      {"IsAragonite", {"Kr", "    pHs=pH-log(ISar)  "}},
+      {"IsDolomite", {"Kd", "   CaMg(CO3)2   pHs=pH-0.5 log(ISdo) "}},
+      {"IsGypse", {"Kg", ""}},
+      {"IsAnhydrite", {"Ka", ""}},
+  };
+  if (const auto s = saturations.find(nom); s != saturations.end()) {
+    const auto& [cste, formule] = s->second;
+    std::string k = nom;
+    if (ctx.log_k25) k += "    log " + std::string(cste) + "(25 °C) = " + ctx.log_k25(cste);
+    return avec_commune(*formule ? std::vector<std::string>{k, formule} : std::vector<std::string>{k});
+  }
   if (nom == "age3H")
     return avec_commune({"C0 = " + QString::number(ctx.c0).toStdString(),
                          "                 PISTON : T=T1/2/ln(2)xln(C0/Ct)  |  EXP : T=T1/2/ln(2)*(Co-Ct)/Ct"});
@@ -129,6 +141,17 @@ std::vector<std::string> aide_colonne(const ContexteAideColonne& ctx, int col) {
   std::vector<std::string> l;
   for (int n : i->second) l.push_back(m(n));
   return avec_commune(l);
+}
+
+std::vector<std::string> formules_activite() {
+  // In the order of the choice "Approximation", as the speciation computes them.
+  static const char* const formules[] = {
+      "log γ = -A z² √I / (1 + B å √I) + b I", "log γ = -A z² √I", "log γ = -A z² √I / (1 + B å √I)",
+      "log γ = -A z² √I / (1 + √I)",           "log γ = -A z² (√I / (1 + √I) - 0.3 I)"};
+  std::vector<std::string> l;
+  const auto& noms = noms_approximations();
+  for (size_t i = 0; i < noms.size() && i < std::size(formules); ++i) l.push_back(noms[i] + " :  " + formules[i]);
+  return l;
 }
 
 AideFlottante::AideFlottante(QWidget& fenetre, const MessageCatalogue& messages, std::function<bool()> active)

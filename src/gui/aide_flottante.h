@@ -30,8 +30,13 @@ struct ContexteAideColonne {
   int groupe = 1;
   std::string legende;
   double c0 = 8.1;
+  // The "Log(K(25))" of a named constant of the constants window (empty: not shown).
+  std::function<std::string(std::string_view)> log_k25;
 };
 std::vector<std::string> aide_colonne(const ContexteAideColonne& ctx, int col);
+
+// The five activity models, each with its formula for log γ.
+std::vector<std::string> formules_activite();
 
 class AideFlottante : public QObject {
   Q_OBJECT

@@ -107,6 +107,7 @@ void TForm_Constante::construire() {
   table_->verticalHeader()->setDefaultSectionSize(18);
   table_->setMouseTracking(true);
   table_->viewport()->installEventFilter(this);
+  table_->installEventFilter(this);
   table_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(table_, &QWidget::customContextMenuRequested, this, [this] { copier_selection(); });
   connect(table_, &QTableView::entered, this, [this](const QModelIndex& i) {
@@ -381,6 +382,14 @@ bool TForm_Constante::eventFilter(QObject* o, QEvent* e) {
   if (o == enregistrer_ && e->type() == QEvent::Enter) afficher_aide(aide_enregistrer(prg_.catalogue));
   if (o == presse_papier_ && e->type() == QEvent::Enter) afficher_aide(aide_presse_papier(prg_.catalogue));
   if (o == table_->viewport() && e->type() == QEvent::Leave) afficher_aide({});
+  // Alt with any key in the table copies the selection, as its right click does.
+  if (o == table_ && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->modifiers() & Qt::AltModifier) && k->key() != Qt::Key_Alt) {
+      copier_selection();
+      return true;
+    }
+  }
   if (o == ions_ && e->type() == QEvent::FocusOut) relire_ions();
   if (o == ions_ && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);

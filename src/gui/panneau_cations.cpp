@@ -6,12 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/commandes/session.h"
+#include "gui/chaines_qt.h"
 
 namespace ionaris {
-
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 PanneauCations::PanneauCations(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
   setObjectName("Panel_cations");

@@ -1,5 +1,6 @@
 // The floating help of the main window: the lines of a control, of a table
 // column and of the group table, in the fixed labels and in the box.
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/chimie/TableEquilibre.h"
 #include "gui/ModeleTable.h"
 #include "gui/VueTable.h"
 #include "gui/aide_flottante.h"
@@ -98,6 +101,8 @@ TEST(AideFlottante, LesColonnesDuTableauEtLeTableauDesGroupes) {
       {"Stat", {f.m(201), f.m(200), f.m(184)}},
       {"Groupe", {f.m(189) + " = 1 (Karst)", f.m(190), f.m(184)}},
       {"H4SiO4", {f.m(808), f.m(188), f.m(740)}},
+      {"IsCalcite", {"IsCalcite    log Kc(25 °C) = " + rogner(f.prg->equilibre.texte_log_k25("Kc")),
+                     "    pHs=pH-log(ISca)  ", f.m(184)}},
   };
   for (const auto& [nom, attendu] : cas) {
     f.bouger(v.viewport(), point_de(nom));
@@ -113,10 +118,25 @@ TEST(AideFlottante, LesColonnesDuTableauEtLeTableauDesGroupes) {
   EXPECT_NE(f.etiquettes()[1].find("1     (Karst)"), std::string::npos) << f.etiquettes()[1];
 }
 
+TEST(AideFlottante, LeChoixDuModeleDActiviteMontreLesCinqFormules) {
+  Fenetre f;
+  f.aide_active(true);
+  auto* choix = f.w().findChild<QComboBox*>("ComboBox_approximation");
+  ASSERT_NE(choix, nullptr);
+  emit choix->activated(3);
+  const std::vector<std::string> formules = formules_activite();
+  ASSERT_EQ(formules.size(), 5u);
+  EXPECT_EQ(f.etiquettes(), (std::vector<std::string>{formules[0], formules[1], formules[2]}));
+  ASSERT_TRUE(f.aide().bulle()->isVisible());
+  const QString texte = static_cast<QLabel*>(f.aide().bulle())->text();
+  EXPECT_EQ(texte.count('\n'), 4) << texte.toStdString();
+  EXPECT_TRUE(texte.contains(QString::fromUtf8("Davies :  log γ = -A z² (√I / (1 + √I) - 0.3 I)")));
+}
+
 TEST(AideFlottante, AideDesColonnesSansTableau) {
   AnalysisTable t;
   MessageCatalogue c;
-  EXPECT_TRUE(aide_colonne({t, c, 1, "", 8.1}, 3).empty());
+  EXPECT_TRUE(aide_colonne({t, c, 1, "", 8.1, {}}, 3).empty());
   EXPECT_TRUE(messages_controle("Button_inconnu").empty());
 }
 

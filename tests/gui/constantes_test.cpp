@@ -1,6 +1,7 @@
 // The constants window: computing at a temperature, the search, the help lines,
 // the decimal-separator notice, the clipboard.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +94,25 @@ TEST(Constantes, PressePapierApresConfirmation) {
   w.c().copier_selection();
   ASSERT_EQ(w.ui.presse_papier.size(), 1u);
   EXPECT_EQ(w.ui.presse_papier[0], "n°\tminéral_ions\téquilibre\tcste\t\n1\tCarbone\tH2O + CO2  <=> H2CO3\tK0\t\n2\tCarbone\tH2CO3 + H2O <=> H3O+  +  HCO3-\tK1\t\n");
+}
+
+TEST(Constantes, AltEtUneToucheCopientLaSelection) {
+  Fenetre w;
+  w.c().table()->selectionModel()->select(w.c().modele().index(0, 0), QItemSelectionModel::Select);
+  w.ui.reponses = {'O', 'O'};
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> cas[] = {
+      {Qt::Key_Alt, Qt::AltModifier},  // Alt alone copies nothing
+      {Qt::Key_C, Qt::NoModifier},
+      {Qt::Key_C, Qt::AltModifier},
+      {Qt::Key_Down, Qt::AltModifier},
+  };
+  const size_t attendu[] = {0, 0, 1, 2};
+  for (size_t i = 0; i < 4; ++i) {
+    QKeyEvent e(QEvent::KeyPress, cas[i].first, cas[i].second);
+    QApplication::sendEvent(w.c().table(), &e);
+    EXPECT_EQ(w.ui.presse_papier.size(), attendu[i]) << i;
+  }
+  EXPECT_EQ(w.ui.presse_papier[0].substr(0, 4), "n°\t");
 }
 
 TEST(Constantes, LignesDAideEtCouleurs) {
