@@ -2,6 +2,7 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
+#include "core/commandes/phreeqc_jointure.h"
 #include "core/commandes/phreeqc_lancement.h"
 #include "core/commandes/phreeqc_sortie.h"
 #include "core/commandes/phreeqc_textes.h"
@@ -118,16 +119,6 @@ bool executer(ContextePhreeqc& c, const fs::path& prog, const fs::path& db,
   return true;
 }
 
-// The outputs of the slices joined into the run's output.
-std::string sortie_jointe(const FichiersPhreeqc& f, const std::vector<Tranche>& t) {
-  if (t.size() == 1) return lire_octets(f.sortie).value_or(std::string());
-  std::vector<std::string> sorties;
-  for (const Tranche& tr : t) sorties.push_back(lire_octets(tr.sortie).value_or(std::string()));
-  std::string s = joindre_sorties(sorties);
-  ecrire_atomique(f.sortie, s);
-  return s;
-}
-
 }  // namespace
 
 ResultatPhreeqc lancer_phreeqc(ContextePhreeqc& c, const FichiersPhreeqc& f,
@@ -151,16 +142,20 @@ ResultatPhreeqc lancer_phreeqc(ContextePhreeqc& c, const FichiersPhreeqc& f,
   const std::vector<Tranche> t = preparer_tranches(f, entree, nombre_tranches(total, c.tranches));
   if (!executer(c, *prog, *db, t, total, r)) return r;
   if (r.erreur_phreeqc) c.ui.information(m.message(tp::erreur_phreeqc) + " " + f.sortie.string());
-  const std::string sortie = sortie_jointe(f, t);
-  if (c.sortie == SortiePhreeqc::trois_fichiers) c.ui.blocnote(f.sortie.string());
-
-  const std::string resume = resume_phreeqc(sortie);
-  ecrire_atomique(f.resume, resume);
   const fs::path liste = c.env.chemin(fichier_indices_phreeqc);
   std::vector<std::string> mineraux = mineraux_par_defaut();
   if (fs::exists(liste, ec))
     mineraux = lire_liste_phreeqc(lire_lignes(liste).value_or(std::vector<std::string>{}));
-  r.indices = texte_indices(table_indices(resume, mineraux, db->filename().string(), c.env.sep));
+  // Each slice read and summarised on a thread of its own; a run that was not
+  // sliced already has its output in place.
+  SortiesJointes j = joindre_et_resumer(
+      t.size(), [&](size_t k) { return lire_octets(t[k].sortie).value_or(std::string()); }, mineraux,
+      db->filename().string(), c.env.sep);
+  if (t.size() > 1) ecrire_atomique(f.sortie, j.sortie);
+  if (c.sortie == SortiePhreeqc::trois_fichiers) c.ui.blocnote(f.sortie.string());
+
+  ecrire_atomique(f.resume, j.resume);
+  r.indices = texte_indices(j.table);
   ecrire_atomique(f.indices, encoder_texte(r.indices));
   if (c.indices_vers_constantes) c.indices_vers_constantes(r.indices);
   if (c.sortie == SortiePhreeqc::fichiers_seuls) {

@@ -71,14 +71,18 @@ const std::vector<std::string>& mineraux_par_defaut() {
   return m;
 }
 
-std::string resume_phreeqc(std::string_view sortie) {
+bool contient_fin_resume(std::string_view sortie) { return chercher(sortie, fin_resume) != npos; }
+
+std::string resume_partiel(std::string_view sortie, bool premiere, bool derniere, bool* complet) {
   // Nothing after the batch reactions belongs to the summary.
   std::string_view t = sortie;
-  if (size_t b = chercher(t, fin_resume); b != npos) t = t.substr(0, debut_ligne(t, b));
+  if (derniere)
+    if (size_t b = chercher(t, fin_resume); b != npos) t = t.substr(0, debut_ligne(t, b));
+  if (complet) *complet = true;
   std::string r;
   r.reserve(t.size() / 2);
   size_t pos = 0;
-  bool premier = true;
+  bool premier = premiere;
   for (;;) {
     const size_t i = chercher(t, solution_initiale, pos);
     if (i == npos) break;
@@ -95,9 +99,11 @@ std::string resume_phreeqc(std::string_view sortie) {
 
     const size_t d = chercher(t, distribution, fi);
     copier(r, t, fi, d == npos ? t.size() : debut_ligne(t, d), titre);
-    if (d == npos) break;
-    const size_t s = chercher(t, saturation, d);
-    if (s == npos) break;
+    const size_t s = d == npos ? npos : chercher(t, saturation, d);
+    if (s == npos) {
+      if (complet) *complet = false;
+      break;
+    }
     const size_t ls = debut_ligne(t, s);
     const size_t suivante = chercher(t, solution_initiale, fin_ligne(t, s));
     pos = suivante == npos ? t.size() : debut_ligne(t, suivante);
@@ -105,6 +111,8 @@ std::string resume_phreeqc(std::string_view sortie) {
   }
   return r;
 }
+
+std::string resume_phreeqc(std::string_view sortie) { return resume_partiel(sortie, true, true, nullptr); }
 
 namespace {
 
@@ -293,9 +301,9 @@ constexpr std::string_view iterations = "Iterations  = ";
 
 // PHREEQC counts its iterations over the whole run: "Iterations  =   7 (135
 // overall)", the total left out while it equals the solution's own count.
-// Appends a slice's solutions with its totals moved on by those of the slices
-// before it, and returns its last total.
-long ajouter_iterations(std::string& r, std::string_view s, long decalage) {
+// Goes through a slice's totals, written moved on by `decalage` (those of the
+// slices before it) into `r` when one is given; returns its last total.
+long parcourir_iterations(std::string_view s, long decalage, std::string* r) {
   long total = decalage;
   size_t debut = 0;
   for (size_t p = chercher(s, iterations); p != npos; p = chercher(s, iterations, p + 1)) {
@@ -311,19 +319,35 @@ long ajouter_iterations(std::string& r, std::string_view s, long decalage) {
     if (std::string_view(fin_n, static_cast<size_t>(z - fin_n)).rfind(" (", 0) == 0)
       std::from_chars(fin_n + 2, z, cumul);
     total = cumul + decalage;
-    if (decalage == 0) continue;
+    if (decalage == 0 || !r) continue;
     char ligne[64];
     const int l = total == n ? std::snprintf(ligne, sizeof ligne, "%3ld", n)
                              : std::snprintf(ligne, sizeof ligne, "%3ld (%ld overall)", n, total);
-    r.append(s.substr(debut, d - debut));
-    r.append(ligne, static_cast<size_t>(l));
+    r->append(s.substr(debut, d - debut));
+    r->append(ligne, static_cast<size_t>(l));
     debut = d + reste.size();
   }
-  r.append(s.substr(debut));
+  if (r) r->append(s.substr(debut));
   return total;
 }
 
 }  // namespace
+
+PieceSortie piece_jointe(std::string_view sortie, bool premiere, bool derniere) {
+  const Parties p = parties(sortie);
+  if (p.debut == npos) return {0, sortie.size(), false};
+  return {premiere ? 0 : p.debut, derniere ? sortie.size() : p.fin, true};
+}
+
+long dernier_total_iterations(std::string_view piece) { return parcourir_iterations(piece, 0, nullptr); }
+
+std::string decaler_iterations(std::string piece, long decalage) {
+  if (decalage == 0) return piece;
+  std::string r;
+  r.reserve(piece.size() + piece.size() / 64);
+  parcourir_iterations(piece, decalage, &r);
+  return r;
+}
 
 std::string joindre_sorties(const std::vector<std::string>& sorties) {
   if (sorties.size() == 1) return sorties.front();
@@ -333,15 +357,13 @@ std::string joindre_sorties(const std::vector<std::string>& sorties) {
   r.reserve(taille);
   long iterations_avant = 0;
   for (size_t k = 0; k < sorties.size(); ++k) {
-    std::string_view s = sorties[k];
-    const Parties p = parties(s);
-    if (p.debut == npos) {
-      r.append(s);
+    const PieceSortie p = piece_jointe(sorties[k], k == 0, k + 1 == sorties.size());
+    const std::string_view piece = std::string_view(sorties[k]).substr(p.debut, p.fin - p.debut);
+    if (!p.solutions) {
+      r.append(piece);
       continue;
     }
-    const bool premier = k == 0, dernier = k + 1 == sorties.size();
-    const size_t debut = premier ? 0 : p.debut, fin = dernier ? s.size() : p.fin;
-    iterations_avant = ajouter_iterations(r, s.substr(debut, fin - debut), iterations_avant);
+    iterations_avant = parcourir_iterations(piece, iterations_avant, &r);
   }
   return r;
 }

@@ -15,6 +15,14 @@ const std::vector<std::string>& mineraux_par_defaut();
 
 // The summary of an output, as bytes (the output's own encoding is kept).
 std::string resume_phreeqc(std::string_view sortie);
+// The same for a piece of a run's output that begins at a solution header
+// (or at the run's start, `premiere`), in run order: the summaries of the
+// pieces put end to end are the run's. Only the last piece stops at the batch
+// reactions. `complet` false when the piece's last solution lacks its species
+// or saturation section (what follows the piece would belong to it).
+std::string resume_partiel(std::string_view sortie, bool premiere, bool derniere, bool* complet);
+// Whether the batch reactions begin in this piece of output.
+bool contient_fin_resume(std::string_view sortie);
 
 // The table: a header row "nom[" + base + "]" then the minerals; one row per
 // solution of the summary, its name then each mineral's saturation index with
@@ -31,6 +39,18 @@ std::string texte_indices(const std::vector<LigneIndices>& table);
 // the end of the last. An output without a solution (PHREEQC stopped on an
 // error) is kept whole, so its messages stay visible.
 std::string joindre_sorties(const std::vector<std::string>& sorties);
+
+// What of a slice's output goes into the joined one: [debut, fin). `solutions`
+// false for an output without any (kept whole).
+struct PieceSortie {
+  size_t debut = 0, fin = 0;
+  bool solutions = false;
+};
+PieceSortie piece_jointe(std::string_view sortie, bool premiere, bool derniere);
+// PHREEQC's running count of iterations: the last total of a piece, and the
+// piece with its totals moved on by those of the slices before it.
+long dernier_total_iterations(std::string_view piece);
+std::string decaler_iterations(std::string piece, long decalage);
 
 // Lines beginning with "Initial solution" in a piece of output: the solutions
 // PHREEQC has done (a run's progress).

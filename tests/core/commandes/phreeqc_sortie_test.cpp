@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/commandes/phreeqc_imprime.h"
+#include "core/commandes/phreeqc_jointure.h"
 #include "support/dossiers.h"
 
 namespace ionaris {
@@ -153,6 +154,49 @@ TEST(PhreeqcJointure, SortiesDeTranches) {
   const std::string erreur = "ERROR: bad input\nStopping.\n";
   const std::string j = joindre_sorties({tranche(a), erreur, tranche(c)});
   EXPECT_NE(j.find(a + erreur + c), std::string::npos);
+}
+
+// The summary and the table made slice by slice are those of the joined
+// output, also when a slice breaks the pieces apart (no solution in it, a last
+// block cut short, the batch reactions before the last slice).
+TEST(PhreeqcJointure, ResumeEtTableParTranchesCommeDuJoint) {
+  auto bloc = [](int n, int cumul, const std::string& si) {
+    return "Initial solution " + std::to_string(n) + ".\tEau " + std::to_string(n) +
+           "\n-----Solution composition-----\nCa 1\n-----Description of solution-----\n"
+           "    Iterations  =   3 (" + std::to_string(cumul) + " overall)\n"
+           "-----Distribution of species-----\nOH- 1\n-----Saturation indices-----\n  Calcite   " +
+           si + "  1\n  Gypsum    -2.1  2\n\n";
+  };
+  auto tranche = [](const std::string& solutions) {
+    return "Input file: in.pqi\n-----\nBeginning of initial solution calculations.\n" + solutions +
+           "------------------\nEnd of simulation.\n------------------\nEnd of Run after 0.1 Seconds.\n";
+  };
+  const std::string a = tranche(bloc(1, 3, "0.5") + bloc(2, 6, "-0.25"));
+  const std::string b = tranche(bloc(3, 3, "1.5") + bloc(4, 6, "0.75"));
+  const std::string c = tranche(bloc(5, 3, "-1.0"));
+  const std::string coupee = tranche(bloc(3, 3, "1.5") + "Initial solution 4.\tEau 4\nCa 1\n");
+  const std::string reactions =
+      tranche(bloc(3, 3, "1.5") + "Beginning of batch-reaction calculations.\nReaction step 1.\n");
+  const std::string erreur = "ERROR: bad input\nStopping.\n";
+  const std::vector<std::string> mineraux = {"Calcite", "Gypsum", "Halite"};
+  for (const auto& tranches : std::vector<std::vector<std::string>>{
+           {a}, {a, b, c}, {a, erreur, c}, {a, c, erreur}, {a, coupee, c}, {a, reactions, c}}) {
+    SCOPED_TRACE(tranches.size());
+    const SortiesJointes j = joindre_et_resumer(
+        tranches.size(), [&](size_t k) { return tranches[k]; }, mineraux, "w.dat", '.');
+    std::string sortie, resume;
+    for (const auto& s : j.sortie) sortie += s;
+    for (const auto& s : j.resume) resume += s;
+    EXPECT_EQ(sortie, joindre_sorties(tranches));
+    EXPECT_EQ(resume, resume_phreeqc(sortie));
+    EXPECT_EQ(j.table, table_indices(resume_phreeqc(sortie), mineraux, "w.dat", '.'));
+  }
+  // Five solutions found through three slices, their totals carried on.
+  const SortiesJointes j = joindre_et_resumer(3, [&](size_t k) { return std::vector{a, b, c}[k]; },
+                                              mineraux, "w.dat", '.');
+  ASSERT_EQ(j.table.size(), 6u);
+  EXPECT_EQ(j.table[4], (LigneIndices{"Eau 4", "0.75", "-2.1", ""}));
+  EXPECT_NE(j.resume[2].find("Iterations  =   3 (15 overall)"), std::string::npos);
 }
 
 TEST(PhreeqcAvancement, SolutionsEnDebutDeLigne) {
