@@ -52,9 +52,20 @@ fs::path base() {
          "wateq4f.dat";
 }
 
+fs::path racine() {
+  return fs::temp_directory_path() / ("ionaris_bench_phreeqc_" + std::to_string(::getpid()));
+}
+
+// Each run writes close to a gigabyte of PHREEQC files: they go when it ends.
+struct Nettoyage {
+  ~Nettoyage() {
+    std::error_code ec;
+    fs::remove_all(racine(), ec);
+  }
+} nettoyage;
+
 fs::path dossier(const std::string& nom) {
-  const fs::path d =
-      fs::temp_directory_path() / ("ionaris_bench_phreeqc_" + std::to_string(::getpid())) / nom;
+  const fs::path d = racine() / nom;
   fs::create_directories(d);
   return d;
 }

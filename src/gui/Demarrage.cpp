@@ -227,6 +227,9 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
     }
     xy->recharger_document();
   };
+  principale->indices_vers_constantes = [constantes](const std::string& t) {
+    constantes->afficher_indices(t);
+  };
   principale->temperature_vers_constantes = [constantes](const std::string& t) {
     constantes->fixer_temperature(t);
   };

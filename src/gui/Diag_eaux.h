@@ -118,6 +118,8 @@ class TForm1 : public QMainWindow {
   std::function<void()> terminer;
   std::function<void()> montrer_constantes;
   std::function<void(const std::string&)> temperature_vers_constantes;
+  // The table of a PHREEQC run, also shown in the constants window.
+  std::function<void(const std::string&)> indices_vers_constantes;
   std::function<void(const std::string&)> titres_fenetres;
   std::function<void()> autres_fenetres_langue;
   // A diagram window's button in the command panel, in the place of the

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
@@ -187,6 +188,16 @@ void TForm_Constante::construire() {
   methodes_ = new QTextEdit(this);
   methodes_->setReadOnly(true);
   droite->addWidget(methodes_, 1);
+  // Empty and hidden until a PHREEQC run gives its table.
+  titre_indices_ = new QLabel(this);
+  indices_ = new QPlainTextEdit(this);
+  indices_->setObjectName("Memo_indices");
+  indices_->setReadOnly(true);
+  indices_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  for (QWidget* w : std::initializer_list<QWidget*>{titre_indices_, indices_}) {
+    droite->addWidget(w, w == indices_ ? 1 : 0);
+    w->hide();
+  }
   avis_ = new QLabel(this);
   avis_->setObjectName("Label_separateur");
   avis_->setWordWrap(true);
@@ -239,9 +250,16 @@ void TForm_Constante::appliquer_langue() {
   titre_ions_->setText(qs(c.message(texte::cst_cond_mol)));
   expression_->setText(qs(c.message(texte::cst_expression)));
   methodes_->setPlainText(texte_methodes(c));
+  titre_indices_->setText(qs(c.message(texte::cst_indices_phreeqc)));
   const std::string& source = prg_.equilibre.fichier_source;
   fichier_->setText(source.empty() ? QString() : qs(c.message(texte::cst_de_fichier) + " " + source));
   for (ModeleGrille* m : {modele_, modele_ions_}) emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
+}
+
+void TForm_Constante::afficher_indices(const std::string& texte) {
+  indices_->setPlainText(qs(texte));
+  titre_indices_->show();
+  indices_->show();
 }
 
 void TForm_Constante::fixer_temperature(const std::string& t) {

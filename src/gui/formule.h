@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class QTextEdit;
@@ -41,6 +42,9 @@ class TForm_Constante : public QDialog {
   void copier_selection();
   void enregistrer();
   void afficher_aide(const std::array<std::string, 3>& lignes);
+  // The lines of "indices.txt" of the last PHREEQC run, shown under the methods.
+  void afficher_indices(const std::string& texte);
+  QPlainTextEdit* zone_indices() const { return indices_; }
 
   QLabel* avis_separateur() const { return avis_; }
   QLabel* ligne_aide(int i) const { return aide_[static_cast<size_t>(i)]; }
@@ -84,6 +88,8 @@ class TForm_Constante : public QDialog {
   QLabel* titre_ions_ = nullptr;
   QLabel* avis_ = nullptr;
   QTextEdit* methodes_ = nullptr;
+  QLabel* titre_indices_ = nullptr;
+  QPlainTextEdit* indices_ = nullptr;
   QScrollArea* image_ = nullptr;
   QPushButton* enregistrer_ = nullptr;
   QPushButton* presse_papier_ = nullptr;

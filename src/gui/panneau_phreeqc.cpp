@@ -74,6 +74,7 @@ ResultatPhreeqc PanneauPhreeqc::lancer(char mode, int premiere, int derniere) {
   c.temperature = s.temperature;
   c.sortie = choix();
   c.programme = s.parametres().lire_parametre(cle_programme_phreeqc, "");
+  c.indices_vers_constantes = fenetre_.indices_vers_constantes;
   s.arret = false;
   if (isVisible()) afficher_programme();
   ResultatPhreeqc r = traite_phreeqc(c, mode, premiere, derniere);

@@ -104,5 +104,6 @@ inline constexpr int cst_cond_mol = 479;
 inline constexpr int cst_expression = 480;
 inline constexpr int cst_temperature = 481;
 inline constexpr int cst_rechercher = 482;
+inline constexpr int cst_indices_phreeqc = 2438;
 
 }  // namespace ionaris::texte

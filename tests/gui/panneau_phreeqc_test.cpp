@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/formule.h"
 #include "lancement.h"
 #include "support/phreeqc_reel.h"
 
@@ -87,6 +89,9 @@ TEST(PanneauPhreeqc, TraiterSelonLeChoixDeSortie) {
   EXPECT_EQ(indices.find("\nP1\t"), std::string::npos) << indices;
   EXPECT_TRUE(b.l.ui.a_dit("Les indices ont été copiés dans le presse-papier"));
   EXPECT_TRUE(b.panneau().isVisible());  // the first choice keeps the panel
+  // The same lines in the constants window's text area.
+  EXPECT_EQ(b.l.f->constantes->zone_indices()->toPlainText().toStdString(), indices);
+  EXPECT_FALSE(b.l.f->constantes->zone_indices()->isHidden());
 
   // The three files: the database is asked for (cancelled: the home's), the
   // files go to the editor, the panel closes.
