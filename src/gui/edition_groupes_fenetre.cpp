@@ -108,6 +108,8 @@ QWidget* EditionTableau::creer_groupes(QWidget* parent) {
   vue_groupes_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   vue_groupes_->setColumnWidth(2, 34);
   vue_groupes_->setColumnWidth(3, 34);
+  // The colour columns as wide as their headers, which change with the language.
+  for (int c : {2, 3}) vue_groupes_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   vue_groupes_->setMinimumHeight(220);
   vue_groupes_->setSelectionBehavior(QAbstractItemView::SelectRows);
   vue_groupes_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -226,6 +228,7 @@ void EditionTableau::appliquer_langue_groupes() {
   for (int i = 0; i < 2; ++i) cible_->setItemText(i, qs(c.message(texte_fenetre::items_cible + i)));
   if (QPushButton* b = panneau_->findChild<QPushButton*>("Button_effacer_groupes"))
     b->setToolTip(qs(c.message(texte_fenetre::effacer_aide)));
+  emit modele_groupes_->headerDataChanged(Qt::Horizontal, 0, modele_groupes_->columnCount() - 1);
   const int g = groupe_courant();
   vue_groupes_->setToolTip(qs(c.message(240) + "\n" + c.message(texte_fenetre::groupe_courant) + std::to_string(g) +
                               "     (" + prg_.doc.groupes.cellule(1, g) + ")"));

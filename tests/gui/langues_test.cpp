@@ -331,6 +331,23 @@ TEST(Langues, LaMarcheTrouveUnTexteHorsCatalogue) {
       << liste(r);
 }
 
+// The group table's colour columns hold their headers whole in every language
+// ("Fond" is "Füllung" in German).
+TEST(Langues, LesEntetesDuTableauDesGroupesSontEntiers) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  auto* vue = l.w().findChild<QTableView*>("StringGrid2");
+  ASSERT_TRUE(vue);
+  for (int langue = 0; langue < 4; ++langue) {
+    l.w().actions_langue()[static_cast<size_t>(langue)]->trigger();
+    QHeaderView* h = vue->horizontalHeader();
+    for (int c : {2, 3}) {
+      const QString t = vue->model()->headerData(c, Qt::Horizontal).toString();
+      EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(t)) << langue << " " << t.toStdString();
+    }
+  }
+}
+
 // Qt's own dialogs (file dialogs, standard buttons) follow the language chosen.
 TEST(Langues, LesDialoguesDeQtSuiventLaLangue) {
   test::Lancement l;
