@@ -58,6 +58,10 @@ TForm2::TForm2(ServicesDiagramme services, LiensXY liens, QWidget* parent)
                          liens_.sep},
               *services_.page) {
   setObjectName("TForm2");
+  colorer_zone_groupe = [this](FenetreDiagramme& f, QPoint p) {
+    pinceau_.couleur = couleur_reperage;
+    pinceau_.peindre(f, p);
+  };
   choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
     const QColor c = QColorDialog::getColor(QColor(depart.r, depart.g, depart.b), this);
     if (!c.isValid()) return std::nullopt;

@@ -18,6 +18,7 @@
 
 #include "diagrams/Diag_XY.h"
 #include "gui/FenetreDiagramme.h"
+#include "gui/pinceau_zone.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -82,12 +83,13 @@ class TForm2 : public FenetreDiagramme {
   void fixer_mode_souris(ModeSourisXY m);
   void clic_droit(QPoint p);
   void aide(int ligne1, int ligne2, int ligne3);
-  // The batch zone: the painting of a dot comes with the zone editor shared with
-  // the Piper window; until a routine is given here nothing is painted, and the
-  // zone is only begun.
+  // The batch zone: one dot painted at a mouse position (the shared brush by
+  // default; tests may count the calls). Which analyses are in the zone is decided
+  // from their logical points, not from the picture.
   std::function<void(FenetreDiagramme&, QPoint)> colorer_zone_groupe;
   bool zone_commencee() const { return zone_commencee_; }
   Couleur couleur_reperage{255, 0, 255};
+  PinceauZone& pinceau() { return pinceau_; }
 
   std::function<std::optional<Couleur>(Couleur depart)> choisir_couleur;
 
@@ -209,6 +211,7 @@ class TForm2 : public FenetreDiagramme {
   ModeSourisXY mode_souris_ = ModeSourisXY::dessin;
   bool glisse_ = false;
   bool zone_commencee_ = false;
+  PinceauZone pinceau_;
   int prise_ = 0;  // the row whose label is being dragged
   QPoint depart_, dernier_;
   std::string indices_choisis_[2];  // the last X and Y columns chosen by the user

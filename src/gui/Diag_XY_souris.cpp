@@ -10,6 +10,8 @@
 #include "gui/Diag_XY.h"
 #include "gui/groupe.h"
 
+#include <memory>
+
 namespace ionaris {
 
 namespace {
@@ -112,6 +114,7 @@ void TForm2::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModif
   }
   if (mode_souris_ == ModeSourisXY::lot) {
     zone_commencee_ = true;
+    pinceau_.nouveau_trait();
     if (colorer_zone_groupe) colorer_zone_groupe(*this, p);
     return;
   }
@@ -126,15 +129,24 @@ void TForm2::clic_droit(QPoint p) {
     if (!g) return;
     montrer_info(p, "", true);
     g->choix = ChoixGroupe{"XY", "X", true, 0};
-    g->dans_zone = [this](int ligne) {
-      if (!TableEtiquettes::indice_valide(ligne)) return false;
-      const EtiquetteAnalyse& e = liens_.doc->xy_etiquettes[ligne];
-      const auto c = pixel_ecran({page().dim(e.point_x), page().dim(e.point_y)});
-      return c && *c == couleur_reperage;
-    };
+    // The logical point each drawn analysis got from its values.
+    auto points = std::make_shared<std::vector<std::optional<PointLogique>>>(
+        static_cast<size_t>(TableEtiquettes::indice_max) + 1);
+    for (int l : tracees_)
+      if (TableEtiquettes::indice_valide(l)) {
+        const EtiquetteAnalyse& e = liens_.doc->xy_etiquettes[l];
+        (*points)[static_cast<size_t>(l)] =
+            PointLogique{static_cast<double>(e.point_x), static_cast<double>(e.point_y)};
+      }
+    g->dans_zone = pinceau_.dans_zone([points](int ligne) -> std::span<const PointLogique> {
+      if (!TableEtiquettes::indice_valide(ligne) || !(*points)[static_cast<size_t>(ligne)])
+        return {};
+      return {&*(*points)[static_cast<size_t>(ligne)], 1};
+    });
     g->fixer_grille(liens_.doc->xy_styles, palette_);
     g->redessiner_appelant = [this] {
       zone_commencee_ = false;
+      pinceau_.effacer();
       valider();
     };
     g->ouvrir();

@@ -26,6 +26,7 @@
 #include "gui/VueTable.h"
 #include "gui/choisir_fonte.h"
 #include "gui/groupe.h"
+#include "gui/panneau_ternaire.h"
 #include "gui/textes_dialogues.h"
 
 namespace ionaris {
@@ -136,6 +137,7 @@ QWidget* TForm3::creer_reglages() {
     legendes_.ajouter([this, k](const QString& t) { Choix->setItemText(k, t); }, texte::pip_modes + k);
   }
   l->addWidget(Choix);
+  creer_ternaire(l);
   auto* sommets = new QHBoxLayout;
   sommets->addWidget(boite_radio("RadioGroup3_cations", items_triangle_cations(), 1, RadioGroup3_cations,
                                  legendes_, texte::pip_triangle_cations));
@@ -391,9 +393,16 @@ void TForm3::lier_controles() {
   l.libelle(Button8, &R::fonte);
 }
 
-void TForm3::remplir_controles() { liaisons_.remplir(reglages()); }
+void TForm3::remplir_controles() {
+  liaisons_.remplir(reglages());
+  Panel_ternaire->remplir(reglages());
+}
 
-bool TForm3::lire_controles(std::string* erreur) { return liaisons_.lire(reglages(), erreur); }
+bool TForm3::lire_controles(std::string* erreur) {
+  if (!liaisons_.lire(reglages(), erreur)) return false;
+  Panel_ternaire->lire(reglages());
+  return true;
+}
 
 void TForm3::textes_vers_document() {
   ReglagesPiper& r = reglages();
@@ -428,8 +437,12 @@ void TForm3::choix_sommets_change() {
 
 void TForm3::mode_change() {
   // "sans échelle" belongs to the ternary panel: cleared by any other mode.
-  if (Choix->currentIndex() != static_cast<int>(ModePiper::ternaire))
+  const bool ternaire = Choix->currentIndex() == static_cast<int>(ModePiper::ternaire);
+  if (!ternaire) {
     reglages().ternaire.sans_echelle = false;
+    Panel_ternaire->tiret_CheckBox6->setChecked(false);
+  }
+  entrer_ternaire(ternaire);
   redessiner_si_valide();
 }
 
@@ -451,6 +464,8 @@ void TForm3::activer() {
   }
   if (mode_souris_ == ModeSouris::lot) fixer_mode_souris(ModeSouris::dessin);
   if (liens_.groupe) liens_.groupe->choix.lot = false;
+  pinceau_.effacer();
+  if (services_.messages) Panel_ternaire->appliquer_langue(*services_.messages);
   suivre_table();
 }
 

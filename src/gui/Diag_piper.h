@@ -17,19 +17,24 @@
 #include "diagrams/Diag_piper_souris.h"
 #include "gui/FenetreDiagramme.h"
 #include "gui/liaisons_reglages.h"
+#include "gui/pinceau_zone.h"
 
 class QGroupBox;
+class QVBoxLayout;
 class QLabel;
 
 namespace ionaris {
 
 class GrilleStyles;
+class PanneauTernaire;
 class TForm7;
+struct Environnement;
 
 // What the Piper window needs besides the common diagram services.
 struct LiensPiper {
   Document* doc = nullptr;
   const IonTable* ions = nullptr;
+  const Environnement* env = nullptr;  // the home, for the ternary state files
   char sep = '.';
   TForm7* groupe = nullptr;       // the group dialog
   QWidget* principale = nullptr;  // the main window ("table beside diagram")
@@ -72,6 +77,21 @@ class TForm3 : public FenetreDiagramme {
   // The analysis the table shows as current: its triangle drawn (the previous one removed).
   void surligner_analyse(int ligne);
   void effacer_etiquettes_confirme();
+  // "Ternaire": the description file read into the panel (its legends into the
+  // style grid); the panel's buttons; the zone commands (0 detect, 1 colour,
+  // 2 assign) and the zone editor's mouse (true when the click was its).
+  bool lire_ternaire_fichier(const std::string& chemin);
+  void ouvrir_ternaire();
+  void sauver_ternaire();
+  void nouveau_ternaire();
+  void roche_carbonatee_testClick(int action);
+  bool souris_zones(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+  PanneauTernaire* Panel_ternaire = nullptr;
+
+  // The zone painted with Ctrl or in "Affectation par lot" (empty once applied).
+  PinceauZone& pinceau() { return pinceau_; }
+  // The group dialog in batch mode over the painted zone.
+  void ouvrir_groupe_lot(QPoint p);
 
   // Controls, by the names of the window.
   QComboBox* Choix = nullptr;
@@ -141,6 +161,9 @@ class TForm3 : public FenetreDiagramme {
   QWidget* creer_cercles();
   QWidget* creer_boutons();
   void lier_controles();
+  void creer_ternaire(QVBoxLayout* colonne);
+  void entrer_ternaire(bool oui);
+  void aide_souris();
   void textes_vers_document();
   void choix_sommets_change();
   void mode_change();
@@ -166,6 +189,9 @@ class TForm3 : public FenetreDiagramme {
   int triangle_ = 0;  // the row whose triangle is on the screen image
   bool large_ = false;
   QObject* selection_suivie_ = nullptr;
+  PinceauZone pinceau_;
+  // Painting: Ctrl + a button, or the left button in batch mode.
+  bool peint(Qt::MouseButtons boutons, Qt::KeyboardModifiers touches) const;
 };
 
 }  // namespace ionaris

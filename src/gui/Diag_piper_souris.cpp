@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <memory>
 
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
 #include "gui/Diag_piper.h"
+#include "diagrams/positions_piper.h"
+#include "diagrams/ternaire_valeurs.h"
 #include "gui/groupe.h"
+#include "gui/panneau_ternaire.h"
 
 namespace ionaris {
 
@@ -43,13 +47,25 @@ void TForm3::montrer_info(QPoint p, const std::string& texte) {
   info->raise();
 }
 
+bool TForm3::peint(Qt::MouseButtons boutons, Qt::KeyboardModifiers touches) const {
+  if (touches & Qt::ControlModifier) return boutons & (Qt::LeftButton | Qt::RightButton);
+  return mode_souris_ == ModeSouris::lot && (boutons & Qt::LeftButton);
+}
+
 void TForm3::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
-  // Zones are painted with Ctrl or in batch mode; the zone editor comes with the zones.
-  if ((touches & Qt::ControlModifier) || mode_souris_ == ModeSouris::lot) return;
-  if (bouton == Qt::RightButton) {
-    if (!reglages().exemple_avant) clic_droit(p);
+  if (souris_zones(p, bouton, touches)) return;
+  if (peint(bouton, touches)) {
+    pinceau_.commencer(*this, p);
     return;
   }
+  if (bouton == Qt::RightButton) {
+    if (pinceau_.actif())
+      ouvrir_groupe_lot(p);
+    else if (!reglages().exemple_avant)
+      clic_droit(p);
+    return;
+  }
+  if (mode_souris_ == ModeSouris::lot) return;
   if (bouton != Qt::LeftButton) return;
   glisse_ = true;
   deplace_ = false;
@@ -68,13 +84,23 @@ void TForm3::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModif
 void TForm3::souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches) {
   Label_x->setText(QString::number(page().mid(p.x())));
   Label_y->setText(QString::number(page().mid(p.y())));
-  if (services_.messages && Memo_aide->toPlainText().isEmpty()) {
-    for (int n : {351, 352, 353})
-      Memo_aide->appendPlainText(QString::fromStdString(services_.messages->message(n)));
+  aide_souris();
+  if (!glisse_) {
+    if (pinceau_.actif() && peint(boutons, touches)) pinceau_.peindre(*this, p);
+    return;
   }
-  if (!glisse_) return;
   if (p != depart_) deplace_ = true;
   if (mode_souris_ == ModeSouris::dessin) FenetreDiagramme::souris_deplacee(p, boutons, touches);
+}
+
+void TForm3::aide_souris() {
+  if (!services_.messages) return;
+  // The zone editor's own mouse, with the second binding of Alt + left click.
+  const bool zones = reglages().mode == ModePiper::ternaire && Panel_ternaire->zones_visibles();
+  const std::vector<int> lignes = zones ? std::vector<int>{1683, 1684} : std::vector<int>{351, 352, 353, 1691};
+  QString texte;
+  for (int n : lignes) texte += (texte.isEmpty() ? "" : "\n") + qs(services_.messages->message(n));
+  if (Memo_aide->toPlainText() != texte) Memo_aide->setPlainText(texte);
 }
 
 void TForm3::souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
@@ -112,6 +138,36 @@ void TForm3::clic_droit(QPoint p) {
   liens_.groupe->fixer_grille(liens_.doc->piper_styles, palette_);
   liens_.groupe->redessiner_appelant = [this] { valider(); };
   liens_.groupe->ouvrir();
+}
+
+void TForm3::ouvrir_groupe_lot(QPoint p) {
+  TForm7* g = liens_.groupe;
+  if (!g) return;
+  const ReglagesPiper& r = reglages();
+  const PointProche c = point_proche(*liens_.doc, page(), 0, {p.x(), p.y()}, false);
+  // The analyses' places from their values, in the figures this mode draws.
+  auto places = std::make_shared<std::vector<PositionsAnalyse>>();
+  if (r.mode == ModePiper::ternaire) {
+    const PlacesTernaires t =
+        places_ternaires(liens_.doc->table, r.ternaire, *liens_.ions, liens_.sep);
+    places->resize(t.places.size());
+    for (size_t l = 0; l < t.places.size(); ++l)
+      if (t.places[l]) (*places)[l].points[(*places)[l].nombre++] = t.places[l]->affichee;
+  } else {
+    *places = positions_piper(liens_.doc->table, *liens_.ions, r, liens_.sep);
+  }
+  const char figure = c.figure ? c.figure : 'C';
+  g->choix = ChoixGroupe{"Piper", std::string(1, lettre_repere(figure)), true, 0};
+  g->dans_zone = pinceau_.dans_zone([places](int ligne) -> std::span<const PointLogique> {
+    if (ligne < 1 || static_cast<size_t>(ligne) >= places->size()) return {};
+    return (*places)[static_cast<size_t>(ligne)].vue();
+  });
+  g->fixer_grille(liens_.doc->piper_styles, palette_);
+  g->redessiner_appelant = [this] {
+    pinceau_.effacer();
+    valider();
+  };
+  g->ouvrir();
 }
 
 void TForm3::trianguler(int ligne) {

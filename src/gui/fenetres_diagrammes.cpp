@@ -21,6 +21,7 @@ Liens liens_document(Programme& programme) {
   Liens liens;
   liens.doc = &programme.doc;
   liens.ions = &programme.ions;
+  liens.env = &programme.env;
   liens.sep = programme.env.sep;
   return liens;
 }

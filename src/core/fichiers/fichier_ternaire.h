@@ -33,8 +33,8 @@ struct DescriptionTernaire {
   std::string titre, auteurs;
   std::vector<std::string> publication;
   // The three quantities "bas", "droite", "gauche": table column names.
-  std::array<std::string, 3> grandeurs;
-  std::array<std::string, 3> noms;  // shown on the triangle
+  std::array<std::string, 3> grandeurs{"Ca", "Mg", "SiO2"};
+  std::array<std::string, 3> noms{"Ca", "5 * Mg", "10 * SiO2"};  // shown on the triangle
   // The boxes as the person typed them: numbers are read when used.
   std::array<std::string, 3> indices{"1", "1", "1"};  // 2 meq/L, 3 mmol/L, else as stored
   std::array<std::string, 3> facteurs{"1", "5", "10"};
