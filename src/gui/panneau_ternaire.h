@@ -35,7 +35,7 @@ class PanneauTernaire : public QGroupBox {
   void fixer_colonnes(const std::vector<std::string>& noms);
   void appliquer_langue(const MessageCatalogue& m);
 
-  bool zones_visibles() const { return Panel_zones->isVisible(); }
+  bool zones_visibles() const { return !Panel_zones->isHidden(); }
   void montrer_zones(bool oui);
   int ligne_courante() const;
   int zone_courante() const;
