@@ -443,6 +443,10 @@ void TForm3::mode_change() {
     Panel_ternaire->tiret_CheckBox6->setChecked(false);
   }
   entrer_ternaire(ternaire);
+  if (Choix->currentIndex() == static_cast<int>(ModePiper::cations) && services_.messages) {
+    Edit6->setText(qs(services_.messages->message(348)));
+    textes_vers_document();
+  }
   redessiner_si_valide();
 }
 

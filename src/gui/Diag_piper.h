@@ -85,6 +85,8 @@ class TForm3 : public FenetreDiagramme {
   void sauver_ternaire();
   void nouveau_ternaire();
   void roche_carbonatee_testClick(int action);
+  // The double click on a zone table column: ascending (Yes), descending (No).
+  void trier_table_zones(int colonne);
   bool souris_zones(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   PanneauTernaire* Panel_ternaire = nullptr;
 

@@ -12,6 +12,7 @@
 #include "diagrams/Diag_ternaire.h"
 #include "diagrams/ternaire_valeurs.h"
 #include "diagrams/zones_commandes.h"
+#include "diagrams/zones_ternaires.h"
 #include "gui/Diag_piper.h"
 #include "gui/GrilleStyles.h"
 #include "gui/panneau_ternaire.h"
@@ -67,6 +68,11 @@ void TForm3::creer_ternaire(QVBoxLayout* colonne) {
     if (services_.ui && !e.fichier.empty()) services_.ui->blocnote(e.fichier);
   };
   Panel_ternaire->commande_zones = [this](int action) { roche_carbonatee_testClick(action); };
+  Panel_ternaire->trier = [this](int colonne) { trier_table_zones(colonne); };
+  Panel_ternaire->couleur_groupe = [this](const std::string& g) {
+    const int k = static_cast<int>(lire_nombre(g, '.'));
+    return palette_[static_cast<size_t>(k >= 1 && k <= 30 ? k : 0)].fond;
+  };
   if (liens_.env && services_.ui) verifier_etat_ternaire(*liens_.env, *services_.ui);
   if (services_.messages) Panel_ternaire->appliquer_langue(*services_.messages);
 }
@@ -217,6 +223,18 @@ void TForm3::roche_carbonatee_testClick(int action) {
   } else if (image) {
     image->fixer_image(std::move(copie));
   }
+}
+
+void TForm3::trier_table_zones(int colonne) {
+  if (!services_.ui || !lire_controles(nullptr)) return;
+  const char r = services_.ui->message_choix(
+      "", "ONE",
+      "Voulez-vous trier de façon croissante le tableau selon la colonne " +
+          std::to_string(colonne + 1) + "  ?");
+  if (r == 'E') return;
+  trier_zones(reglages().ternaire.zones, colonne, r == 'O');
+  remplir_controles();
+  valider();
 }
 
 bool TForm3::souris_zones(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {

@@ -21,7 +21,6 @@ Liens liens_document(Programme& programme) {
   Liens liens;
   liens.doc = &programme.doc;
   liens.ions = &programme.ions;
-  liens.env = &programme.env;
   liens.sep = programme.env.sep;
   return liens;
 }
@@ -30,6 +29,7 @@ std::unique_ptr<FenetreDiagramme> creer_piper(Programme& programme, Fenetres& f,
                                               ServicesDiagramme services) {
   TForm1* principale = f.principale.get();
   LiensPiper liens = liens_document<LiensPiper>(programme);
+  liens.env = &programme.env;
   liens.groupe = f.groupe.get();
   liens.principale = principale;
   liens.titre_principal = [&programme] { return programme.doc.titre_lieu; };

@@ -216,13 +216,20 @@ QWidget* PanneauTernaire::creer_zones() {
     connect(t, &QTableWidget::cellClicked, this, [this] { if (redessiner) redessiner(); });
     connect(t, &QTableWidget::cellChanged, this, [this] { if (redessiner) redessiner(); });
   }
-  connect(coul_zones, &QPushButton::clicked, this, [this] {
+  // The swatch answers the right click (and the left one).
+  const auto choisir = [this] {
     if (!choisir_couleur) return;
     if (auto c = choisir_couleur(couleur_zones_)) {
       couleur_zones_ = *c;
       peindre_pastille(coul_zones, *c);
       if (redessiner) redessiner();
     }
+  };
+  coul_zones->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(coul_zones, &QPushButton::customContextMenuRequested, this, choisir);
+  connect(coul_zones, &QPushButton::clicked, this, choisir);
+  connect(zone_StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int colonne) {
+    if (trier) trier(colonne);
   });
   const std::pair<QPushButton*, int> actions[3] = {
       {roche_carbonatee_test, 0}, {juste_colorer_Button9, 1}, {affectation_auto_Button, 2}};
@@ -258,6 +265,12 @@ void PanneauTernaire::grille_vers_table(const GrilleTexte& g, QTableWidget* t) {
   for (int r = 1; r < g.nb_lignes(); ++r)
     for (int c = 0; c < g.nb_colonnes(); ++c)
       t->setItem(r - 1, c, new QTableWidgetItem(qs(g.cellule(c, r))));
+  // The zone table's "Groupe" cells in their group's fill colour.
+  if (t != zone_StringGrid1 || !couleur_groupe) return;
+  for (int r = 1; r < g.nb_lignes(); ++r) {
+    const Couleur c = couleur_groupe(g.cellule(cz_groupe, r));
+    t->item(r - 1, cz_groupe)->setBackground(QColor(c.r, c.g, c.b));
+  }
 }
 
 GrilleTexte PanneauTernaire::table_vers_grille(const QTableWidget* t, GrilleTexte g) const {

@@ -45,6 +45,9 @@ class PanneauTernaire : public QGroupBox {
   std::function<void()> ouvrir, nouveau, sauver, editer, redessiner;
   std::function<void(int action)> commande_zones;  // 0 detect, 1 colour, 2 assign
   std::function<std::optional<Couleur>(Couleur)> choisir_couleur;
+  // The double click on a column of the zone table; the fill colour of a group.
+  std::function<void(int colonne)> trier;
+  std::function<Couleur(const std::string& groupe)> couleur_groupe;
 
   QLineEdit *Edit23 = nullptr, *Edit33 = nullptr;  // file name, folder
   QLineEdit *Edit21 = nullptr, *Edit22 = nullptr;  // title, authors

@@ -15,6 +15,7 @@
 #include "core/InteractionMuette.h"
 #include "core/fichiers/etat_ternaire.h"
 #include "core/fichiers/fichiers_etat.h"
+#include "diagrams/palette_document.h"
 #include "diagrams/positions_piper.h"
 #include "diagrams/zones_ternaires.h"
 #include "gui/Diag_piper.h"
@@ -164,6 +165,28 @@ TEST(TForm3Ternaire, TheAssignButtonGivesEveryWaterTheGroupOfItsZone) {
   EXPECT_EQ(n["1"], 18);  // as ionaris-cli zones counts them
   EXPECT_EQ(n["2"], 6);
   EXPECT_EQ(n["4"], 1);
+}
+
+TEST(TForm3Ternaire, ADoubleClickSortsTheZoneTableAsAnswered) {
+  Banc b;
+  b.ouvrir(cations());
+  struct Cas {
+    char reponse;
+    const char* premier_groupe;
+  };
+  // Yes ascending, No descending, Cancel nothing.
+  const Cas cas[] = {{'N', "4"}, {'E', "4"}, {'O', "1"}};
+  for (const Cas& c : cas) {
+    b.ui.reponses = {c.reponse};
+    emit b.p().zone_StringGrid1->cellDoubleClicked(0, cz_groupe);
+    EXPECT_EQ(b.f->reglages().ternaire.zones.cellule(cz_groupe, 1), c.premier_groupe) << c.reponse;
+    EXPECT_EQ(b.f->reglages().ternaire.zones.cellule(cz_n, 1), "1");
+  }
+  EXPECT_TRUE(b.ui.a_dit("selon la colonne 3  ?"));
+  // The group cells in their group's fill colour.
+  const QColor fond = b.p().zone_StringGrid1->item(0, cz_groupe)->background().color();
+  const Couleur attendu = palette_piper(b.doc)[1].fond;
+  EXPECT_EQ(fond, QColor(attendu.r, attendu.g, attendu.b));
 }
 
 TEST(TForm3Ternaire, CaptionsFollowTheLanguage) {
