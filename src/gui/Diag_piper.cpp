@@ -113,6 +113,7 @@ TForm3::~TForm3() = default;
 
 void TForm3::showEvent(QShowEvent* e) {
   legendes_.appliquer(services_.messages);
+  if (services_.messages) Panel_ternaire->appliquer_langue(*services_.messages);
   FenetreDiagramme::showEvent(e);
 }
 

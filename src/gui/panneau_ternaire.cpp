@@ -26,7 +26,8 @@ enum Texte {
   t_facteur, t_diviseur, t_symetrie, t_sans_echelle, t_direction, t_droites, t_zones,
   t_surfaces, t_epaisseur, t_taille, t_detecter, t_colorer, t_affecter, t_encadrer, t_entourer,
   t_aide_lignes, t_aide_zone, t_choisir, t_nom_diagramme, t_existe, t_effacer, t_fichier,
-  t_couleur_droites
+  t_couleur_droites, t_aide_peinture, t_entete_d, t_entete_signature, t_entete_texte,
+  t_entete_groupe
 };
 
 QLineEdit* boite(const char* nom, int largeur = 44) {
@@ -259,8 +260,9 @@ void PanneauTernaire::grandeur_choisie(int i) {
 void PanneauTernaire::grille_vers_table(const GrilleTexte& g, QTableWidget* t) {
   const QSignalBlocker bloque(t);
   t->setRowCount(std::max(0, g.nb_lignes() - 1));
-  QStringList entetes;
-  for (int c = 0; c < g.nb_colonnes(); ++c) entetes << qs(g.cellule(c, 0));
+  QStringList entetes = t == zone_StringGrid1 ? entetes_zones_ : entetes_lignes_;
+  if (entetes.isEmpty())
+    for (int c = 0; c < g.nb_colonnes(); ++c) entetes << qs(g.cellule(c, 0));
   t->setHorizontalHeaderLabels(entetes);
   for (int r = 1; r < g.nb_lignes(); ++r)
     for (int c = 0; c < g.nb_colonnes(); ++c)
@@ -411,6 +413,10 @@ void PanneauTernaire::appliquer_langue(const MessageCatalogue& m) {
   affectation_auto_Button->setText(t(t_affecter));
   encadrer->setText(t(t_encadrer));
   entourer->setText(t(t_entourer));
+  entetes_lignes_ = {"n", t(t_entete_d), "X1", "Y1", "X2", "Y2"};
+  entetes_zones_ = {"n", t(t_entete_signature), t(t_entete_groupe), t(t_entete_texte), "X", "Y"};
+  ligne_StringGrid->setHorizontalHeaderLabels(entetes_lignes_);
+  zone_StringGrid1->setHorizontalHeaderLabels(entetes_zones_);
 }
 
 }  // namespace ionaris

@@ -75,6 +75,8 @@ class PanneauTernaire : public QGroupBox {
   void nombre_droites_change();
   void grandeur_choisie(int i);
   Couleur couleur_zones_ = {128, 128, 128};
+  // The tables' headers in the language of the catalogue (the grids keep the file's).
+  QStringList entetes_lignes_, entetes_zones_;
   std::array<QLabel*, 16> libelles_{};
 };
 
