@@ -12,13 +12,14 @@
 #include "core/base/cellules.h"
 #include "core/chimie/IonTable.h"
 #include "diagrams/dessin_commun.h"
+#include "diagrams/korjinski_dessin.h"
+#include "diagrams/Diag_piper.h"
 #include "diagrams/palette_document.h"
 
 namespace ionaris {
 
 namespace {
 
-constexpr Couleur marine{0, 0, 128};
 constexpr Couleur argent{192, 192, 192};
 constexpr Couleur rouge{255, 0, 0};
 // However small the step, an axis carries no more ticks than this.
@@ -26,23 +27,6 @@ constexpr int graduations_max = 400;
 // A picture larger than this a side is made smaller and stretched: the fields of
 // a poster-sized page need no more pixels than a screen shows.
 constexpr int cote_image_max = 4096;
-
-struct Dessin {
-  const ContexteDessin& ctx;
-  DiagramCanvas& canvas;
-  const DiagramPage& page;
-  const ReglagesKorjinski& r;
-  AxeXY ax, ay;
-  ResultatKorjinski res;
-
-  Point ecran(int x, int y) const { return {page.dim(x), page.dim(y)}; }
-  int px(double v) const { return position_x(ax, v); }
-  int py(double v) const { return position_y(ay, v); }
-  void plume(Couleur c, ModePlume m, StylePlume s = StylePlume::plein) {
-    canvas.plume() = Plume{c, 1, s, m};
-  }
-  void ligne(int x1, int y1, int x2, int y2) { canvas.ligne(ecran(x1, y1), ecran(x2, y2)); }
-};
 
 std::string titre_temperature(const ReglagesKorjinski& r) {
   const auto& t = items_temperatures_korjinski();
@@ -89,7 +73,7 @@ std::vector<double> valeurs_graduations(const AxeXY& a) {
 
 void dessiner_axes(Dessin& e) {
   e.canvas.fonte().hauteur = e.page.dim(22);
-  e.canvas.fonte().couleur = marine;
+  e.canvas.fonte().couleur = marine_korjinski;
   const int haut = origine_y - longueur_axe, droite = origine_x + longueur_axe;
   e.plume(argent, ModePlume::copie);
   e.ligne(origine_x, origine_y, droite, origine_y);
@@ -155,89 +139,6 @@ void dessiner_silice(Dessin& e, const std::vector<Mineral>& m) {
   }
 }
 
-std::string etiquette(const AnalysisTable& t, AfficherKorjinski a, int ligne) {
-  const char* colonne = nullptr;
-  switch (a) {
-    case AfficherKorjinski::rien: return {};
-    case AfficherKorjinski::libelle: colonne = "Libellé"; break;
-    case AfficherKorjinski::nom: colonne = "Nom"; break;
-    case AfficherKorjinski::numero: colonne = "n"; break;
-    case AfficherKorjinski::date: colonne = "Date"; break;
-  }
-  const int c = t.indice_colonne_silencieux(colonne);
-  return c < 0 ? std::string() : t.cellule(c, ligne);
-}
-
-// Whether the group names a row of the group table; an empty group is the palette's entry 0.
-bool groupe_connu(const GrilleTexte& groupes, const std::string& g) {
-  if (g.empty()) return true;
-  for (int l = 1; l < groupes.nb_lignes(); ++l)
-    if (rogner(groupes.cellule(0, l)) == g) return true;
-  return false;
-}
-
-struct Extremes {
-  double mini = 100000, maxi = -100000;
-  void voir(double v) { mini = std::min(mini, v), maxi = std::max(maxi, v); }
-};
-
-void dessiner_eaux(Dessin& e) {
-  const ContexteDessin& ctx = e.ctx;
-  if (!ctx.doc) return;
-  const Document& doc = *ctx.doc;
-  const AnalysisTable& t = doc.table;
-  const int col_k = t.indice_colonne_silencieux("Korjinski");
-  const int col_g = t.indice_colonne_silencieux("Groupe");
-  const IonTable ions_defaut;
-  const ColonnesKorjinski c = ColonnesKorjinski::chercher(t, ctx.ions ? *ctx.ions : ions_defaut);
-  const Palette palette = ctx.palette ? *ctx.palette : palette_du_document(doc);
-  const ContexteGroupes groupes = contexte_groupes(doc, palette, ModeCouleur::couleur);
-  std::map<std::string, std::string> inconnus;  // group → its analyses
-  std::array<Extremes, 3> lus;
-  e.canvas.fonte().hauteur = e.page.dim(e.r.taille_etiquettes);
-  for (int l = 1; col_k >= 0 && l <= t.nb_analyses; ++l) {
-    if (est_vide(t.cellule(col_k, l))) continue;
-    EauKorjinski w;
-    w.ligne = l;
-    w.x = valeur_quantite(t, c, l, e.r.axes.x, ctx.sep);
-    w.y = valeur_quantite(t, c, l, e.r.axes.y, ctx.sep);
-    w.z = valeur_quantite(t, c, l, e.r.axes.z, ctx.sep);
-    lus[0].voir(w.x), lus[1].voir(w.y), lus[2].voir(w.z);
-    const Point logique{e.px(w.x), e.py(w.y)};
-    w.p = e.ecran(logique.x, logique.y);
-    const std::string g = col_g >= 0 ? rogner(t.cellule(col_g, l)) : std::string();
-    if (!groupe_connu(doc.groupes, g)) {
-      std::string& liste = inconnus[g];
-      liste += (liste.empty() ? "" : ", ") + etiquette(t, AfficherKorjinski::numero, l);
-      e.res.eaux.push_back(w);
-      continue;
-    }
-    // Off the page (a quantity of −9999 among them): nothing to draw.
-    const bool sur_page = logique.x >= 0 && logique.x <= 1000 && logique.y >= 0 &&
-                          logique.y <= e.page.mid(e.page.PageHeight);
-    const int s = ligne_style(doc.xy_styles, g);
-    StyleSymbole style;
-    if (s > 0)
-      if (auto lu = lire_style_symbole(doc.xy_styles, s)) style = *lu;
-    style.croix = false;
-    if (sur_page) {
-      dessiner_symbole(e.canvas, e.page, w.p.x, w.p.y, style, groupes.couleurs(g));
-      e.canvas.fonte().couleur = e.r.couleur_etiquettes;
-      const std::string texte = etiquette(t, e.r.afficher, l);
-      if (!texte.empty()) {
-        e.canvas.brosse().style = StyleBrosse::vide;
-        e.canvas.alignement() = Alignement{AlignH::gauche, AlignV::haut};
-        e.canvas.texte(w.p.x + e.page.dim(style.taille) + 2, w.p.y, texte);
-      }
-      w.dessinee = true;
-    }
-    e.res.eaux.push_back(w);
-  }
-  for (const auto& [g, liste] : inconnus)
-    e.res.messages.push_back("Groupe inconnu <" + g + "> : " + liste);
-  for (size_t i = 0; i < 3; ++i) e.res.min_lu[i] = lus[i].mini, e.res.max_lu[i] = lus[i].maxi;
-}
-
 }  // namespace
 
 ImageRGB image_champs(const ChampsStabilite& champs, const TableMineraux& t, int largeur,
@@ -275,7 +176,7 @@ ResultatKorjinski traite_canvas_korjinski(const ContexteDessin& c, const Reglage
                                           DiagramPage& page, char mode, DiagramCanvas& canvas,
                                           int largeur, int hauteur) {
   debut_traite_canvas(canvas, page, mode, largeur, hauteur, true, r.fonte);
-  canvas.plume().couleur = marine;
+  canvas.plume().couleur = marine_korjinski;
   Dessin e{c, canvas, page, r, axe_x(r, c.sep), axe_y(r, c.sep), {}};
   const std::vector<Mineral> m = init_mineral(r, c.sep);
   dessiner_titres(e);
@@ -300,6 +201,6 @@ ResultatDessin dessiner_korjinski(const ContexteDessin& c, const ReglagesKorjins
 }
 
 const Diagramme<ReglagesKorjinski> diagramme_korjinski{nullptr, nullptr, nullptr, nullptr,
-                                                       dessiner_korjinski};
+                                                       dessiner_korjinski, palette_piper};
 
 }  // namespace ionaris

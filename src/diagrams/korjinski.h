@@ -106,6 +106,10 @@ void deplacer(ReglagesKorjinski& r, char sep, SensKorjinski s, bool etendre);
 void changer_z(ReglagesKorjinski& r, char sep, int signe);
 // The header clicked: the table sorted, the direction alternating (ascending first).
 void trier_colonne(ReglagesKorjinski& r, char sep, int colonne);
+// The text of a measuring line from M1 to M2 (data units, 2 decimals): "X=x1" when
+// nearly vertical, "Y=y1" when nearly flat, else "Y=a.X +b" or "Y=a.X -|b|".
+std::string texte_droite_mesure(double x1, double y1, double x2, double y2, char sep);
+std::string deux_decimales(double v, char sep);
 
 // The fields as one picture over the frame: pixel (c, r) takes the colour of the
 // raster point nearest its centre, so that each cell is centred on its point and the

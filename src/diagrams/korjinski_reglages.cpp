@@ -120,4 +120,14 @@ void ecrire_lu(ReglagesKorjinski& r, const ResultatKorjinski& res, char sep) {
   }
 }
 
+std::string deux_decimales(double v, char sep) { return rogner(format_fixe(15, 2, v, sep)); }
+
+std::string texte_droite_mesure(double x1, double y1, double x2, double y2, char sep) {
+  if (std::fabs(x2 - x1) < 0.03) return "X=" + deux_decimales(x1, sep);
+  if (std::fabs(y2 - y1) < 0.03) return "Y=" + deux_decimales(y1, sep);
+  const double a = (y2 - y1) / (x2 - x1);
+  const double b = (x2 * y1 - x1 * y2) / (x2 - x1);
+  return "Y=" + deux_decimales(a, sep) + ".X " + (b > 0 ? "+" : "-") + deux_decimales(std::fabs(b), sep);
+}
+
 }  // namespace ionaris

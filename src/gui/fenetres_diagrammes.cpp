@@ -9,6 +9,8 @@
 #include "gui/Programme.h"
 #include "gui/groupe.h"
 #include "gui/textes_eaux.h"
+#include "gui/korjinski.h"
+#include "gui/textes_korjinski.h"
 #include "gui/textes_fenetres.h"
 
 namespace ionaris {
@@ -55,6 +57,16 @@ std::unique_ptr<FenetreDiagramme> creer_eaux(Programme& programme, Fenetres& f, 
   return w;
 }
 
+std::unique_ptr<FenetreDiagramme> creer_korjinski(Programme& programme, Fenetres& f,
+                                                  ServicesDiagramme services) {
+  TForm1* principale = f.principale.get();
+  LiensKorjinski liens = liens_document<LiensKorjinski>(programme);
+  liens.env = &programme.env;
+  auto korjinski = std::make_unique<TForm8>(std::move(services), liens);
+  korjinski->quitter_programme = [principale] { principale->sortie(); };
+  return korjinski;
+}
+
 }  // namespace
 
 const std::vector<FenetreInscrite>& fenetres_inscrites() {
@@ -63,6 +75,7 @@ const std::vector<FenetreInscrite>& fenetres_inscrites() {
       {"Schoeller", "Button_schoeller", texte_eaux::bouton_schoeller, creer_eaux<TForm4, &Fenetres::schoeller>},
       {"Stiff", "Button_stiff", texte_eaux::bouton_stiff, creer_eaux<TForm5, &Fenetres::stiff>},
       {"Stadler", "Button_stabler", texte_eaux::bouton_stabler, creer_eaux<TForm11, &Fenetres::stabler>},
+      {"Korj", "Button_korjinski", texte_korjinski::bouton, creer_korjinski},
   };
   return fenetres;
 }

@@ -21,6 +21,7 @@ inline constexpr int charger = 2271;
 inline constexpr int aide = 2272;
 inline constexpr int couleur_etiquettes = 2273;
 inline constexpr int aide_stabilite = 2274;
+inline constexpr int bouton = 2275;  // the main window's button
 inline constexpr int table_mineraux = 2276;
 inline constexpr int axes = 2277;
 inline constexpr int increment = 2278;

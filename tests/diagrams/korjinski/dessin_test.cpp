@@ -229,5 +229,23 @@ TEST(BoutonsKorjinski, PanningAndZ) {
   EXPECT_EQ(b.r().valeur_z, "-3.1");
 }
 
+TEST(MesureKorjinski, TextOfTheMeasuringLine) {
+  struct Cas {
+    double x1, y1, x2, y2;
+    char sep;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {-4, -5, 8, 10, '.', "Y=1.25.X -0.00"},   // through the origin: b is not above 0
+      {0, 1, 2, 5, '.', "Y=2.00.X +1.00"},
+      {0, -1, 2, 3, ',', "Y=2,00.X -1,00"},
+      {1, 2, 1.02, 7, '.', "X=1.00"},            // nearly vertical
+      {1, 2.5, 6, 2.52, '.', "Y=2.50"},          // nearly flat
+      {-3.456, 0, -3.456, 10, '.', "X=-3.46"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(texte_droite_mesure(c.x1, c.y1, c.x2, c.y2, c.sep), c.attendu) << c.attendu;
+}
+
 }  // namespace
 }  // namespace ionaris
