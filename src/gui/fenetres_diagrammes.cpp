@@ -8,10 +8,10 @@
 #include "gui/Diag_stiff.h"
 #include "gui/Programme.h"
 #include "gui/groupe.h"
-#include "gui/textes_eaux.h"
 #include "gui/korjinski.h"
-#include "gui/textes_korjinski.h"
+#include "gui/textes_eaux.h"
 #include "gui/textes_fenetres.h"
+#include "gui/textes_korjinski.h"
 
 namespace ionaris {
 
