@@ -200,7 +200,8 @@ ResultatDessin dessiner_korjinski(const ContexteDessin& c, const ReglagesKorjins
   return res;
 }
 
-const Diagramme<ReglagesKorjinski> diagramme_korjinski{nullptr, nullptr, nullptr, nullptr,
-                                                       dessiner_korjinski, palette_piper};
+const Diagramme<ReglagesKorjinski> diagramme_korjinski{
+    lire_reglages_korjinski, ecrire_reglages_korjinski, nullptr, nullptr, dessiner_korjinski,
+    palette_piper};
 
 }  // namespace ionaris

@@ -79,6 +79,10 @@ inline constexpr int msg_resolution_incorrecte = 2250;
 ResultatKorjinski traite_canvas_korjinski(const ContexteDessin& c, const ReglagesKorjinski& r,
                                           DiagramPage& page, char mode, DiagramCanvas& canvas,
                                           int largeur, int hauteur);
+// The axes, fixed quantity, temperature, resolution and titles from the document's
+// Korjinski section (what it lacks stays as it is), and back.
+void lire_reglages_korjinski(const Document& doc, ReglagesKorjinski& r);
+void ecrire_reglages_korjinski(const ReglagesKorjinski& r, Document& doc);
 // The same for the registry: the unknown groups as one information.
 ResultatDessin dessiner_korjinski(const ContexteDessin& c, const ReglagesKorjinski& r,
                                   DiagramPage& page, char mode, DiagramCanvas& canvas, int largeur,

@@ -130,4 +130,61 @@ std::string texte_droite_mesure(double x1, double y1, double x2, double y2, char
   return "Y=" + deux_decimales(a, sep) + ".X " + (b > 0 ? "+" : "-") + deux_decimales(std::fabs(b), sep);
 }
 
+// The lines of the section, in order.
+namespace {
+
+enum LigneSection : int {
+  ls_x, ls_y, ls_z, ls_temperature, ls_valeur_z, ls_increment, ls_resolution, ls_titre_x,
+  ls_titre_y, ls_titre, ls_x_mini, ls_x_maxi, ls_x_pas, ls_y_mini, ls_y_maxi, ls_y_pas, nb_lignes_section
+};
+
+}  // namespace
+
+void ecrire_reglages_korjinski(const ReglagesKorjinski& r, Document& doc) {
+  std::vector<std::string> l(nb_lignes_section);
+  l[ls_x] = std::to_string(static_cast<int>(r.axes.x));
+  l[ls_y] = std::to_string(static_cast<int>(r.axes.y));
+  l[ls_z] = std::to_string(static_cast<int>(r.axes.z));
+  l[ls_temperature] = std::to_string(r.axes.temperature);
+  l[ls_valeur_z] = r.valeur_z;
+  l[ls_increment] = r.increment_z;
+  l[ls_resolution] = std::to_string(r.resolution);
+  l[ls_titre_x] = r.titre_x;
+  l[ls_titre_y] = r.titre_y;
+  l[ls_titre] = r.titre;
+  const GrilleTexte& g = r.grille_axes;
+  for (int i = 0; i < 3; ++i) {
+    l[static_cast<size_t>(ls_x_mini + i)] = g.cellule(ak_mini + i, ligne_axe_x);
+    l[static_cast<size_t>(ls_y_mini + i)] = g.cellule(ak_mini + i, ligne_axe_y);
+  }
+  doc.korjinski = std::move(l);
+}
+
+void lire_reglages_korjinski(const Document& doc, ReglagesKorjinski& r) {
+  const std::vector<std::string>& l = doc.korjinski;
+  auto ligne = [&](int i) -> const std::string* {
+    return i < static_cast<int>(l.size()) ? &l[static_cast<size_t>(i)] : nullptr;
+  };
+  auto indice = [&](int i, int n) -> std::optional<int> {
+    const std::string* s = ligne(i);
+    const std::optional<int> v = s ? entier_strict(*s) : std::nullopt;
+    return v && *v >= 0 && *v < n ? v : std::nullopt;
+  };
+  if (auto v = indice(ls_x, 5)) r.axes.x = quantite(*v);
+  if (auto v = indice(ls_y, 5)) r.axes.y = quantite(*v);
+  if (auto v = indice(ls_z, 5)) r.axes.z = quantite(*v);
+  if (auto v = indice(ls_temperature, nb_temperatures_korjinski)) r.axes.temperature = *v;
+  if (auto v = indice(ls_resolution, resolution_maximum + 1); v && *v >= 1) r.resolution = *v;
+  const std::pair<int, std::string ReglagesKorjinski::*> textes[] = {
+      {ls_valeur_z, &ReglagesKorjinski::valeur_z}, {ls_increment, &ReglagesKorjinski::increment_z},
+      {ls_titre_x, &ReglagesKorjinski::titre_x},   {ls_titre_y, &ReglagesKorjinski::titre_y},
+      {ls_titre, &ReglagesKorjinski::titre}};
+  for (const auto& [i, champ] : textes)
+    if (const std::string* s = ligne(i)) r.*champ = *s;
+  for (int i = 0; i < 3; ++i) {
+    if (const std::string* s = ligne(ls_x_mini + i)) r.grille_axes.ecrire(ak_mini + i, ligne_axe_x, *s);
+    if (const std::string* s = ligne(ls_y_mini + i)) r.grille_axes.ecrire(ak_mini + i, ligne_axe_y, *s);
+  }
+}
+
 }  // namespace ionaris

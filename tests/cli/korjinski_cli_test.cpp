@@ -10,6 +10,7 @@
 #include "core/fichiers/DiaFile.h"
 #include "core/fichiers/korjinski_fichier.h"
 #include "core/table/Document.h"
+#include "diagrams/korjinski.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 
@@ -17,8 +18,9 @@ namespace ionaris::test {
 namespace {
 
 // Two waters flagged for the diagram, one in group 77 that the group table lacks.
-std::string ecrire_dia(const DossierTemporaire& d) {
+std::string ecrire_dia(const DossierTemporaire& d, std::vector<std::string> korjinski = {}) {
   Document doc;
+  doc.korjinski = std::move(korjinski);
   AnalysisTable& t = doc.table;
   t.fixer_nb_lignes(4);
   t.nb_analyses = 3;
@@ -67,6 +69,29 @@ TEST(CliKorjinski, TemperatureMovesTheFields) {
     EXPECT_EQ(couleur_au_point(image, -3.5, -2.5), kaolinite);
     // The unknown group told once, with both its analyses.
     EXPECT_EQ(e.erreurs, "Groupe inconnu <77> : 2, 3\n");
+  }
+}
+
+TEST(CliKorjinski, SettingsSavedInTheFileThenTheOptions) {
+  DossierTemporaire home;
+  // The window saved 150 °C: kaolinite at (-3.5, 6.9), where 100 °C has albite.
+  ReglagesKorjinski r;
+  r.axes.temperature = 3;
+  Document doc;
+  ecrire_reglages_korjinski(r, doc);
+  const std::string dia = ecrire_dia(home, doc.korjinski);
+  struct Cas {
+    std::vector<std::string> options;
+    QRgb attendu;
+  };
+  const Cas cas[] = {{{}, kaolinite}, {{"--temperature", "25"}, albite}};
+  for (const Cas& c : cas) {
+    const auto sortie = home / "s.png";
+    std::vector<std::string> args = {"draw", "korjinski", dia, "-o", sortie.string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(lancer(home, args).code, 0);
+    const QImage image(QString::fromStdString(sortie.string()));
+    EXPECT_EQ(couleur_au_point(image, -3.5, 6.9), c.attendu);
   }
 }
 

@@ -1,6 +1,6 @@
-// draw korjinski: the Korjinski window's picture of a .dia file with its default
-// axes and fixed activity, at the temperature asked for, with the mineral table
-// given or the built-in one, through the diagram registry.
+// draw korjinski: the Korjinski window's picture of a .dia file with the axes and
+// fixed activity the file saved (or the defaults), at the temperature asked for,
+// with the mineral table given or the built-in one, through the diagram registry.
 
 #include <ostream>
 
@@ -61,13 +61,13 @@ int verbe_draw_korjinski(Contexte& c) {
   const EntreeDiagramme* diagramme = diagramme_cli("korjinski");
   Reglages reglages = diagramme->defauts();
   ReglagesKorjinski& r = std::any_cast<ReglagesKorjinski&>(reglages);
+  std::optional<int> indice_t;
   if (temperature) {
-    const auto t = indice_temperature(*temperature);
-    if (!t) {
+    indice_t = indice_temperature(*temperature);
+    if (!indice_t) {
       c.erreurs << "ionaris-cli draw: --temperature takes 25, 50, 100, 150, 200 or 250\n";
       return usage_incorrect;
     }
-    r.axes.temperature = *t;
   }
   const auto pourcentage = pourcentage_demande(c, taille, usage_korjinski);
   if (!pourcentage) return usage_incorrect;
@@ -84,8 +84,9 @@ int verbe_draw_korjinski(Contexte& c) {
   }
   diagramme->init_document(s.doc);
   if (!lecture_reussie(lire_entree(s, c, opt.restants()[1]))) return entree_inutilisable;
-  // The .dia file keeps no Korjinski settings: what it may have saved is read all the same.
+  // The axes and fixed activity the file saved (or the defaults), then the options.
   diagramme->lire(s.doc, reglages);
+  if (indice_t) r.axes.temperature = *indice_t;
 
   DiagramPage page;
   const IonTable ions(c.env.sep);

@@ -55,6 +55,8 @@ class DiaFile {
   static constexpr const char* entete_piper_L = "& piper étiquettes xy_i_L";
   static constexpr const char* entete_piper_C = "& piper étiquettes xy_i_C";
   static constexpr const char* entete_xy = "& XY étiquettes xy_i";
+  // After the label sections; readers of the older files stop before it.
+  static constexpr const char* entete_korjinski = "& Korjinski";
 
   DiaFile(const Environnement& env, Interaction& ui, const MessageCatalogue& messages,
           CrochetsDia crochets = {});

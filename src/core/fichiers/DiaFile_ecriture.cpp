@@ -157,6 +157,11 @@ std::vector<std::string> morceaux_dia(const Document& doc) {
   ecrire_etiquettes(w, DiaFile::entete_piper_L, doc.piper_etiquettes_L, true);
   ecrire_etiquettes(w, DiaFile::entete_piper_C, doc.piper_etiquettes_C, true);
   ecrire_etiquettes(w, DiaFile::entete_xy, doc.xy_etiquettes, false);
+  if (!doc.korjinski.empty()) {
+    w.valeur(DiaFile::entete_korjinski);
+    for (const std::string& l : doc.korjinski) w.valeur(l);
+    w.terminer();
+  }
   morceaux.back() = std::move(w.texte());
   return morceaux;
 }

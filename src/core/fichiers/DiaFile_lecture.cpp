@@ -129,6 +129,7 @@ ResultatDia Lecteur::reglages() {
   for (auto* t : {&doc_.piper_etiquettes_A, &doc_.piper_etiquettes_L, &doc_.piper_etiquettes_C,
                   &doc_.xy_etiquettes})
     t->reinitialiser();
+  doc_.korjinski.clear();
   if (section_groupes() && section_piper() && section_palette() && section_schoeller() &&
       section_stiff() && section_xy())
     sections_etiquettes();
@@ -316,6 +317,9 @@ void Lecteur::sections_etiquettes() {
     else if (l == DiaFile::entete_xy) {
       t = &doc_.xy_etiquettes;
       lettre = false;
+    } else if (l == DiaFile::entete_korjinski) {
+      while (!cur_.fin() && (l = cur_.suivante()) != "~") doc_.korjinski.emplace_back(l);
+      continue;
     }
     if (t && !lire_etiquettes(*t, lettre)) return;
   }

@@ -117,6 +117,10 @@ struct Document {
   GrilleTexte xy_droites;   // header, then lines 1 to 6
   TableEtiquettes xy_etiquettes;
 
+  // --- Korjinski: its axes, fixed quantity and temperature, as value lines of a
+  // section after the label sections (files without it keep the defaults) ---
+  std::vector<std::string> korjinski;
+
   // The style grids of the same columns (Piper, XY): a window's grid is copied
   // into the others when it is left.
   std::vector<GrilleTexte*> grilles_styles() { return {&piper_styles, &xy_styles}; }
