@@ -243,7 +243,8 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   };
   TFormStat* stat = f->statistique.get();
   TForm9_pH* ph = f->titrage.get();
-  principale->autres_fenetres_langue = [constantes, message, xy, stat, ph] {
+  principale->autres_fenetres_langue = [fenetres = f.get(), constantes, message, xy, stat, ph] {
+    for (const auto& d : fenetres->diagrammes) d->appliquer_langue();
     constantes->appliquer_langue();
     message->appliquer_langue();
     xy->appliquer_langue();

@@ -102,6 +102,8 @@ class FenetreDiagramme : public QWidget {
   virtual void quitter_fenetre();
   // Activation (the window comes to the front).
   virtual void activer() {}
+  // The captions from the message catalogue (at start and at each change of language).
+  virtual void appliquer_langue() {}
   // Opened from the main window, once shown: reloaded from the document and drawn.
   virtual void a_l_ouverture();
   // Whether the window opens on a square page (the A4 sheets keep their format).

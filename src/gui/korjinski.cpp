@@ -294,6 +294,10 @@ QWidget* TForm8::creer_textes() {
 
 void TForm8::appliquer_langue() {
   for (const auto& [poser, n] : legendes_) poser(qs(texte(n)));
+  // The quantities keep their notation in every language; the lists show the catalogue's.
+  for (QComboBox* c : {ComboBox_x, ComboBox_y, ComboBox_z})
+    for (int i = 0; i < c->count() && services_.messages && services_.messages->taille() > tk::mini; ++i)
+      c->setItemText(i, qs(texte(tk::quantites + i)));
   const std::pair<QPushButton*, int> boutons[] = {
       {Valider, tk::valider}, {Tableau, tk::tableau},     {Quitter, tk::quitter},
       {Aide, tk::aide},       {Enregistrer, tk::enregistrer}, {Charger, tk::charger}};

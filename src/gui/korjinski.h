@@ -44,7 +44,7 @@ class TForm8 : public FenetreDiagramme {
   // unknown groups told once per drawing on the screen.
   void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) override;
   void graphe(char mode) override;
-  void appliquer_langue();
+  void appliquer_langue() override;
 
   // "Enregistrer" and "Charger" of the mineral table.
   void enregistrer_table();

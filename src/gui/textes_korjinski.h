@@ -30,5 +30,9 @@ inline constexpr int imprimer = 2280;
 inline constexpr int presse_papier = 2281;
 inline constexpr int enregistrer_image = 2282;
 inline constexpr int titres_axes = 2283;
+inline constexpr int quantites = 2284;  // the five quantities, "Log H4SiO4" … "Log Mg++/H+²"
+inline constexpr int mini = 2289;       // then maxi, pas: the axis grid's headers
+// 2292 to 2299: the mineral table's headers "minéral", "formule", "lgK(25)" … "lgK(250)",
+// the same in every language, as the table files hold them.
 
 }  // namespace ionaris::texte_korjinski
