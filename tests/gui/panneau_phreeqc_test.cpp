@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -92,6 +93,13 @@ TEST(PanneauPhreeqc, TraiterSelonLeChoixDeSortie) {
   // The same lines in the constants window's text area.
   EXPECT_EQ(b.l.f->constantes->zone_indices()->toPlainText().toStdString(), indices);
   EXPECT_FALSE(b.l.f->constantes->zone_indices()->isHidden());
+  // A picture of the constants window for whoever asks (IONARIS_CAPTURE_CONSTANTES=<file.png>).
+  if (const QByteArray png = qgetenv("IONARIS_CAPTURE_CONSTANTES"); !png.isEmpty()) {
+    b.l.f->constantes->show();
+    QApplication::processEvents();
+    b.l.f->constantes->grab().save(QString::fromUtf8(png));
+    b.l.f->constantes->hide();
+  }
 
   // The three files: the database is asked for (cancelled: the home's), the
   // files go to the editor, the panel closes.

@@ -108,8 +108,7 @@ class Bloc {
     ligne("    pH        ", ph(message_ph_zero));
     ligne("    pe        ", pe(t));
     s += "    redox     pe\n    units     mg/l\n";
-    std::string_view densite = premier_champ(cellule(t_, c_.densite, lig_));
-    ligne("    density   ", valeur(densite.empty() ? "1" : densite, "densité"));
+    ligne("    density   ", densite());
     for (size_t k = 0; k < std::size(elements_fixes); ++k) {
       const LigneElement& el = elements_fixes[k];
       const int col = c_.fixes[k];
@@ -138,6 +137,13 @@ class Bloc {
     if (v.non_numerique)
       e_.remplacees.push_back({lig_, nom_, std::string(colonne), std::string(brut)});
     return std::move(v.texte);
+  }
+
+  // PHREEQC ends the whole run on a density that is not positive ("Solute mass
+  // exceeds solution mass"): "n.a.", 0 or less go as an empty cell does.
+  std::string densite() {
+    std::string v = valeur(premier_champ(cellule(t_, c_.densite, lig_)), "densité", "1");
+    return std::strtod(v.c_str(), nullptr) > 0 ? v : "1";
   }
 
   std::string ph(const std::string& message_ph_zero) {

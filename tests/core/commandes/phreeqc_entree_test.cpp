@@ -142,6 +142,10 @@ TEST(PhreeqcEntree, LignesDUneAnalyse) {
       {{{"T°C", "12,5 | 13"}}, {"    temp      12.5"}},
       {{}, {"    temp      25", "    pH        7", "    pe        4", "    density   1"}},
       {{{"pH", "7.85"}, {"densité", "1.02"}}, {"    pH        7.85", "    density   1.02"}},
+      // a density PHREEQC would stop the run on goes as an empty one
+      {{{"densité", "n.a."}}, {"    density   1"}},
+      {{{"densité", "0"}}, {"    density   1"}},
+      {{{"densité", "-1.01"}}, {"    density   1"}},
       {{{"eH", "200"}}, {"    pe        3.38067942191905"}},
       {{{"Ca", "<0.5"}, {"NO3", "n.a."}}, {"    Ca        0.5", "    N(5)      0 as NO3"}},
       {{{"HCO3", "305"}, {"SO4", "48"}, {"PO4", "0.1"}, {"NO2", "0.01"}},
