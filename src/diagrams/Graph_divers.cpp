@@ -161,6 +161,6 @@ void completer_styles_divers(Document& doc, char) { completer_styles_vides(doc.p
 }  // namespace
 
 const Diagramme<ReglagesDivers> diagramme_divers{nullptr, nullptr, nullptr, completer_styles_divers,
-                                                 dessiner_divers};
+                                                 dessiner_divers, palette_piper};
 
 }  // namespace ionaris

@@ -144,6 +144,7 @@ void FenetreDiagramme::traite_canvas(char mode, DiagramCanvas& canvas, int large
   }
   const Dessinateur& d = services_.dessinateur ? *services_.dessinateur : dessinateur_propre_;
   const ResultatDessin r = d.dessiner(*entree_, mode, canvas, largeur, hauteur);
+  dessin_fait(mode, r);
   if (!services_.ui) return;
   if (!r.erreur.empty()) services_.ui->information(r.erreur);
   for (const std::string& m : r.informations) services_.ui->information(m);

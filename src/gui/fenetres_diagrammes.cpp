@@ -6,9 +6,11 @@
 #include "gui/Diag_schoeller.h"
 #include "gui/Diag_stadler.h"
 #include "gui/Diag_stiff.h"
+#include "gui/Graph_divers.h"
 #include "gui/Programme.h"
 #include "gui/groupe.h"
 #include "gui/korjinski.h"
+#include "gui/textes_divers.h"
 #include "gui/textes_eaux.h"
 #include "gui/textes_fenetres.h"
 #include "gui/textes_korjinski.h"
@@ -67,6 +69,16 @@ std::unique_ptr<FenetreDiagramme> creer_korjinski(Programme& programme, Fenetres
   return korjinski;
 }
 
+std::unique_ptr<FenetreDiagramme> creer_riverside(Programme& programme, Fenetres& f,
+                                                  ServicesDiagramme services) {
+  TForm1* principale = f.principale.get();
+  LiensDivers liens{&programme.doc, &programme.ions, programme.env.sep, f.groupe.get(),
+                    [principale](int ligne) { principale->selectionner_ligne(ligne); }};
+  auto riverside = std::make_unique<TForm10>(std::move(services), liens);
+  riverside->quitter_programme = [principale] { principale->sortie(); };
+  return riverside;
+}
+
 }  // namespace
 
 const std::vector<FenetreInscrite>& fenetres_inscrites() {
@@ -76,6 +88,7 @@ const std::vector<FenetreInscrite>& fenetres_inscrites() {
       {"Stiff", "Button_stiff", texte_eaux::bouton_stiff, creer_eaux<TForm5, &Fenetres::stiff>},
       {"Stadler", "Button_stabler", texte_eaux::bouton_stabler, creer_eaux<TForm11, &Fenetres::stabler>},
       {"Korj", "Button_korjinski", texte_korjinski::bouton, creer_korjinski},
+      {"Riverside", "Button_riverside", texte_divers::bouton_principal, creer_riverside},
   };
   return fenetres;
 }

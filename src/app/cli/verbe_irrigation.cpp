@@ -34,7 +34,8 @@ int verbe_irrigation(Contexte& c) {
     c.erreurs << "ionaris-cli irrigation: --conductivity takes measured or computed\n" << usage_irrigation;
     return usage_incorrect;
   }
-  SessionCli s(c, true);
+  // Only the computed conductivity needs the calculation.
+  SessionCli s(c, *source == SourceConductivite::calculee);
   if (!lecture_reussie(lire_entree(s, c, opt.restants()[0]))) return entree_inutilisable;
   const IonTable ions(c.env.sep);
   const AnalysisTable& t = s.doc.table;
