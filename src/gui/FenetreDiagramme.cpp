@@ -210,6 +210,8 @@ void FenetreDiagramme::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
+void FenetreDiagramme::appliquer_langue() { legendes_commandes_.appliquer(services_.messages); }
+
 void FenetreDiagramme::showEvent(QShowEvent* e) {
   legendes_commandes_.appliquer(services_.messages);
   QWidget::showEvent(e);

@@ -108,8 +108,8 @@ class FenetreDiagramme : public QWidget {
   virtual void a_l_ouverture();
   // Whether the window opens on a square page (the A4 sheets keep their format).
   virtual bool page_carree() const { return true; }
-  // The captions again, in the language just chosen.
-  virtual void appliquer_langue() {}
+  // The captions again, in the language just chosen (the common buttons here).
+  virtual void appliquer_langue();
   // What a registered diagram's drawing gave back (its points, its messages).
   virtual void dessin_fait(char mode, const ResultatDessin& r) {
     (void)mode;

@@ -189,14 +189,14 @@ QWidget* TForm10::creer_choix() {
   auto* w = new QWidget;
   auto* l = new QHBoxLayout(w);
   l->setContentsMargins(0, 0, 0, 0);
-  QGroupBox* type = groupe_radio("Titre2", items_type_divers(), Titre2);
+  QGroupBox* type = groupe_radio("Titre2", items_type_divers(), Titre2, &legendes_, tx::riverside);
   legendes_.push_back({[type](const QString& t) { type->setTitle(t); }, tx::titre2});
   Titre2_CheckBox = case_("Titre2_CheckBox");
   legendes_.push_back({[c = Titre2_CheckBox](const QString& t) { c->setText(t); }, tx::titre2});
   type->layout()->addWidget(Titre2_CheckBox);
   l->addWidget(type);
   auto* droite = new QVBoxLayout;
-  QGroupBox* meq = groupe_radio("RadioGroup_meq", items_grandeur_sodium(), RadioGroup_meq);
+  QGroupBox* meq = groupe_radio("RadioGroup_meq", items_grandeur_sodium(), RadioGroup_meq, &legendes_, tx::sar);
   meq->setTitle("[meq/L]");
   droite->addWidget(meq);
   QGroupBox* c = groupe_radio("RadioGroup_conductivite", items_conductivite(), RadioGroup_conductivite, &legendes_,
@@ -485,6 +485,7 @@ void TForm10::textes_par_defaut() {
 }
 
 void TForm10::appliquer_langue() {
+  FenetreDiagramme::appliquer_langue();
   for (const auto& [poser, n] : legendes_) poser(qs(texte(n)));
   debut_titre = texte(tx::fenetre) + "  ";
   setWindowTitle(qs(debut_titre));

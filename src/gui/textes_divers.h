@@ -46,5 +46,8 @@ inline constexpr int mesuree = 2144;  // then calculée
 // The default qualification texts, in the language chosen.
 inline constexpr int excellente = 2146;  // then bonne, admissible, médiocre, mauvaise
 inline constexpr int fonte = 2151;
+// The items of "Titre 2" and "[meq/L]" (names and formulas, the same in every language).
+inline constexpr int riverside = 2152;  // then Wilcox log, Wilcox
+inline constexpr int sar = 2155;        // then Na%, ESP
 
 }  // namespace ionaris::texte_divers
