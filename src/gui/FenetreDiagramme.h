@@ -102,13 +102,12 @@ class FenetreDiagramme : public QWidget {
   virtual void quitter_fenetre();
   // Activation (the window comes to the front).
   virtual void activer() {}
-  // The captions from the message catalogue (at start and at each change of language).
-  virtual void appliquer_langue() {}
   // Opened from the main window, once shown: reloaded from the document and drawn.
   virtual void a_l_ouverture();
   // Whether the window opens on a square page (the A4 sheets keep their format).
   virtual bool page_carree() const { return true; }
-  // The captions again, in the language just chosen (the common buttons here).
+  // The captions from the message catalogue (at start and at each change of language):
+  // the common buttons here; a window adds its own and calls this one.
   virtual void appliquer_langue();
   // What a registered diagram's drawing gave back (its points, its messages).
   virtual void dessin_fait(char mode, const ResultatDessin& r) {

@@ -293,6 +293,7 @@ QWidget* TForm8::creer_textes() {
 }
 
 void TForm8::appliquer_langue() {
+  FenetreDiagramme::appliquer_langue();
   for (const auto& [poser, n] : legendes_) poser(qs(texte(n)));
   // The quantities keep their notation in every language; the lists show the catalogue's.
   for (QComboBox* c : {ComboBox_x, ComboBox_y, ComboBox_z})
