@@ -60,6 +60,10 @@ TForm10::TForm10(ServicesDiagramme services, LiensDivers liens, QWidget* parent)
   // The Riverside/Wilcox style grid is the Piper one: the two stay equal by being one.
   grille_styles = &liens_.doc->piper_styles;
   palette_ = palette_piper(*liens_.doc);
+  colorer_zone_groupe = [this](FenetreDiagramme& f, QPoint p) {
+    pinceau_.couleur = couleur_reperage;
+    pinceau_.peindre(f, p);
+  };
   choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
     const QColor c = QColorDialog::getColor(QColor(depart.r, depart.g, depart.b), this);
     if (!c.isValid()) return std::nullopt;
@@ -453,6 +457,7 @@ void TForm10::recharger_document() {
 void TForm10::activer() {
   if (mode_souris_ == ModeSourisDivers::lot) fixer_mode_souris(ModeSourisDivers::dessin);
   zone_commencee_ = false;
+  pinceau_.effacer();
   glisse_ = false;
   if (liens_.groupe) liens_.groupe->choix.lot = false;
   palette_ = palette_piper(*liens_.doc);

@@ -18,6 +18,7 @@
 #include "diagrams/Graph_divers.h"
 #include "gui/FenetreDiagramme.h"
 #include "gui/liaisons_reglages.h"
+#include "gui/pinceau_zone.h"
 
 class QGroupBox;
 class QLabel;
@@ -56,6 +57,8 @@ class TForm10 : public FenetreDiagramme {
   // Right click at an image point: the zone's dialog after painting, else the
   // nearest drawn point's; nothing when no drawn point is near.
   void clic_droit(QPoint p);
+  // Whether an analysis is in the zone painted for a batch (from its drawn logical point).
+  DansZone dans_zone_peinte() const;
   ModeSourisDivers mode_souris() const { return mode_souris_; }
   void fixer_mode_souris(ModeSourisDivers m);
   bool zone_commencee() const { return zone_commencee_; }
@@ -148,6 +151,8 @@ class TForm10 : public FenetreDiagramme {
   ModeSourisDivers mode_souris_ = ModeSourisDivers::dessin;
   bool glisse_ = false;
   bool zone_commencee_ = false;
+  // The zone being painted, kept in logical units.
+  PinceauZone pinceau_;
   bool large_ = false;
 };
 

@@ -1,6 +1,9 @@
 // TForm10's mouse: panning, the legend's origin, the right click on the nearest
 // drawn point or on a painted zone, the zone painting, and the help memo.
 #include <QLabel>
+#include <map>
+#include <memory>
+#include <span>
 
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
@@ -54,6 +57,7 @@ void TForm10::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModi
     // Without the painting there is no zone to give a group to.
     if (!colorer_zone_groupe) return;
     zone_commencee_ = true;
+    pinceau_.nouveau_trait();
     colorer_zone_groupe(*this, p);
     return;
   }
@@ -66,23 +70,28 @@ void TForm10::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModi
   FenetreDiagramme::souris_enfoncee(p, bouton, touches);
 }
 
+DansZone TForm10::dans_zone_peinte() const {
+  // The logical point each drawn analysis got from its values, under the paint or not.
+  auto points = std::make_shared<std::map<int, PointLogique>>();
+  for (const PointDivers& q : points_)
+    points->emplace(q.ligne, PointLogique{static_cast<double>(q.x), static_cast<double>(q.y)});
+  return pinceau_.dans_zone([points](int ligne) -> std::span<const PointLogique> {
+    const auto i = points->find(ligne);
+    if (i == points->end()) return {};
+    return {&i->second, 1};
+  });
+}
+
 void TForm10::clic_droit(QPoint p) {
   TForm7* g = liens_.groupe;
   if (zone_commencee_) {
     if (!g) return;
     g->choix = ChoixGroupe{"Riverside", "R", true, 0};
-    // A point of the zone: its screen pixel has the marker colour.
-    g->dans_zone = [this](int ligne) {
-      for (const PointDivers& q : points_)
-        if (q.ligne == ligne) {
-          const auto c = pixel_ecran({page().dim(q.x), page().dim(q.y)});
-          return c && *c == couleur_reperage;
-        }
-      return false;
-    };
+    g->dans_zone = dans_zone_peinte();
     g->fixer_grille(liens_.doc->piper_styles, palette_);
     g->redessiner_appelant = [this] {
       zone_commencee_ = false;
+      pinceau_.effacer();
       valider();
     };
     g->ouvrir();

@@ -116,6 +116,29 @@ TEST(TForm10, RightClickActsOnlyNearADrawnPoint) {
   EXPECT_EQ(b.ligne_choisie, 0);
 }
 
+TEST(TForm10, APaintedZoneHoldsTheWatersDrawnUnderItAndNoOther) {
+  Banc b;
+  b.choisir_type(TypeDivers::wilcox_log);
+  ASSERT_TRUE(b.f->valider());
+  ASSERT_EQ(b.f->points().size(), 1u);
+  EXPECT_FALSE(b.f->dans_zone_peinte()(1));  // nothing painted yet
+  auto souris = [&](QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons tenus) {
+    QMouseEvent e(type, QPointF(p), QPointF(p), bouton, tenus, Qt::ControlModifier);
+    QApplication::sendEvent(b.f->image_widget(), &e);
+  };
+  // Ctrl + right button dragged from beside the water across it.
+  souris(QEvent::MouseButtonPress, {540, 738}, Qt::RightButton, Qt::RightButton);
+  souris(QEvent::MouseMove, {580, 738}, Qt::NoButton, Qt::RightButton);
+  EXPECT_TRUE(b.f->zone_commencee());
+  EXPECT_TRUE(b.f->dans_zone_peinte()(1));
+  EXPECT_FALSE(b.f->dans_zone_peinte()(2));  // not drawn: never in a zone
+  // A stroke elsewhere leaves the water out.
+  b.f->activer();
+  souris(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+  souris(QEvent::MouseMove, {140, 100}, Qt::NoButton, Qt::RightButton);
+  EXPECT_FALSE(b.f->dans_zone_peinte()(1));
+}
+
 TEST(TForm10, TheLegendGoesWhereTheMouseIsReleased) {
   Banc b;
   b.f->fixer_mode_souris(ModeSourisDivers::legende);
