@@ -46,10 +46,6 @@ int entier(const QLineEdit* e, int defaut, bool& ok) {
 
 }  // namespace
 
-std::string TForm2::texte(int n) const {
-  return services_.messages ? services_.messages->message(n) : std::string();
-}
-
 TForm2::TForm2(ServicesDiagramme services, LiensXY liens, QWidget* parent)
     : FenetreDiagramme("XY", std::move(services), parent),
       liens_(std::move(liens)),

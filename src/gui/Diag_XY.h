@@ -196,7 +196,6 @@ class TForm2 : public FenetreDiagramme {
   void afficher_grilles();
   void clic_segment(QPoint logique, bool debut);
   void clic_texte(QPoint logique);
-  std::string texte(int n) const;
   // A caption by message number, set now and again at each change of language.
   template <class W>
   W* legende(W* w, int n);

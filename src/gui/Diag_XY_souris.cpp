@@ -5,7 +5,6 @@
 
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
-#include "core/base/cellules.h"
 #include "diagrams/Diag_XY_souris.h"
 #include "gui/Diag_XY.h"
 #include "gui/groupe.h"
@@ -14,21 +13,7 @@
 
 namespace ionaris {
 
-namespace {
-
-std::string cellule(const AnalysisTable& t, const char* nom, int ligne) {
-  const int c = t.indice_colonne_silencieux(nom);
-  return c >= 0 ? rogner(t.cellule(c, ligne)) : std::string();
-}
-
-}  // namespace
-
-void TForm2::aide(int l1, int l2, int l3) {
-  if (!Memo_aide) return;
-  auto ligne = [this](int n) { return n > 0 ? QString::fromStdString(texte(n)) : QString(); };
-  const QString t = ligne(l1) + "\n" + ligne(l2) + "\n" + ligne(l3);
-  if (Memo_aide->toPlainText() != t) Memo_aide->setPlainText(t);
-}
+void TForm2::aide(int l1, int l2, int l3) { montrer_aide(Memo_aide, l1, l2, l3); }
 
 void TForm2::fixer_mode_souris(ModeSourisXY m) {
   mode_souris_ = m;
@@ -103,8 +88,8 @@ void TForm2::souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModif
     if (mode_souris_ == ModeSourisXY::etiquettes) {
       prise_ = point_proche_xy(*liens_.doc, tracees_, {m.x(), m.y()}, true);
       if (prise_ > 0)
-        montrer_info(p, cellule(liens_.doc->table, "n", prise_) + " " +
-                            cellule(liens_.doc->table, "Nom", prise_), false);
+        montrer_info(p, cellule_analyse(liens_.doc->table, "n", prise_) + " " +
+                            cellule_analyse(liens_.doc->table, "Nom", prise_), false);
     }
     return;
   }
@@ -157,7 +142,10 @@ void TForm2::clic_droit(QPoint p) {
   if (l <= 0) return;
   const AnalysisTable& t = liens_.doc->table;
   if (liens_.selectionner_ligne) liens_.selectionner_ligne(l);
-  montrer_info(p, cellule(t, "n", l) + " : " + cellule(t, "Nom", l) + " " + cellule(t, "Balance", l), false);
+  montrer_info(p,
+               cellule_analyse(t, "n", l) + " : " + cellule_analyse(t, "Nom", l) + " " +
+                   cellule_analyse(t, "Balance", l),
+               false);
   if (!g) return;
   g->choix = ChoixGroupe{"XY", " ", false, l};
   g->fixer_grille(liens_.doc->xy_styles, palette_);

@@ -17,9 +17,11 @@
 
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
 #include "diagrams/dessin_commun.h"
 #include "gui/textes_dialogues.h"
 #include "diagrams/groupe_choix.h"
+#include "gui/chaines_qt.h"
 #include "gui/presse_papier.h"
 #include "render/QtCanvas.h"
 
@@ -390,6 +392,22 @@ void FenetreDiagramme::souris_deplacee(QPoint, Qt::MouseButtons boutons, Qt::Key
 void FenetreDiagramme::souris_relachee(QPoint, Qt::MouseButton, Qt::KeyboardModifiers) {
   prise_.reset();
   memoriser_defilement();
+}
+
+std::string FenetreDiagramme::texte(int n) const {
+  return services_.messages ? services_.messages->message(n) : std::string();
+}
+
+void FenetreDiagramme::montrer_aide(QPlainTextEdit* memo, int l1, int l2, int l3) const {
+  if (!memo) return;
+  auto ligne = [this](int n) { return n > 0 ? qs(texte(n)) : QString(); };
+  const QString t = ligne(l1) + "\n" + ligne(l2) + "\n" + ligne(l3);
+  if (memo->toPlainText() != t) memo->setPlainText(t);
+}
+
+std::string FenetreDiagramme::cellule_analyse(const AnalysisTable& t, const char* nom, int ligne) {
+  const int c = t.indice_colonne_silencieux(nom);
+  return c >= 0 ? rogner(t.cellule(c, ligne)) : std::string();
 }
 
 }  // namespace ionaris

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPoint>
 #include <QScrollArea>
 #include <QWidget>
@@ -162,6 +163,12 @@ class FenetreDiagramme : public QWidget {
   virtual void souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
 
   void memoriser_defilement();
+  // Message n of the catalogue ("" without one).
+  std::string texte(int n) const;
+  // The three help lines of messages l1..l3 (0: an empty line) in `memo`, rewritten only when they change.
+  void montrer_aide(QPlainTextEdit* memo, int l1, int l2, int l3) const;
+  // The trimmed cell of column `nom` for an analysis ("" without the column).
+  static std::string cellule_analyse(const AnalysisTable& t, const char* nom, int ligne);
   // Makes the window the one of `entree`, drawing `doc` with the ions and SEP.
   void lier_diagramme(const EntreeDiagramme& entree, Document& doc, const IonTable& ions, char sep);
   // The controls, from the stored settings, and back (false with the message).

@@ -79,10 +79,6 @@ TForm10::TForm10(ServicesDiagramme services, LiensDivers liens, QWidget* parent)
 
 TForm10::~TForm10() = default;
 
-std::string TForm10::texte(int n) const {
-  return services_.messages ? services_.messages->message(n) : std::string();
-}
-
 bool TForm10::texte_connu(int n) const {
   return services_.messages && n <= services_.messages->taille() && texte(n).rfind("ww(", 0) != 0;
 }

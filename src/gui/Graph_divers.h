@@ -139,7 +139,6 @@ class TForm10 : public FenetreDiagramme {
   void aide(int l1, int l2, int l3);
   // Defaults that follow the language while the person has not changed them.
   void textes_par_defaut();
-  std::string texte(int n) const;
   bool texte_connu(int n) const;  // the catalogue holds text n
 
   LiensDivers liens_;

@@ -6,27 +6,12 @@
 #include <span>
 
 #include "core/base/MessageCatalogue.h"
-#include "core/base/cellules.h"
 #include "gui/Graph_divers.h"
 #include "gui/groupe.h"
 
 namespace ionaris {
 
-namespace {
-
-std::string cellule(const AnalysisTable& t, const char* nom, int ligne) {
-  const int c = t.indice_colonne_silencieux(nom);
-  return c >= 0 ? rogner(t.cellule(c, ligne)) : std::string();
-}
-
-}  // namespace
-
-void TForm10::aide(int l1, int l2, int l3) {
-  if (!Memo_aide) return;
-  auto ligne = [this](int n) { return n > 0 ? qs(texte(n)) : QString(); };
-  const QString t = ligne(l1) + "\n" + ligne(l2) + "\n" + ligne(l3);
-  if (Memo_aide->toPlainText() != t) Memo_aide->setPlainText(t);
-}
+void TForm10::aide(int l1, int l2, int l3) { montrer_aide(Memo_aide, l1, l2, l3); }
 
 void TForm10::fixer_mode_souris(ModeSourisDivers m) {
   mode_souris_ = m;
@@ -101,7 +86,7 @@ void TForm10::clic_droit(QPoint p) {
   if (l <= 0) return;
   const AnalysisTable& t = liens_.doc->table;
   if (liens_.selectionner_ligne) liens_.selectionner_ligne(l);
-  montrer_info(p, std::to_string(l) + " : " + cellule(t, "Nom", l) + " " + cellule(t, "Balance", l));
+  montrer_info(p, std::to_string(l) + " : " + cellule_analyse(t, "Nom", l) + " " + cellule_analyse(t, "Balance", l));
   if (!g) return;
   g->choix = ChoixGroupe{"Riverside", "R", false, l};
   g->fixer_grille(liens_.doc->piper_styles, palette_);

@@ -94,10 +94,6 @@ TForm8::TForm8(ServicesDiagramme services, LiensKorjinski liens, QWidget* parent
 
 TForm8::~TForm8() = default;
 
-std::string TForm8::texte(int n) const {
-  return services_.messages ? services_.messages->message(n) : std::string();
-}
-
 QWidget* TForm8::creer_reglages() {
   QVBoxLayout* l = nullptr;
   QScrollArea* defile = panneau_reglages(l, 330);

@@ -111,7 +111,6 @@ class TForm8 : public FenetreDiagramme {
   void choisir_axe(QComboBox* liste, QLineEdit* titre);
   void redessiner();
   void deplacer(SensKorjinski s);
-  std::string texte(int n) const;
   std::string dossier_tables() const;
 
   LiensKorjinski liens_;
