@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 struct Empreinte {
   std::string sha256;
   std::string sortie;
-  std::vector<std::string> arguments;  // after "draw"; @NAME is an input table
+  std::vector<std::string> arguments;  // after "draw"; @NAME is an input table, data:PATH a file of data/
 };
 
 std::vector<Empreinte> empreintes() {
@@ -57,6 +57,13 @@ fs::path table_publiee(const DossierTemporaire& home, const std::string& nom) {
   return dia;
 }
 
+// A table by its @NAME, a file the program ships by data:PATH, any other word as it is.
+std::string argument(const std::string& a, const std::map<std::string, fs::path>& tables) {
+  if (a[0] == '@') return tables.at(a).string();
+  if (a.rfind("data:", 0) == 0) return (donnees_source() / a.substr(5)).string();
+  return a;
+}
+
 // Draws every case whose tables are all in `tables`, and compares the sums.
 void verifier(const std::map<std::string, fs::path>& tables, bool tables_publiees) {
   DossierTemporaire home;
@@ -66,7 +73,7 @@ void verifier(const std::map<std::string, fs::path>& tables, bool tables_publiee
                                      [](const std::string& a) { return a[0] == '@' && a != "@EX"; });
     if (publiee != tables_publiees) continue;
     std::vector<std::string> args = {"draw"};
-    for (const std::string& a : c.arguments) args.push_back(a[0] == '@' ? tables.at(a).string() : a);
+    for (const std::string& a : c.arguments) args.push_back(argument(a, tables));
     const fs::path sortie = home / c.sortie;
     args.insert(args.end(), {"-o", sortie.string()});
     const Execution e = lancer(home, args);
