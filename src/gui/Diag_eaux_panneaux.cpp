@@ -94,6 +94,7 @@ void TForm1::creer_panneaux_table() {
     export_->quoi->setCurrentIndex(static_cast<int>(QuoiExporter::tableau_entier));
     export_->exporter(false);
   });
+  entree(texte_r::repertoire_r, [this] { export_->editer_reglages_r(); });
 }
 
 void TForm1::langue_panneaux_table() {

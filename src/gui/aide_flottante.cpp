@@ -85,62 +85,12 @@ const std::map<std::string, std::vector<int>, std::less<>>& table_controles() {
   return t;
 }
 
-// The species columns of "Ca" to "H4SiO4" say that they hold mg/L.
-bool colonne_d_espece(const AnalysisTable& t, int col, const std::string& nom) {
-  const int ca = t.indice_colonne_silencieux("Ca"), h4 = t.indice_colonne_silencieux("H4SiO4");
-  return ca >= 0 && h4 >= 0 && col >= ca && col <= h4 && nom != "SiO2" && nom != "Fer";
-}
-
 }  // namespace
 
 std::vector<int> messages_controle(std::string_view nom) {
   const auto& t = table_controles();
   const auto i = t.find(nom);
   return i == t.end() ? std::vector<int>{} : i->second;
-}
-
-std::vector<std::string> aide_colonne(const ContexteAideColonne& ctx, int col) {
-  if (col < 0 || col >= ctx.table.nb_colonnes()) return {};
-  const std::string nom = rogner(ctx.table.entete(col));
-  auto m = [&](int n) { return ctx.messages.message(n); };
-  auto avec_commune = [&](std::vector<std::string> l) {
-    if (l.size() < 3) l.push_back(m(184));
-    return l;
-  };
-  if (colonne_d_espece(ctx.table, col, nom)) {
-    const int premiere = nom == "H2SiO4" ? 805 : nom == "H3SiO4" ? 807 : nom == "H4SiO4" ? 808 : 187;
-    return {m(premiere), m(188), m(740)};
-  }
-  if (nom == "Groupe")
-    return avec_commune({m(189) + " = " + std::to_string(ctx.groupe) + " (" + ctx.legende + ")", m(190)});
-  if (nom == "TDS") return {m(209), m(210), m(1034) + "     Menu/Options =>     "};
-  // The saturation columns: their mineral's constant at 25 °C, and how pHs follows.
-  static const std::map<std::string, std::pair<const char*, const char*>, std::less<>> saturations = {
-      {"IsCalcite", {"Kc", "    pHs=pH-log(ISca)  "}},
-      {"IsAragonite", {"Kr", "    pHs=pH-log(ISar)  "}},
-      {"IsDolomite", {"Kd", "   CaMg(CO3)2   pHs=pH-0.5 log(ISdo) "}},
-      {"IsGypse", {"Kg", ""}},
-      {"IsAnhydrite", {"Ka", ""}},
-  };
-  if (const auto s = saturations.find(nom); s != saturations.end()) {
-    const auto& [cste, formule] = s->second;
-    std::string k = nom;
-    if (ctx.log_k25) k += "    log " + std::string(cste) + "(25 °C) = " + ctx.log_k25(cste);
-    return avec_commune(*formule ? std::vector<std::string>{k, formule} : std::vector<std::string>{k});
-  }
-  if (nom == "age3H")
-    return avec_commune({"C0 = " + QString::number(ctx.c0).toStdString(),
-                         "                 PISTON : T=T1/2/ln(2)xln(C0/Ct)  |  EXP : T=T1/2/ln(2)*(Co-Ct)/Ct"});
-  static const std::map<std::string, std::vector<int>, std::less<>> par_nom = {
-      {"Nom", {185, 186}},       {"Phreeq", {191, 192}},    {"Piper", {193, 194, 195}}, {"XY", {196, 197, 198}},
-      {"Korjinski", {199, 200}}, {"Stat", {201, 200}},      {"Libellé", {202}},          {"Schoeller", {203, 204, 192}},
-      {"Stiff", {205, 206}},     {"cC±%", {207}},           {"n", {208, 6}},
-  };
-  const auto i = par_nom.find(nom);
-  if (i == par_nom.end()) return {};
-  std::vector<std::string> l;
-  for (int n : i->second) l.push_back(m(n));
-  return avec_commune(l);
 }
 
 std::vector<std::string> formules_activite() {

@@ -7,13 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "core/Interaction.h"
 #include "core/commandes/session.h"
 #include "core/commandes/sorties_texte.h"
 #include "core/base/texte_fichier.h"
+#include "core/fichiers/fichiers_etat.h"
 #include "gui/Programme.h"
 #include "gui/chaines_qt.h"
+#include "gui/lanceur_processus.h"
 
 namespace ionaris {
 
@@ -103,6 +106,18 @@ PanneauExport::PanneauExport(ContextePanneaux contexte, QWidget* parent) : QFram
   auto* boutons = new QHBoxLayout;
   for (QPushButton* b : {bouton_tableurs, bouton_r, bouton_enregistrer, bouton_lire, bouton_retour}) boutons->addWidget(b);
   g->addLayout(boutons, 8, 0, 1, 6);
+  bouton_run_r = bouton("Button_run_R", texte_r::run_r, [this] { run_r(); });
+  bouton_scripts_r = bouton("Button_scripts_R", texte_r::scripts_r, [this] { choisir_script_r(); });
+  bouton_aide_r = bouton("Button_aide_R", texte_r::aide_r, [this] { aide_r(); });
+  script_choisi = new QLabel(this);
+  script_choisi->setObjectName("Label_script_R");
+  auto* r = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{bouton_run_r, bouton_scripts_r, script_choisi, bouton_aide_r})
+    r->addWidget(w);
+  r->setStretch(2, 1);
+  g->addLayout(r, 9, 0, 1, 6);
+  lanceur_r = lancer_processus;
+  if (const char* path = std::getenv("PATH")) path_r = path;
   appliquer_langue();
   format->setCurrentIndex(static_cast<int>(FormatR::b));
   format_choisi(format->currentIndex());
@@ -117,6 +132,7 @@ void PanneauExport::appliquer_langue() {
   remplir_choix(format, m, textes_formats);
   remplir_choix(index, m, textes_index);
   setToolTip(qs(m.message(1056) + "\n" + m.message(1057)));
+  montrer_script();
 }
 
 void PanneauExport::ouvrir() {
@@ -162,6 +178,63 @@ void PanneauExport::exporter(bool pour_r) {
   if (res.marques_corrigees) coches->fixer_coches(r.coches);
   signaler_export(res, ctx_.ui, p.catalogue);
   publier_export(dossier(), res.lignes, ctx_.ui, p.env, p.catalogue);
+}
+
+std::optional<fs::path> PanneauExport::ecrire_pour_r(bool montrer) {
+  ReglagesExport r = reglages();
+  const Programme& p = ctx_.prg;
+  const ResultatExportTable res = exporter_table(p.doc.table, p.doc.groupes, p.ions, r, true, p.env.sep);
+  if (res.marques_corrigees) coches->fixer_coches(r.coches);
+  signaler_export(res, ctx_.ui, p.catalogue);
+  return publier_export(dossier(), res.lignes, ctx_.ui, p.env, p.catalogue, montrer);
+}
+
+void PanneauExport::run_r() {
+  const auto fichier = ecrire_pour_r(false);
+  if (!fichier) return;
+  DemandeR d;
+  d.fichier_export = *fichier;
+  d.marqueur = marqueur->text().toStdString();
+  d.format = static_cast<FormatR>(std::max(format->currentIndex(), 0));
+  d.script = script_r;
+  lancer_r(ctx_.prg.env, ctx_.ui, ctx_.prg.catalogue, d, path_r, lanceur_r);
+}
+
+void PanneauExport::choisir_script_r() {
+  const ReglagesR reglages = lire_reglages_r(ctx_.prg.env);
+  ChoixFichier choix;
+  choix.titre = ctx_.session.m(texte_r::choix_script);
+  choix.repertoire_initial =
+      reglages.dossier_scripts.empty() ? ctx_.prg.env.repertoire_programme.string() : reglages.dossier_scripts;
+  choix.filtre = "R (*.R *.r)|*.R;*.r|" + ctx_.session.m(682) + " (*.*)|*.*";
+  // Cancelled: no script, R shows what it read.
+  script_r = ctx_.ui.choisir_fichier(choix).value_or(std::string());
+  montrer_script();
+}
+
+void PanneauExport::montrer_script() {
+  if (!script_choisi) return;
+  script_choisi->setText(script_r.empty() ? qs(ctx_.prg.catalogue.message(texte_r::sans_script))
+                                          : qs(fs::path(script_r).filename().string()));
+  script_choisi->setToolTip(qs(script_r));
+}
+
+void PanneauExport::aide_r() {
+  const MessageCatalogue& m = ctx_.prg.catalogue;
+  std::string t;
+  for (int k = 0; k < texte_r::nb_lignes_aide; ++k) t += m.message(texte_r::aide_debut + k) + "\n\n";
+  ctx_.ui.information(t + ctx_.prg.env.chemin(fichier_R_script).string());
+}
+
+void PanneauExport::editer_reglages_r() {
+  const fs::path f = ctx_.prg.env.chemin(fichier_R_script);
+  std::error_code ec;
+  std::string erreur;
+  if (!fs::exists(f, ec) && !ecrire_lignes(f, modele_reglages_r(ctx_.prg.catalogue), &erreur)) {
+    ctx_.ui.information(ctx_.session.m(texte_sorties::impossible) + f.string() + ">\nerr=" + erreur);
+    return;
+  }
+  ctx_.ui.blocnote(f.string());
 }
 
 ChoixFichier PanneauExport::choix_liste(int titre) const {

@@ -136,8 +136,63 @@ TEST(AideFlottante, LeChoixDuModeleDActiviteMontreLesCinqFormules) {
 TEST(AideFlottante, AideDesColonnesSansTableau) {
   AnalysisTable t;
   MessageCatalogue c;
-  EXPECT_TRUE(aide_colonne({t, c, 1, "", 8.1, {}}, 3).empty());
+  // Outside the table: nothing ("Date", column 3, has its own line now).
+  EXPECT_TRUE(aide_colonne({t, c, 1, "", 8.1, {}}, t.nb_colonnes()).empty());
+  EXPECT_TRUE(aide_colonne({t, c, 1, "", 8.1, {}}, -1).empty());
   EXPECT_TRUE(messages_controle("Button_inconnu").empty());
+}
+
+// Every column of a fresh table, an extra one included, has help lines of its
+// own in each language: no empty line, no missing or placeholder message, and
+// more than the common third line.
+TEST(AideFlottante, ChaqueColonneADesLignesDansChaqueLangue) {
+  test::DossierTemporaire home;
+  const Environnement env = test::env_test(home.chemin());
+  Document doc;
+  doc.nouveau_tableau({"Mon ajout"});
+  const AnalysisTable& t = doc.table;
+  for (const char* langue : {MessageCatalogue::francais, MessageCatalogue::anglais, MessageCatalogue::allemand,
+                             MessageCatalogue::espagnol}) {
+    MessageCatalogue c;
+    test::InteractionScriptee ui;
+    ASSERT_TRUE(c.charger_langue(env, ui, langue));
+    const std::string commune = c.message(184);
+    const ContexteAideColonne ctx{t, c, 2, "Sources", 8.1, [](std::string_view) { return std::string("-1.23"); }};
+    for (int col = 0; col < t.nb_colonnes(); ++col) {
+      const std::string nom = t.entete(col);
+      const std::vector<std::string> l = aide_colonne(ctx, col);
+      ASSERT_FALSE(l.empty()) << langue << " " << nom;
+      EXPECT_NE(l.front(), commune) << langue << " " << nom;
+      for (const std::string& ligne : l) {
+        EXPECT_FALSE(rogner(ligne).empty()) << langue << " " << nom;
+        EXPECT_EQ(ligne.find("ww("), std::string::npos) << langue << " " << nom << ": " << ligne;
+        for (const char* attente : {"(libellé ", "(label ", "(Beschriftung ", "(etiqueta "})
+          EXPECT_EQ(ligne.find(attente), std::string::npos) << langue << " " << nom << ": " << ligne;
+      }
+    }
+  }
+}
+
+// The carbonate columns give their constants at 25 °C from the constants window.
+TEST(AideFlottante, ColonnesCarbonateesEtLeursConstantes) {
+  Document doc;
+  doc.nouveau_tableau({});
+  MessageCatalogue c;
+  const ContexteAideColonne ctx{doc.table, c, 1, "", 8.1, [](std::string_view k) { return "<" + std::string(k) + ">"; }};
+  struct Cas {
+    const char* colonne;
+    const char* constantes;
+  } cas[] = {
+      {"pCO2 éq.[atm]", "log K0(25 °C) = <K0>    log K1(25 °C) = <K1>"},
+      {"CMTD", "log K0(25 °C) = <K0>    log K1(25 °C) = <K1>    log K2(25 °C) = <K2>"},
+      {"CO3calc", "log K2(25 °C) = <K2>"},
+      {"pHs dolomite", "log Kd(25 °C) = <Kd>"},
+  };
+  for (const auto& k : cas) {
+    const auto l = aide_colonne(ctx, doc.table.indice_colonne_silencieux(k.colonne));
+    ASSERT_EQ(l.size(), 3u) << k.colonne;
+    EXPECT_NE(l[1].find(k.constantes), std::string::npos) << k.colonne << ": " << l[1];
+  }
 }
 
 }  // namespace

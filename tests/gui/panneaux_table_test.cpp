@@ -6,11 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "core/commandes/session.h"
 #include "core/commandes/sorties_texte.h"
 #include "core/commandes/statistiques.h"
+#include "core/fichiers/fichiers_etat.h"
+#include "core/fichiers/processus.h"
+#include "gui/lanceur_processus.h"
 #include "gui/panneau_export.h"
 #include "gui/panneau_extraction.h"
 #include "lancement.h"
@@ -135,6 +140,91 @@ TEST(PanneauExport, FichierPourREtListeDeColonnes) {
   EXPECT_TRUE(e.ui.a_dit("3" + e.prg->catalogue.message(1564)));
   (p->bouton_lire)->click();
   EXPECT_TRUE(e.ui.a_dit(e.prg->catalogue.message(1565)));
+}
+
+// "run R": the export for R, then R started on it (recorded here), with the
+// script chosen by "scripts R "; its output opens when R ends.
+TEST(PanneauExport, BoutonsR) {
+  Exemple e;
+  e.w().bouton("Button_presse_papier")->click();
+  PanneauExport* p = e.w().panneau_export();
+  const MessageCatalogue& m = e.prg->catalogue;
+  EXPECT_EQ(p->bouton_run_r->text().toStdString(), m.message(texte_r::run_r));
+  EXPECT_EQ(p->script_choisi->text().toStdString(), m.message(texte_r::sans_script));
+  const fs::path bin = e.home / "bin";
+  fs::create_directories(bin);
+  test::ecrire_octets(bin / "Rscript", "#!/bin/sh\n");
+  fs::permissions(bin / "Rscript", fs::perms::owner_all);
+  p->path_r = bin.string();
+  std::vector<LancementR> lancements;
+  std::function<void(int)> fin;
+  p->lanceur_r = [&](const LancementR& l, std::function<void(int)> f) {
+    lancements.push_back(l);
+    fin = std::move(f);
+    return true;
+  };
+  e.ui.fichiers = {{(e.documents / "acp.R").string()}};
+  p->bouton_scripts_r->click();
+  EXPECT_EQ(p->script_choisi->text().toStdString(), "acp.R");
+  const std::size_t ouverts = e.ui.ouverts.size();
+  p->bouton_run_r->click();
+  ASSERT_EQ(lancements.size(), 1u);
+  EXPECT_EQ(lancements[0].argv, (std::vector<std::string>{(bin / "Rscript").string(), (e.documents / "ionaris_R.R").string()}));
+  EXPECT_TRUE(fs::exists(e.documents / "presse_papier.txt"));
+  const std::string script = test::lire_octets(e.documents / "ionaris_R.R");
+  EXPECT_NE(script.find(chaine_r((e.documents / "acp.R").string())), std::string::npos) << script;
+  // The export is not opened in the editor: R reads it; R's output opens at its end.
+  EXPECT_EQ(e.ui.ouverts.size(), ouverts);
+  fin(0);
+  ASSERT_EQ(e.ui.ouverts.size(), ouverts + 1);
+  EXPECT_EQ(e.ui.ouverts.back(), (e.documents / "ionaris_R.txt").string());
+
+  // Without R: told where it was looked for, nothing started.
+  p->path_r = (e.home / "rien").string();
+  e.ui.informations.clear();
+  p->bouton_run_r->click();
+  EXPECT_EQ(lancements.size(), 1u);
+  EXPECT_TRUE(e.ui.a_dit("PATH : Rscript")) << (e.ui.informations.empty() ? "" : e.ui.informations.back());
+
+  // "Aide -> R, ACP..." names the settings file; the Edition entry writes it
+  // from its template when missing and opens it.
+  p->bouton_aide_r->click();
+  EXPECT_TRUE(e.ui.a_dit(e.prg->env.chemin(fichier_R_script).string()));
+  p->editer_reglages_r();
+  EXPECT_EQ(e.ui.ouverts.back(), e.prg->env.chemin(fichier_R_script).string());
+  EXPECT_EQ(lire_ligne(e.prg->env, fichier_R_script, 0), m.message(texte_r::ligne_dossier));
+  // A cancelled script choice: no script.
+  p->bouton_scripts_r->click();
+  EXPECT_EQ(p->script_choisi->text().toStdString(), m.message(texte_r::sans_script));
+}
+
+// The same button with the real R, started by the window's own launcher: R reads
+// the export of the example and its output comes back to the editor.
+TEST(PanneauExport, RunRAvecLeVraiR) {
+  if (trouver_programme("Rscript").empty()) GTEST_SKIP() << "Rscript is not installed (r-base-core)";
+  Exemple e;
+  e.w().bouton("Button_presse_papier")->click();
+  PanneauExport* p = e.w().panneau_export();
+  p->quoi->setCurrentIndex(static_cast<int>(QuoiExporter::colonnes_usuelles));
+  emit p->quoi->activated(static_cast<int>(QuoiExporter::colonnes_usuelles));
+  bool fini = false;
+  p->lanceur_r = [&](const LancementR& l, std::function<void(int)> f) {
+    return lancer_processus(l, [&, f](int statut) {
+      EXPECT_EQ(statut, 0);
+      f(statut);
+      fini = true;
+    });
+  };
+  p->bouton_run_r->click();
+  QElapsedTimer montre;
+  montre.start();
+  while (!fini && montre.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(fini);
+  EXPECT_EQ(e.ui.ouverts.back(), (e.documents / "ionaris_R.txt").string());
+  const std::string sortie = test::lire_octets(e.documents / "ionaris_R.txt");
+  const int n = e.prg->doc.table.nb_analyses;
+  EXPECT_NE(sortie.find("presse_papier.txt : " + std::to_string(n) + " x"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Libellé"), std::string::npos) << sortie;
 }
 
 }  // namespace

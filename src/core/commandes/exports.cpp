@@ -164,8 +164,8 @@ class Exportateur {
     return i;
   }
 
-  // A value as the file gets it: the missing-value marker for R, and as many
-  // fields as the header announces.
+  // A value as the file gets it: the missing-value marker for R, and exactly as
+  // many fields as the header announces.
   std::string pour_fichier(int c, std::string v) const {
     const size_t i = static_cast<size_t>(c);
     if (pour_r_ && col_.manquant_possible[i]) {
@@ -173,6 +173,10 @@ class Exportateur {
       if (v.empty() || minuscules(v) == minuscules(r_.marqueur)) v = r_.marqueur;
     }
     for (int k = compter(v, '\t'); k < col_.tabulations[i]; ++k) v += '\t';
+    // A cell holding more fields than its header ("age3H": two ages) keeps them
+    // in its own column: the extra tabs become blanks, so no later column shifts.
+    for (size_t p = 0, k = 0; (p = v.find('\t', p)) != std::string::npos; ++p)
+      if (++k > static_cast<size_t>(col_.tabulations[i])) v[p] = ' ';
     return v;
   }
 

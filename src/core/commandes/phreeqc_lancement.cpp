@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool executable(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
-}
-
 std::string minuscules(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -46,13 +41,13 @@ std::optional<fs::path> trouver_phreeqc(const Environnement& env, const std::str
   if (!reglage.empty()) {
     note(reglage);
     const fs::path p = trouver_programme(reglage);
-    if (!p.empty() && executable(p)) return p;
+    if (!p.empty() && est_executable(p)) return p;
     return std::nullopt;
   }
   for (const char* nom : {"phreeqc", "phreeqc.exe"}) {
     const fs::path p = env.repertoire_programme / nom;
     note(p.string());
-    if (executable(p)) return p;
+    if (est_executable(p)) return p;
   }
   note("PATH : phreeqc");
   if (fs::path p = trouver_programme("phreeqc"); !p.empty()) return p;

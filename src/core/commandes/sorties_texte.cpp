@@ -63,7 +63,8 @@ std::optional<fs::path> publier_resultat(const fs::path& dossier, const std::str
 }
 
 std::optional<fs::path> publier_export(const fs::path& dossier, const std::vector<std::string>& lignes,
-                                       Interaction& ui, const Environnement& env, const MessageCatalogue& messages) {
+                                       Interaction& ui, const Environnement& env, const MessageCatalogue& messages,
+                                       bool montrer) {
   fs::path chemin = dossier / fichier_export;
   std::string erreur;
   if (!ecrire(chemin, lignes, erreur)) {
@@ -77,7 +78,7 @@ std::optional<fs::path> publier_export(const fs::path& dossier, const std::vecto
     }
   }
   ui.presse_papier_texte(joindre_lignes(lignes));
-  ui.blocnote(chemin.string());
+  if (montrer) ui.blocnote(chemin.string());
   ui.bip();
   return chemin;
 }

@@ -38,10 +38,12 @@ std::optional<std::filesystem::path> publier_resultat(const std::filesystem::pat
                                                       const MessageCatalogue& messages);
 
 // The export: "presse_papier.txt" in `dossier`, or in the home when that fails
-// (both failures are told); then the clipboard, the editor and a beep.
+// (both failures are told); then the clipboard, the editor (unless `montrer`
+// is false: R is about to read it) and a beep.
 std::optional<std::filesystem::path> publier_export(const std::filesystem::path& dossier,
                                                     const std::vector<std::string>& lignes, Interaction& ui,
-                                                    const Environnement& env, const MessageCatalogue& messages);
+                                                    const Environnement& env, const MessageCatalogue& messages,
+                                                    bool montrer = true);
 
 // What the export tells before it is written: the marks layout a set, the
 // repeated index values of the R file.

@@ -17,6 +17,11 @@ extern char** environ;
 
 namespace ionaris {
 
+bool est_executable(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
+}
+
 std::filesystem::path trouver_programme(const std::string& nom) {
   if (nom.empty()) return {};
   std::error_code ec;

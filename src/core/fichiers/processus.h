@@ -10,6 +10,9 @@
 
 namespace ionaris {
 
+// A regular file the program may run.
+bool est_executable(const std::filesystem::path& p);
+
 // A program name looked up on PATH (or a path taken as it is); empty when absent.
 std::filesystem::path trouver_programme(const std::string& nom);
 

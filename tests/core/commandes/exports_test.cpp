@@ -128,6 +128,32 @@ TEST(Export, RyznarVideGardeSesQuatreChamps) {
   }
 }
 
+TEST(Export, CelluleAPlusDeChampsQueSonEnTeteNeDecalePasLesColonnes) {
+  // "age3H" holds the piston age, a tab and the exponential one, under one header.
+  TableExport t(2);
+  t.ecrire("age3H", 1, " 20.2 \t  37.6");
+  t.ecrire("age3H", 2, "");
+  t.ecrire(nom_colonne_ryznar, 1, " 6.50  \tEquilibre  \t 0.10\tEquilibre");
+  t.ecrire("eH", 1, "120");
+  t.ecrire("eH", 2, "80");
+  struct Cas {
+    bool pour_r;
+    const char* ligne1;
+    const char* ligne2;
+  } cas[] = {
+      {false, "F1\t20.2    37.6\t120\t6.50  \tEquilibre  \t 0.10\tEquilibre", "F2\t\t80\t\t\t\t"},
+      {true, "F1\t20.2    37.6\t120\t6.50  \tEquilibre  \t 0.10\tEquilibre", "F2\tNA\t80\t\t\t\t"},
+  };
+  for (const auto& c : cas) {
+    ReglagesExport r = t.cocher({"Nom", "age3H", nom_colonne_ryznar, "eH"});
+    const auto l = t.exporter(r, c.pour_r);
+    ASSERT_EQ(l.size(), 3u);
+    for (const auto& ligne : l) EXPECT_EQ(compter(ligne, '\t'), 6) << ligne;
+    EXPECT_EQ(l[1], c.ligne1);
+    EXPECT_EQ(l[2], c.ligne2);
+  }
+}
+
 TEST(Export, FormatAIndexUnique) {
   TableExport t(3);
   t.ecrire("Nom", 2, "F1");  // the name of row 1 again
