@@ -237,10 +237,7 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
     principale->fixer_temperature(t);
   };
   constantes->quitter = [principale] { principale->sortie(); };
-  constantes->ouvrir_modele = [principale](const std::string& nom) {
-    if (auto copie = principale->lien_tableur().copier_modele(nom))
-      principale->interaction().ouvrir_document(*copie);
-  };
+  constantes->ouvrir_modele = [principale](const std::string& nom) { principale->lien_tableur().ouvrir_modele(nom); };
   TFormStat* stat = f->statistique.get();
   TForm9_pH* ph = f->titrage.get();
   principale->autres_fenetres_langue = [fenetres = f.get(), constantes, message, xy, stat, ph] {

@@ -24,6 +24,7 @@
 #include "core/commandes/edition_touches.h"
 #include "core/commandes/textes_edition.h"
 #include "core/fichiers/reglages_programme.h"
+#include "core/fichiers/tableur.h"
 #include "gui/Diag_eaux.h"
 #include "gui/ModeleTable.h"
 #include "gui/Programme.h"
@@ -175,6 +176,9 @@ QWidget* EditionTableau::creer_boutons(QWidget* parent) {
   g->addWidget(bouton(w, "Button_conductivite", texte_fenetre::conductivite,
                       [this] { conductivite_->setVisible(!conductivite_->isVisible()); }),
                6, 0, 1, 2);
+  g->addWidget(bouton(w, "Button_interpolation", texte_fenetre::interpolation,
+                      [this] { fenetre_.lien_tableur().ouvrir_modele(modele_derive); }),
+               7, 0, 1, 2);
   return w;
 }
 

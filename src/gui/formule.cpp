@@ -21,6 +21,7 @@
 #include "core/base/texte_fichier.h"
 #include "core/commandes/constantes.h"
 #include "core/commandes/documents.h"
+#include "core/fichiers/tableur.h"
 #include "gui/ModeleGrille.h"
 #include "gui/fenetre_complexes.h"
 #include "gui/Programme.h"
@@ -224,7 +225,7 @@ void TForm_Constante::construire_documents(QVBoxLayout* l) {
                                                    {texte::cst_isotopes, "isotopes.txt"}};
   const std::pair<int, const char*> modeles[] = {
       {texte::cst_periodique_perso, "Tableau_périodique_ncoul"},
-      {texte::cst_interpolations, "correction de dérive linéaire entre 2 points"}};
+      {texte::cst_interpolations, modele_derive}};
   for (const auto& [n, nom] : modeles) {
     auto* b = bouton(n, "Button_modele");
     std::string modele = nom;

@@ -22,6 +22,7 @@ inline constexpr int fin = 1393;
 inline constexpr int cations = 1394;
 inline constexpr int anions = 1395;
 inline constexpr int conductivite = 1396;
+inline constexpr int interpolation = 1370;
 inline constexpr int que_si_vide = 1397;
 inline constexpr int dans_tous_les_cas = 1398;
 inline constexpr int menu_effacer = 1399;

@@ -20,5 +20,11 @@ bool ecrire_feuille_xlsx(const std::filesystem::path& chemin, const FeuilleCellu
 const std::vector<std::string>& entetes_modele_norme();
 // The normalised empty workbook: title, place, header row, unit row.
 bool ecrire_modele_norme(const std::filesystem::path& chemin, std::string& erreur);
+// The linear drift correction between two points: a standard measured at two
+// positions of a series gives each measurement its interpolated correction
+// factor; a second sheet gives N values evenly between two values. Formulas
+// with their results for the example values, so that a reader without a
+// calculation engine sees the numbers too.
+bool ecrire_modele_derive(const std::filesystem::path& chemin, std::string& erreur);
 
 }  // namespace ionaris

@@ -40,6 +40,10 @@ struct EtatModeLien {
 };
 EtatModeLien etat_mode_lien(ModeLien mode);
 
+// The workbook templates shipped beside the program (without ".xl0").
+inline constexpr const char* modele_norme = "__Fichier exemple1";
+inline constexpr const char* modele_derive = "correction de dérive linéaire entre 2 points";
+
 // The fields of the sheet choice window, kept by the link so that the core reads
 // them and the window only shows them.
 struct ChoixFeuille {
@@ -186,6 +190,9 @@ class LienTableur {
   // an .xlsx workbook); the copy's path, the template's when the copy failed,
   // nothing when there is no template.
   std::optional<std::string> copier_modele(const std::string& nom);
+  // The person's copy of a template, opened in the desktop's spreadsheet
+  // program; in text-files mode only message 897.
+  void ouvrir_modele(const std::string& nom);
   // "Fichier Excel normé ": the normalised empty workbook, opened for the person.
   void fichier_excel_norme();
   // "Voir Excel ": the current workbook in the desktop's spreadsheet program.

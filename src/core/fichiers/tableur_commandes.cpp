@@ -71,13 +71,15 @@ std::optional<std::string> LienTableur::copier_modele(const std::string& nom) {
   return copie.string();
 }
 
-void LienTableur::fichier_excel_norme() {
+void LienTableur::ouvrir_modele(const std::string& nom) {
   if (mode_lien(ctx_.options.tableur) == ModeLien::texte) {
     ctx_.ui.information(m(897));
     return;
   }
-  if (auto copie = copier_modele("__Fichier exemple1")) ctx_.ui.ouvrir_document(*copie);
+  if (auto copie = copier_modele(nom)) ctx_.ui.ouvrir_document(*copie);
 }
+
+void LienTableur::fichier_excel_norme() { ouvrir_modele(modele_norme); }
 
 void LienTableur::voir_excel() {
   if (mode_lien(ctx_.options.tableur) == ModeLien::texte) {

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "core/base/cellules.h"
 #include "core/fichiers/classeur_ecriture.h"
 #include "core/fichiers/processus.h"
 #include "core/fichiers/tableur_banc.h"
@@ -72,6 +73,77 @@ TEST(TableurModele, LeClasseurNormeEstLuParLaRechercheDEntete) {
   EXPECT_EQ(b.cellule("c25°C", 1), "520");
   EXPECT_EQ(b.cellule("Ca", 1), "80");
   EXPECT_EQ(b.doc.titre_lieu, "Causse");
+}
+
+// Both templates go the same way: copied into the home beside the other
+// copies, then opened; a missing template is named; text-files mode only says so.
+TEST(TableurModele, UnModeleEstCopiePuisOuvert) {
+  struct Cas {
+    const char* modele;
+    const char* tableur;
+    bool livre;
+    const char* message;  // what the person is told, "" when the copy opens
+  };
+  const Cas cas[] = {
+      {modele_derive, "OpenLibreOffice", true, ""},
+      {modele_norme, "Excel", true, ""},
+      {modele_derive, "OpenLibreOffice", false, "dérive linéaire entre 2 points.xl0 > n'a pas été trouvé"},
+      {modele_derive, "Texte", true, "897"},
+      {modele_norme, "Texte", true, "897"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.modele) + " " + c.tableur);
+    BancTableur b;
+    if (c.livre) b.env.repertoire_donnees = test::donnees_source();
+    b.options.tableur = c.tableur;
+    b.lien.ouvrir_modele(c.modele);
+    const fs::path copie = b.dossier / (std::string(c.modele) + ".xlsx");
+    if (*c.message == 0) {
+      ASSERT_EQ(b.ui.ouverts, std::vector<std::string>{copie.string()});
+      EXPECT_EQ(test::lire_octets(copie),
+                test::lire_octets(test::donnees_source() / (std::string(c.modele) + ".xl0")));
+      EXPECT_TRUE(b.ui.informations.empty());
+      continue;
+    }
+    EXPECT_TRUE(b.ui.ouverts.empty());
+    EXPECT_FALSE(fs::exists(copie));
+    const std::string attendu = std::string(c.message) == "897" ? b.messages.message(897) : c.message;
+    EXPECT_TRUE(b.ui.a_dit(attendu));
+  }
+}
+
+// The drift template corrects each measurement by the factor interpolated at
+// its position, and the file shipped is the one the program writes.
+TEST(TableurModele, LeModeleDeDeriveInterpoleLeFacteurDeLEtalon) {
+  test::DossierTemporaire d;
+  std::string erreur;
+  ASSERT_TRUE(ecrire_modele_derive(d / "derive.xlsx", erreur)) << erreur;
+  auto ecrit = ouvrir_fichier_classeur(d / "derive.xlsx", nullptr, erreur);
+  ASSERT_TRUE(ecrit) << erreur;
+  EXPECT_EQ(ecrit->noms_feuilles(), (std::vector<std::string>{"Dérive", "Interpolations"}));
+  ASSERT_TRUE(ecrit->choisir_feuille(1));
+  EXPECT_EQ(ecrit->lire_cellule(8, 5), "Valeur corrigée");
+  // Standard 10 read 10 at position 1 and 9.5 at position 21: at position 11
+  // the factor is halfway between 1 and 10/9.5.
+  const double milieu = (1 + 10 / 9.5) / 2;
+  EXPECT_NEAR(lire_nombre(ecrit->lire_cellule(10, 4), '.'), milieu, 1e-12);
+  EXPECT_NEAR(lire_nombre(ecrit->lire_cellule(10, 5), '.'), 30 * milieu, 1e-9);
+  EXPECT_TRUE(ecrit->feuille()->est_formule(10, 5));
+  EXPECT_EQ(ecrit->lire_cellule(12, 5), "");  // a row left for the person
+  ASSERT_TRUE(ecrit->choisir_feuille(2));
+  std::vector<std::string> valeurs;
+  for (int r = 8; !ecrit->lire_cellule(r, 2).empty(); ++r) valeurs.push_back(ecrit->lire_cellule(r, 2));
+  EXPECT_EQ(valeurs, (std::vector<std::string>{"0", "20", "40", "60", "80", "100"}));
+
+  const fs::path livre = test::donnees_source() / (std::string(modele_derive) + ".xl0");
+  auto lu = ouvrir_fichier_classeur(livre, nullptr, erreur);
+  ASSERT_TRUE(lu) << erreur;
+  ASSERT_EQ(lu->noms_feuilles(), ecrit->noms_feuilles());
+  for (int f = 1; f <= lu->nb_feuilles(); ++f) {
+    ASSERT_TRUE(lu->choisir_feuille(f));
+    ASSERT_TRUE(ecrit->choisir_feuille(f));
+    EXPECT_EQ(lu->feuille()->lignes, ecrit->feuille()->lignes) << "sheet " << f;
+  }
 }
 
 TEST(TableurModele, VoirExcelOuvreLeClasseurCourant) {
