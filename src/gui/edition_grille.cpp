@@ -22,13 +22,41 @@ namespace ionaris {
 
 namespace {
 
+bool touche_de_texte(const QKeyEvent* k) {
+  return !k->text().isEmpty() && k->text().at(0).isPrint() &&
+         !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// A key that types something other than a digit: what the "Groupe" column
+// refuses with a beep. Digits of either row are welcome: a laptop has no keypad.
+bool touche_refusee_par_le_groupe(const QKeyEvent* k) {
+  return touche_de_texte(k) && !(k->text().size() == 1 && k->text().at(0).isDigit() && k->text().at(0).unicode() < 128);
+}
+
+// The editor of a "Groupe" cell keeps its digits only, the cursor where it was.
+void garder_les_chiffres(QLineEdit* champ) {
+  const QString t = champ->text();
+  QString chiffres;
+  int curseur = 0;
+  for (int i = 0; i < t.size(); ++i) {
+    if (t.at(i) < '0' || t.at(i) > '9') continue;
+    chiffres += t.at(i);
+    if (i < champ->cursorPosition()) ++curseur;
+  }
+  if (chiffres == t) return;
+  champ->setText(chiffres);
+  champ->setCursorPosition(curseur);
+}
+
 // The cells of the grid: a group's colour shows even on a selected cell (the
 // groups come on top); in the editor, releasing "M" after a number of mmol/L
-// ends the typing as Enter does, in the columns whose values are interpreted.
+// ends the typing as Enter does, in the columns whose values are interpreted;
+// a "Groupe" cell beeps at a key that is not a digit and drops it on release.
 class DelegueSaisie : public QStyledItemDelegate {
  public:
-  DelegueSaisie(const AnalysisTable& t, std::function<bool(int, int)> groupe_dessus, QObject* parent)
-      : QStyledItemDelegate(parent), table_(t), groupe_dessus_(std::move(groupe_dessus)) {}
+  DelegueSaisie(const AnalysisTable& t, std::function<bool(int, int)> groupe_dessus, std::function<void()> bip,
+                QObject* parent)
+      : QStyledItemDelegate(parent), table_(t), groupe_dessus_(std::move(groupe_dessus)), bip_(std::move(bip)) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     colonne_ = i.column();
@@ -44,6 +72,10 @@ class DelegueSaisie : public QStyledItemDelegate {
 
   bool eventFilter(QObject* objet, QEvent* e) override {
     auto* champ = qobject_cast<QLineEdit*>(objet);
+    if (champ && colonne_ == table_.indice_colonne_silencieux("Groupe")) {
+      if (e->type() == QEvent::KeyPress && touche_refusee_par_le_groupe(static_cast<QKeyEvent*>(e))) bip_();
+      if (e->type() == QEvent::KeyRelease) garder_les_chiffres(champ);
+    }
     if (champ && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_M &&
         colonne_ >= colonne_interpretee() && valeur_en_mmol(champ->text().toStdString())) {
       emit commitData(champ);
@@ -60,13 +92,9 @@ class DelegueSaisie : public QStyledItemDelegate {
   }
   const AnalysisTable& table_;
   std::function<bool(int, int)> groupe_dessus_;
+  std::function<void()> bip_;
   mutable int colonne_ = -1;
 };
-
-bool touche_de_texte(const QKeyEvent* k) {
-  return !k->text().isEmpty() && k->text().at(0).isPrint() &&
-         !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
 
 }  // namespace
 
@@ -76,6 +104,7 @@ void EditionTableau::brancher_grille() {
   m.saisir = [this](int col, int lig, const std::string& texte) {
     const bool ok = saisir_cellule(*ctx_, col, lig, texte);
     actualiser_menu();
+    if (ok && fenetre_.table_editee) fenetre_.table_editee();
     return ok;
   };
   m.modifiable = [this](int col) {
@@ -87,7 +116,8 @@ void EditionTableau::brancher_grille() {
   // Typing opens the cell; a double click is the group gesture.
   v.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   auto groupe_dessus = [this](int col, int lig) { return colore_par_groupe(prg_.doc, col, lig, ligne_courante()); };
-  v.setItemDelegate(new DelegueSaisie(prg_.doc.table, groupe_dessus, &v));
+  auto bip = [this] { ui_.bip(); };
+  v.setItemDelegate(new DelegueSaisie(prg_.doc.table, groupe_dessus, bip, &v));
   v.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&v, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { clic_droit(p); });
   connect(&v, &QAbstractItemView::doubleClicked, this,
@@ -96,7 +126,7 @@ void EditionTableau::brancher_grille() {
   QTableView* figees = v.colonnes_figees();
   // Cells are typed in the grid itself; the frozen view only shows and routes.
   figees->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  figees->setItemDelegate(new DelegueSaisie(prg_.doc.table, groupe_dessus, figees));
+  figees->setItemDelegate(new DelegueSaisie(prg_.doc.table, groupe_dessus, bip, figees));
   connect(figees, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& i) { double_clic(i.column(), i.row() + 1); });
   for (QHeaderView* h : {v.horizontalHeader(), figees->horizontalHeader()})
@@ -146,7 +176,10 @@ bool EditionTableau::eventFilter(QObject* objet, QEvent* e) {
     touche_grille(k->key());
     return true;
   }
+  // In "Groupe" the key opens the editor, which beeps and keeps the digits.
   if (colonne_courante() == prg_.doc.table.indice_colonne_silencieux("Piper") && touche_de_texte(k)) {
+    // A held key toggles its letter once.
+    if (k->isAutoRepeat()) return true;
     const char lettre = static_cast<char>(k->text().at(0).toLatin1());
     bool fait = false;
     commande([&] { fait = basculer_lettre_piper(*ctx_, colonne_courante(), ligne_courante(), lettre); });

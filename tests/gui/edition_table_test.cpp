@@ -203,6 +203,97 @@ TEST(EditionFenetre, LesLettresPiperAuClavierEtLesAutresTouchesBipent) {
   EXPECT_EQ(t.cellule("Piper", 2), "A");
 }
 
+// The "Groupe" cell beeps at each key that types no digit, and the release
+// leaves only the digits; digits of the keypad or of the top row are quiet.
+TEST(EditionFenetre, LeGroupeBipeAuxTouchesQuiNeSontPasDesChiffres) {
+  Table t;
+  VueTable& v = t.w().vue_table();
+  v.setCurrentIndex(t.index(2, "Groupe"));
+  v.setFocus();
+  int bips = t.l.ui.bips;
+  QKeyEvent appui(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(&v, &appui);
+  EXPECT_EQ(t.l.ui.bips, bips + 1) << "one beep for the key that opened the editor";
+  QLineEdit* editeur = v.findChild<QLineEdit*>();
+  ASSERT_NE(editeur, nullptr);
+  EXPECT_EQ(editeur->text(), "a") << "the press keeps the key until its release";
+  struct Cas {
+    int touche;
+    Qt::KeyboardModifiers mod;
+    const char* texte;
+    bool bip;
+    const char* apres;  // the editor once the key is released
+  };
+  const Cas cas[] = {
+      {Qt::Key_A, Qt::NoModifier, "a", false, ""},  // the release of the first key
+      {Qt::Key_1, Qt::KeypadModifier, "1", false, "1"},
+      {Qt::Key_2, Qt::NoModifier, "2", false, "12"},
+      {Qt::Key_Minus, Qt::KeypadModifier, "-", true, "12"},
+      {Qt::Key_Comma, Qt::NoModifier, ",", true, "12"},
+      {Qt::Key_Backspace, Qt::NoModifier, "", false, "1"},
+      {Qt::Key_7, Qt::NoModifier, "7", false, "17"},
+      {Qt::Key_Left, Qt::NoModifier, "", false, "17"},
+      {Qt::Key_X, Qt::NoModifier, "x", true, "17"},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const Cas& c = cas[i];
+    SCOPED_TRACE(c.texte);
+    bips = t.l.ui.bips;
+    if (i > 0) {
+      QKeyEvent p(QEvent::KeyPress, c.touche, c.mod, c.texte);
+      QApplication::sendEvent(editeur, &p);
+    }
+    QKeyEvent r(QEvent::KeyRelease, c.touche, c.mod, c.texte);
+    QApplication::sendEvent(editeur, &r);
+    EXPECT_EQ(t.l.ui.bips, bips + (c.bip ? 1 : 0));
+    EXPECT_EQ(editeur->text().toStdString(), c.apres);
+  }
+  EXPECT_EQ(editeur->cursorPosition(), 1) << "the cursor stays where the refused key went in";
+  t.touche(editeur, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(t.cellule("Groupe", 2), "17");
+}
+
+// Every key of the Piper column other than A, C and L beeps and changes nothing;
+// a held key toggles its letter once.
+TEST(EditionFenetre, DansLaColonnePiperLesAutresTouchesBipent) {
+  Table t;
+  VueTable& v = t.w().vue_table();
+  v.setCurrentIndex(t.index(1, "Piper"));
+  t.touche(&v, Qt::Key_L, Qt::NoModifier, "l");
+  ASSERT_EQ(t.cellule("Piper", 1), "L");
+  const std::pair<int, const char*> autres[] = {
+      {Qt::Key_3, "3"}, {Qt::Key_M, "m"}, {Qt::Key_Space, " "}, {Qt::Key_Plus, "+"}, {Qt::Key_B, "B"}};
+  for (const auto& [touche, texte] : autres) {
+    const int bips = t.l.ui.bips;
+    t.touche(&v, touche, Qt::NoModifier, texte);
+    EXPECT_EQ(t.l.ui.bips, bips + 1) << texte;
+    EXPECT_EQ(t.cellule("Piper", 1), "L") << texte;
+  }
+  QKeyEvent tenue(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a", true);
+  QApplication::sendEvent(&v, &tenue);
+  EXPECT_EQ(t.cellule("Piper", 1), "L") << "a repeat of a held key";
+}
+
+// "InterPolation entre 2 Points  " copies the drift template into the home and
+// opens it; in text-files mode it only says that the link is off.
+TEST(EditionFenetre, LeBoutonInterpolationOuvreLaCopieDuModele) {
+  Table t;
+  QPushButton* b = t.bouton("Button_interpolation");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->text().toStdString(), t.l.prg->catalogue.message(1370));
+  t.w().session().options.tableur = "OpenLibreOffice";
+  t.l.ui.ouverts.clear();
+  b->click();
+  const fs::path copie = t.l.home / "correction de dérive linéaire entre 2 points.xlsx";
+  EXPECT_EQ(t.l.ui.ouverts, std::vector<std::string>{copie.string()});
+  EXPECT_TRUE(fs::exists(copie));
+  t.w().session().options.tableur = "Texte";
+  b->click();
+  EXPECT_EQ(t.l.ui.ouverts.size(), 1u);
+  EXPECT_TRUE(t.l.ui.a_dit(t.l.prg->catalogue.message(897)));
+}
+
 TEST(EditionFenetre, RelacherMApresDesMmolValideLaSaisie) {
   Table t;
   t.w().edition().fixer_mode_global(true);
