@@ -139,6 +139,11 @@ class TForm1 : public QMainWindow {
   // window changed in the document (labels, groups, saved settings) marks the
   // table as modified.
   void retour_de_fenetre(QWidget& fenetre);
+  // "Table beside the diagram": this window is enabled again while the diagram
+  // stays in view beside it, following the table's current row and changes.
+  void table_a_cote_de(QWidget& fenetre);
+  // The table was changed here: the diagram windows in view draw it again.
+  std::function<void()> table_editee;
   void constater_modifications();
   // A file handed over by a second start ("" only brings the window to the
   // front): read through the questions of the open command as soon as nothing

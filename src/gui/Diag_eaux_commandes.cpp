@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -118,6 +119,8 @@ void TForm1::ouvrir_fenetre(QWidget& fenetre, bool page_carree, const std::funct
   }
   setEnabled(false);
   session_->secours_sauvegarde();
+  // A window left beside the table may have changed the document since.
+  constater_modifications();
   empreinte_ = empreinte_dia(prg_.doc);
   fenetre.show();
   fenetre.raise();
@@ -131,6 +134,48 @@ void TForm1::retour_de_fenetre(QWidget& fenetre) {
   setEnabled(true);
   activateWindow();
   constater_modifications();
+}
+
+namespace {
+
+// Tells when a window comes to the front and when it leaves it.
+class SuiviActivation : public QObject {
+ public:
+  static constexpr const char* nom = "SuiviActivation";
+  SuiviActivation(QWidget& fenetre, std::function<void(bool active)> f) : QObject(&fenetre), f_(std::move(f)) {
+    fenetre.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) f_(true);
+    if (e->type() == QEvent::WindowDeactivate) f_(false);
+    return false;
+  }
+
+ private:
+  std::function<void(bool)> f_;
+};
+
+}  // namespace
+
+void TForm1::table_a_cote_de(QWidget& fenetre) {
+  // What the window changed until now counts; it is still the active one.
+  constater_modifications();
+  if (fenetre.isActiveWindow()) empreinte_ = empreinte_dia(prg_.doc);
+  setEnabled(true);
+  fenetre.raise();
+  if (fenetre.findChild<QObject*>(SuiviActivation::nom, Qt::FindDirectChildrenOnly)) return;
+  // Both windows take input now: what the diagram window changes is looked
+  // for while it is the active one, so a save made here meanwhile is never
+  // taken for a change.
+  new SuiviActivation(fenetre, [this](bool active) {
+    if (!isEnabled()) return;  // opened over the table: ouvrir_fenetre watches it
+    if (active)
+      empreinte_ = empreinte_dia(prg_.doc);
+    else
+      constater_modifications();
+  });
 }
 
 void TForm1::constater_modifications() {

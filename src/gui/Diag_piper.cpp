@@ -485,6 +485,17 @@ void TForm3::suivre_table() {
   });
 }
 
+int TForm3::ligne_de_la_table() const {
+  VueTable* vue = liens_.principale ? liens_.principale->findChild<VueTable*>() : nullptr;
+  const QModelIndex i = vue ? vue->currentIndex() : QModelIndex();
+  return i.isValid() ? i.row() + 1 : 0;
+}
+
+void TForm3::table_editee() {
+  if (!valider()) return;
+  surligner_analyse(ligne_de_la_table());
+}
+
 void TForm3::tableau_a_cote() {
   QScreen* e = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!e) return;
@@ -493,6 +504,8 @@ void TForm3::tableau_a_cote() {
   if (liens_.principale)
     liens_.principale->setGeometry(r.x() + r.width() * 2 / 3, r.y(), r.width() / 3, r.height());
   if (liens_.groupe) liens_.groupe->move(mapToGlobal(Panel_reglages->pos()));
+  if (rendre_la_table) rendre_la_table();
+  surligner_analyse(ligne_de_la_table());
 }
 
 void TForm3::basculer_options() {

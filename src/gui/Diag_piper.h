@@ -76,6 +76,10 @@ class TForm3 : public FenetreDiagramme {
   void clic_droit(QPoint p);
   // The analysis the table shows as current: its triangle drawn (the previous one removed).
   void surligner_analyse(int ligne);
+  // The table beside was edited: drawn again, the current analysis marked.
+  void table_editee();
+  // `Button7`, once the windows are placed: the table takes input beside the diagram.
+  std::function<void()> rendre_la_table;
   void effacer_etiquettes_confirme();
   // "Ternaire": the description file read into the panel (its legends into the
   // style grid); the panel's buttons; the zone commands (0 detect, 1 colour,
@@ -175,6 +179,8 @@ class TForm3 : public FenetreDiagramme {
   void basculer_options();
   // The table's current row followed, once per selection model.
   void suivre_table();
+  // The analysis current in the table, 0 without one.
+  int ligne_de_la_table() const;
 
   // Wide enough for every control of the settings panel, captions included.
   static constexpr int largeur_reglages = 340;

@@ -314,6 +314,7 @@ void EditionTableau::apres_modification(bool lignes_deplacees, const std::vector
   fenetre_.af_nb_analyse();
   montrer_courante();
   actualiser_menu();
+  if (fenetre_.table_editee) fenetre_.table_editee();
 }
 
 void EditionTableau::annuler() { apres_retouche(historique_.annuler(prg_.doc)); }

@@ -44,6 +44,10 @@ std::unique_ptr<FenetreDiagramme> creer_piper(Programme& programme, Fenetres& f,
   auto piper = std::make_unique<TForm3>(std::move(services), liens);
   f.piper = piper.get();
   piper->quitter_programme = [principale] { principale->sortie(); };
+  piper->rendre_la_table = [principale, p = piper.get()] { principale->table_a_cote_de(*p); };
+  principale->table_editee = [p = piper.get()] {
+    if (p->isVisible()) p->table_editee();
+  };
   return piper;
 }
 
