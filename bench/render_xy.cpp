@@ -19,9 +19,14 @@ namespace {
 struct Donnees {
   Document doc;
   IonTable ions;
-  Palette palette = palette_defaut();
   DiagramPage page;
-  DiagXY xy{ContexteXY{&doc, &ions, &palette, nullptr, nullptr, '.'}, page};
+  ReglagesXY reglages;
+  DiagXY xy{ContexteXY{&doc, &ions, nullptr, '.'}, reglages};
+  // As the window and the export draw: through the registry, the points stored.
+  const Dessinateur dessinateur{&doc, &ions, nullptr, '.', &page, nullptr};
+  ResultatDessin dessiner(DiagramCanvas& c) {
+    return dessinateur.dessiner(*diagramme_cli("xy"), Reglages(reglages), 'E', c, 1500, 1500);
+  }
   Donnees() {
     doc.nouveau_tableau({});
     bench::remplir_analyses(doc.table, 10500);
@@ -51,9 +56,9 @@ void BM_xy_image(benchmark::State& state) {
   for (auto _ : state) {
     QPainter p(&image);
     QtCanvas c(p, false);
-    const ResultatXY r = d.xy.traite_canvas('E', c, 1500, 1500);
+    const ResultatDessin r = d.dessiner(c);
     p.end();
-    benchmark::DoNotOptimize(r.affiches);
+    benchmark::DoNotOptimize(r.points_dessines);
     benchmark::DoNotOptimize(image.constBits());
   }
 }
@@ -67,9 +72,9 @@ void BM_xy_image_sans_etiquettes(benchmark::State& state) {
   for (auto _ : state) {
     QPainter p(&image);
     QtCanvas c(p, false);
-    const ResultatXY r = d.xy.traite_canvas('E', c, 1500, 1500);
+    const ResultatDessin r = d.dessiner(c);
     p.end();
-    benchmark::DoNotOptimize(r.affiches);
+    benchmark::DoNotOptimize(r.points_dessines);
   }
 }
 BENCHMARK(BM_xy_image_sans_etiquettes)->Unit(benchmark::kMillisecond);

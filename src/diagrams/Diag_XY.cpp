@@ -8,6 +8,7 @@
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
 #include "diagrams/Diag_XY_dessin.h"
+#include "diagrams/Diag_piper.h"
 #include "diagrams/dessin_commun.h"
 
 namespace ionaris {
@@ -33,39 +34,31 @@ Point EtatDessinXY::vers_ecran(double x, double y) const {
 
 namespace {
 
-// A logarithmic axis whose minimum is not positive: the bounds corrected in the grid.
-std::string corriger_log(EtatDessinXY& e, int ligne, const char* nom, const AxeXY& a) {
-  double maxi = std::fabs(a.maxi);
-  if (maxi == 0) maxi = 100;
-  e.doc.xy_echelles.ecrire(ech_maxi, ligne, texte_point(maxi));
-  e.doc.xy_echelles.ecrire(ech_mini, ligne, texte_point(maxi / 100));
+// The message of a logarithmic axis whose minimum is not positive.
+std::string message_log(const EtatDessinXY& e, const char* nom, const AxeXY& a) {
   return e.message(1067) + nom + texte_valeur(a.mini, e.ctx.sep) + "\n\n" + e.message(1068);
 }
 
-// Step 5 of the drawing: false when it must stop here.
+// Step 5 of the drawing: false (with its message) when it must stop here.
 bool axes_valides(EtatDessinXY& e) {
-  ResultatXY& res = e.res;
+  std::vector<std::string>& messages = e.res.informations;
   const bool x_faux = e.ax.log && e.ax.mini <= 0;
   const bool y_faux = e.ay.log && e.ay.mini <= 0;
   if (x_faux || y_faux) {
-    if (x_faux) res.messages.push_back(corriger_log(e, ligne_echelle_x, "X ! ", e.ax));
-    if (y_faux) res.messages.push_back(corriger_log(e, ligne_echelle_y, "Y ! ", e.ay));
-    res.arrete = res.redessiner = true;
+    if (x_faux) messages.push_back(message_log(e, "X ! ", e.ax));
+    if (y_faux) messages.push_back(message_log(e, "Y ! ", e.ay));
     return false;
   }
   for (const auto& [a, nom] : {std::pair{&e.ax, "X"}, std::pair{&e.ay, "Y"}})
     if (a->log && a->maxi <= a->mini) {
-      res.messages.push_back(e.message(1950) + " " + nom + " : " +
-                             texte_valeur(a->mini, e.ctx.sep) + " / " +
-                             texte_valeur(a->maxi, e.ctx.sep));
-      res.arrete = true;
+      messages.push_back(e.message(1950) + " " + nom + " : " + texte_valeur(a->mini, e.ctx.sep) +
+                         " / " + texte_valeur(a->maxi, e.ctx.sep));
       return false;
     }
   for (const auto& [a, nom] : {std::pair{&e.ax, " X "}, std::pair{&e.ay, " Y "}})
     if (a->pas <= 0) {
-      res.messages.push_back(e.message(1069) + nom + e.message(1070) + "  " +
-                             texte_valeur(a->pas, e.ctx.sep) + "\n\n" + e.message(1068));
-      res.arrete = true;
+      messages.push_back(e.message(1069) + nom + e.message(1070) + "  " +
+                         texte_valeur(a->pas, e.ctx.sep) + "\n\n" + e.message(1068));
       return false;
     }
   return true;
@@ -84,36 +77,43 @@ void titre_regression(EtatDessinXY& e) {
     ecrire_texte(cv, e.page, e.page.mid(10), 10, r.texte_relation, 'd', 't');
 }
 
+// A column the table lacks is said once a drawing; its values read 0.
+void colonnes_absentes(EtatDessinXY& e) {
+  for (const std::string* nom : {&e.r.colonne_x, &e.r.colonne_y}) {
+    const std::string c = rogner(*nom);
+    if (!c.empty() && !e.doc.table.colonne_existe(c))
+      e.res.informations.push_back(e.message(texte_colonne_absente) + " <" + c + ">");
+  }
+}
+
 }  // namespace
 
-ResultatXY DiagXY::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
-  ResultatXY res;
-  const ReglagesXY& r = reglages;
-  debut_traite_canvas(canvas, page_, mode, largeur, hauteur, r.couleur != ModeCouleur::transparent,
+ResultatDessin dessiner_xy(const ContexteDessin& ctx, const ReglagesXY& r, DiagramPage& page,
+                           char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+  ResultatDessin res;
+  debut_traite_canvas(canvas, page, mode, largeur, hauteur, r.couleur != ModeCouleur::transparent,
                       r.fonte.empty() ? "ARIAL" : r.fonte);
-  if (!ctx_.doc) return res;
-  Document& doc = *ctx_.doc;
-  const Palette palette = ctx_.palette ? *ctx_.palette : palette_defaut();
+  if (!ctx.doc) return res;
+  const Document& doc = *ctx.doc;
+  const Palette palette = ctx.palette ? *ctx.palette : palette_defaut();
   canvas.plume() = Plume{couleur_texte(marine, r.couleur), std::max(1, r.epaisseur),
                          StylePlume::plein, ModePlume::masque};
   canvas.fonte().couleur = couleur_texte(r.couleur_texte, r.couleur);
-  pas_positifs(doc.xy_echelles, ctx_.sep);
   EtatDessinXY e{canvas,
-                 page_,
+                 page,
                  r,
-                 ctx_,
+                 ctx,
                  doc,
-                 lire_axe(doc.xy_echelles, ligne_echelle_x, r.log_x, ctx_.sep),
-                 lire_axe(doc.xy_echelles, ligne_echelle_y, r.log_y, ctx_.sep),
+                 lire_axe(doc.xy_echelles, ligne_echelle_x, r.log_x, ctx.sep),
+                 lire_axe(doc.xy_echelles, ligne_echelle_y, r.log_y, ctx.sep),
                  ContexteGroupes{&doc.groupes, &palette, r.couleur},
                  res,
                  largeur,
                  hauteur};
-  res.n = doc.table.nb_analyses;
 
   if (r.titre && !r.texte_titre.empty()) {
     canvas.fonte().couleur = e.couleur(r.couleur_texte);
-    dessiner_titre(canvas, page_, titre_lisible(r.texte_titre), 30, r.taille_titre, r.gras);
+    dessiner_titre(canvas, page, titre_lisible(r.texte_titre), 30, r.taille_titre, r.gras);
   }
   titre_regression(e);
   if (!axes_valides(e)) return res;
@@ -123,21 +123,22 @@ ResultatXY DiagXY::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, 
   dessiner_axe_y(e);
   if (r.bissectrice) dessiner_bissectrice(e);
 
-  const PointsTables pts = points(ctx_.ui);
-  if (pts.min_x) {
-    ecrire_echelle(doc, ligne_echelle_x, ech_min_lu, *pts.min_x, ctx_.sep);
-    ecrire_echelle(doc, ligne_echelle_x, ech_max_lu, *pts.max_x, ctx_.sep);
-    ecrire_echelle(doc, ligne_echelle_y, ech_min_lu, *pts.min_y, ctx_.sep);
-    ecrire_echelle(doc, ligne_echelle_y, ech_max_lu, *pts.max_y, ctx_.sep);
-  }
+  colonnes_absentes(e);
+  const IonTable ions_defaut;
+  const PointsTables pts = points_xy(doc, ctx.ions ? *ctx.ions : ions_defaut, r, ctx.sep);
   dessiner_points_xy(e, pts);
   if (r.panneau_frequences)
-    if (const auto f = calculer_frequences()) dessiner_frequences(e, *f);
+    if (const auto f = frequences_xy(doc, ctx.ions ? *ctx.ions : ions_defaut, r, ctx.sep))
+      dessiner_frequences(e, *f);
   if (r.panneau_droites && r.segment) dessiner_segment_libre(e);
   if (r.legende) dessiner_legende_xy(e);
   dessiner_titres_axes(e);
-  ecrire_statuts(e, pts);
+  if (res.points_dessines == 0 && !r.panneau_frequences)
+    res.informations.push_back(r.colonne_x + " / " + r.colonne_y + "   " + e.message(728));
   return res;
 }
+
+const Diagramme<ReglagesXY> diagramme_xy{lire_reglages_xy, ecrire_reglages_xy, init_xy,
+                                         avant_dessin_xy, dessiner_xy, palette_piper};
 
 }  // namespace ionaris

@@ -2,9 +2,9 @@
 // The XY diagram: one column of the table against another, one point per analysis,
 // on linear or logarithmic axes, with group symbols, labels, a legend, up to six
 // straight lines, the free segment, the bisector and the frequency classes of the
-// X column. The settings the .dia file keeps (style grid, axis titles, list
-// indexes, scale and line grids, moved labels) live in the Document; the others in
-// ReglagesXY.
+// X column. The grids the .dia file keeps (styles, scales, lines, moved labels)
+// live in the Document, which the drawing only reads; the rest of the settings in
+// ReglagesXY, whose axis titles and column choices the file keeps as well.
 
 #include <optional>
 #include <string>
@@ -14,6 +14,7 @@
 #include "core/table/Document.h"
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
+#include "diagrams/registre_diagrammes.h"
 #include "diagrams/Diag_XY_droites.h"
 #include "diagrams/Diag_XY_echelles.h"
 #include "diagrams/Diag_XY_valeurs.h"
@@ -21,7 +22,6 @@
 
 namespace ionaris {
 
-class Interaction;
 class MessageCatalogue;
 
 // "rien", "libellé", "nom", "n°".
@@ -33,6 +33,8 @@ const std::vector<std::string>& items_isotopes_xy();
 
 inline constexpr const char* titre_xy_defaut = "Diagramme binaire";
 inline constexpr const char* texte_meteorique = "droite météorique mondiale";
+// "Colonne absente du tableau, lue 0 :", before the column's name.
+inline constexpr int texte_colonne_absente = 1100;
 
 // The line of row 6: the world meteoric water line, or the relation line.
 struct ReglagesLigne6 {
@@ -46,6 +48,7 @@ struct ReglagesLigne6 {
   int angle_texte = 45;
   std::string demi_bande = "0";  // band half-width, Y data units
   Couleur couleur_bande{200, 240, 200};
+  bool operator==(const ReglagesLigne6&) const = default;
 };
 
 struct ReglagesRegression {
@@ -54,6 +57,7 @@ struct ReglagesRegression {
   bool titre = true;
   std::string texte_titre = "droite de régression";
   std::string texte_ligne = "y = a . x + b";
+  bool operator==(const ReglagesRegression&) const = default;
 };
 
 struct ReglagesFrequences {
@@ -65,6 +69,7 @@ struct ReglagesFrequences {
   Couleur bord{0, 0, 128};     // navy
   bool tous_groupes = true;
   std::string groupe = "1";
+  bool operator==(const ReglagesFrequences&) const = default;
 };
 
 struct SegmentLibre {
@@ -73,6 +78,7 @@ struct SegmentLibre {
   int epaisseur = 2;
   std::string texte = "y=a.x+b";
   int angle_texte = 45;
+  bool operator==(const SegmentLibre&) const = default;
 };
 
 struct ReglagesXY {
@@ -81,6 +87,8 @@ struct ReglagesXY {
   UnitesXY unites = UnitesXY::meq;
   std::string unite_x = "(meq/L)";  // the unit labels drawn after the titles
   std::string unite_y = "(meq/L)";
+  // The axis titles (the file keeps them, with the columns' list indexes).
+  std::string titre_x, titre_y;
 
   bool titre = true;
   std::string texte_titre = titre_xy_defaut;
@@ -138,34 +146,53 @@ struct ReglagesXY {
 
   bool panneau_frequences = false;
   ReglagesFrequences frequences;
+  bool operator==(const ReglagesXY&) const = default;
 };
 
+// What the XY commands work on: the document whose grids "Zoom tout", the
+// regression and the presets write, and what the values are read with.
 struct ContexteXY {
   Document* doc = nullptr;
   const IonTable* ions = nullptr;
-  const Palette* palette = nullptr;
   const MessageCatalogue* messages = nullptr;
-  // Asked about a missing column (once per drawing); none: missing columns read 0.
-  Interaction* ui = nullptr;
   char sep = '.';
 };
 
-struct ResultatXY {
-  int affiches = 0;   // points drawn
-  int n = 0;          // analyses
-  int vides_x = 0, vides_y = 0;
-  std::string statut_points;  // "12 analyses affichées"
-  std::string statut_x, statut_y;  // empty cells
-  // Messages to show after the drawing, in order.
-  std::vector<std::string> messages;
-  // The drawing stopped at the axes (a bad bound or step); `redessiner`: the scale
-  // grid was corrected and the drawing should be asked for again.
-  bool arrete = false;
-  bool redessiner = false;
-  std::optional<EquationSegment> segment;  // the free segment's equation
-  std::optional<int> angle_ligne6;          // row 6's text angle, for the isotope panel
-  std::string erreur;  // a style cell that is not an integer
+// The drawing, as every surface asks for it. It reads the document and writes
+// nothing but the canvas: the points come back in the result (one record a row,
+// for the label table), with the messages of a drawing stopped at the axes or
+// without a point, a missing column, and the first style cell that does not read.
+// `points_dessines` counts the symbols drawn.
+ResultatDessin dessiner_xy(const ContexteDessin& c, const ReglagesXY& r, DiagramPage& page,
+                           char mode, DiagramCanvas& canvas, int largeur, int hauteur);
+
+// The registry's routines of the XY window: the saved settings (axis titles and
+// column choices) from the document and back, the style grid at creation, and
+// before a drawing the style rows completed and the steps made positive.
+void lire_reglages_xy(const Document& doc, ReglagesXY& r);
+void ecrire_reglages_xy(const ReglagesXY& r, Document& doc);
+void avant_dessin_xy(Document& doc, char sep);
+extern const Diagramme<ReglagesXY> diagramme_xy;
+
+// What the window keeps of a drawing once it is done, in the document: the
+// smallest and largest values read on each axis (the "min lu" and "max lu" of the
+// scale grid) and the angles of the shown lines of the line grid.
+void apres_dessin_xy(Document& doc, const IonTable& ions, const ReglagesXY& r, char sep);
+// A logarithmic axis whose minimum is not positive stops the drawing: its bounds
+// corrected in the scale grid (maxi = |maxi|, 100 for 0; mini = maxi / 100). True
+// when an axis was, so that the drawing can be asked for again.
+bool corriger_axes_log(Document& doc, const ReglagesXY& r, char sep);
+
+// The status texts under the side panel: "12 analyses affichées" (of N when not
+// all are), and the counts of empty cells left out.
+struct StatutsXY {
+  std::string points, x, y;
 };
+StatutsXY statuts_xy(const Document& doc, const IonTable& ions, const ReglagesXY& r,
+                     int dessines, const MessageCatalogue* messages, char sep);
+// The free segment's equation on the current scales, when it has one.
+std::optional<EquationSegment> equation_segment_libre(const Document& doc, const ReglagesXY& r,
+                                                      char sep);
 
 // One point of the last drawing.
 struct PointXY {
@@ -186,18 +213,19 @@ struct PointsTables {
   std::optional<double> min_pos_x, min_pos_y;        // smallest positive values
 };
 
+// The values of every analysis in the current unit mode, mapped on the current
+// scale grid; the drawing, the zoom, the regression and the frequencies all read
+// them here, so that the line goes through the points it was fitted to. A column
+// the table lacks reads 0.
+PointsTables points_xy(const Document& doc, const IonTable& ions, const ReglagesXY& r, char sep);
+
+// The XY commands over a document and the settings they change.
 class DiagXY {
  public:
-  DiagXY(ContexteXY contexte, DiagramPage& page) : ctx_(contexte), page_(page) {}
-  ReglagesXY reglages;
+  DiagXY(ContexteXY contexte, ReglagesXY& reglages) : reglages(reglages), ctx_(contexte) {}
+  ReglagesXY& reglages;
 
-  // Draws the whole diagram on `canvas` of `largeur` × `hauteur` device units.
-  ResultatXY traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur);
-
-  // The values of every analysis in the current unit mode, mapped on the current
-  // scale grid; the drawing, the zoom, the regression and the frequencies all
-  // read them here, so that the line goes through the points it was fitted to.
-  PointsTables points(Interaction* ui = nullptr) const;
+  PointsTables points() const;
 
   // "Zoom tout": round scales from the shown points written into the scale grid;
   // false (and `message`) when an axis has nothing to scale from.
@@ -211,12 +239,14 @@ class DiagXY {
   bool preparer_frequences();
 
   const ContexteXY& contexte() const { return ctx_; }
-  DiagramPage& page() { return page_; }
 
  private:
   ContexteXY ctx_;
-  DiagramPage& page_;
 };
+
+// The frequency classes of the X column over the panel's group filter.
+std::optional<Frequences> frequences_xy(const Document& doc, const IonTable& ions,
+                                        const ReglagesXY& r, char sep);
 
 // --- what the window and the command line set up ---------------------------------------
 // The style grid at window creation.
@@ -224,7 +254,7 @@ void init_xy(Document& doc);
 // A column chosen in a list: axis titles, diagram title, unit label, labels reset.
 void choisir_colonne_x(Document& doc, ReglagesXY& r, const std::string& nom);
 void choisir_colonne_y(Document& doc, ReglagesXY& r, const std::string& nom);
-void maj_titre(const Document& doc, ReglagesXY& r);
+void maj_titre(ReglagesXY& r);
 // The unit mode changed: the unit labels follow.
 void fixer_unites(const Document& doc, ReglagesXY& r, UnitesXY u);
 // Durov and Chadha: the columns and the frame. Durov 0..100 on both axes; Chadha
@@ -241,8 +271,9 @@ void maj_ligne6(Document& doc, const ReglagesXY& r, char sep);
 void ligne6_vers_grille(Document& doc, const ReglagesXY& r);
 
 // After a .dia read: the columns chosen by the saved list indexes (when they name
-// a column of the new table), the saved axis titles and moved labels kept.
-void reprendre_document(Document& doc, ReglagesXY& r);
+// a column of the new table), the saved axis titles kept (the column's name for
+// a title never given).
+void reprendre_document(const Document& doc, ReglagesXY& r);
 // The options for the command line and the window's first drawing alike: the
 // columns, the unit mode, the axes, and what follows from them.
 struct DemandeXY {

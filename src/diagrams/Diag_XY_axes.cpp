@@ -2,6 +2,7 @@
 // and ‰ for the isotope columns) and the status texts under the side panel.
 #include <string>
 
+#include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
 #include "diagrams/Diag_XY_dessin.h"
 #include "diagrams/dessin_commun.h"
@@ -135,8 +136,8 @@ void dessiner_titres_axes(EtatDessinXY& e) {
   cv.fonte().gras = r.gras;
   cv.fonte().orientation = 0;
   cv.brosse().style = StyleBrosse::vide;
-  const std::string& tx = e.doc.xy_titre_x;
-  const std::string& ty = e.doc.xy_titre_y;
+  const std::string& tx = r.titre_x;
+  const std::string& ty = r.titre_y;
   if (titre_isotope(tx)) {
     titre_delta_x(e, tx);
   } else {
@@ -158,29 +159,25 @@ void dessiner_titres_axes(EtatDessinXY& e) {
   cv.fonte().gras = false;
 }
 
-void ecrire_statuts(EtatDessinXY& e, const PointsTables& pts) {
-  ResultatXY& res = e.res;
-  const int n = res.n;
-  res.vides_x = pts.vides_x;
-  res.vides_y = pts.vides_y;
-  if (res.affiches == n) {
-    res.statut_points = std::to_string(res.affiches) + e.message(729);
-  } else {
-    res.statut_points = std::to_string(res.affiches) + e.message(729) + e.message(846) + " " +
-                        std::to_string(n);
-  }
+StatutsXY statuts_xy(const Document& doc, const IonTable& ions, const ReglagesXY& r,
+                     int dessines, const MessageCatalogue* messages, char sep) {
+  auto message = [messages](int n) { return messages ? messages->message(n) : std::string(); };
+  const PointsTables pts = points_xy(doc, ions, r, sep);
+  const int n = doc.table.nb_analyses;
+  StatutsXY s;
+  s.points = std::to_string(dessines) + message(729);
+  if (dessines != n) s.points += message(846) + " " + std::to_string(n);
   auto vides = [&](int c, const std::string& colonne) -> std::string {
     if (c == 0) return {};
-    if (c == 1) return "1 " + e.message(847) + " " + colonne + " " + e.message(842);
-    return std::to_string(c) + " " + e.message(843) + " " + colonne + " " + e.message(844);
+    if (c == 1) return "1 " + message(847) + " " + colonne + " " + message(842);
+    return std::to_string(c) + " " + message(843) + " " + colonne + " " + message(844);
   };
-  if (res.affiches != n || pts.vides_x + pts.vides_y > 0) {
-    res.statut_x = vides(pts.vides_x, e.r.colonne_x);
-    res.statut_y = vides(pts.vides_y, e.r.colonne_y);
-    if (res.statut_x.empty()) std::swap(res.statut_x, res.statut_y);
+  if (dessines != n || pts.vides_x + pts.vides_y > 0) {
+    s.x = vides(pts.vides_x, r.colonne_x);
+    s.y = vides(pts.vides_y, r.colonne_y);
+    if (s.x.empty()) std::swap(s.x, s.y);
   }
-  if (res.affiches == 0 && !e.r.panneau_frequences)
-    res.messages.push_back(e.r.colonne_x + " / " + e.r.colonne_y + "   " + e.message(728));
+  return s;
 }
 
 }  // namespace ionaris

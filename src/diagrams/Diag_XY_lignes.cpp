@@ -59,8 +59,16 @@ bool dans_le_cadre(Point& a, Point& b) {
 
 }  // namespace
 
+int angle_droite(const GrilleTexte& g, int l, const AxeXY& ax, const AxeXY& ay, char sep) {
+  const Segment s = lire_segment(g, l, sep);
+  const Point a{position_x(ax, s.x1), position_y(ay, s.y1)};
+  const Point b{position_x(ax, s.x2), position_y(ay, s.y2)};
+  if (b.x != a.x) return angle_logique(a, b);
+  return static_cast<int>(lire_entier(g.cellule(dr_angle, l)));
+}
+
 void dessiner_droites(EtatDessinXY& e) {
-  GrilleTexte& g = e.doc.xy_droites;
+  const GrilleTexte& g = e.doc.xy_droites;
   const char sep = e.ctx.sep;
   const double demi = std::fabs(lire_nombre(e.r.ligne6.demi_bande, sep));
   for (int l = 1; l <= 6 && l < g.nb_lignes() && g.nb_colonnes() > dr_yt; ++l) {
@@ -80,16 +88,11 @@ void dessiner_droites(EtatDessinXY& e) {
       e.canvas.plume() = Plume{c, ep, StylePlume::plein, ModePlume::copie};
       e.canvas.ligne(e.ecran(ac), e.ecran(bc));
     }
-    int angle = static_cast<int>(lire_entier(g.cellule(dr_angle, l)));
-    if (b.x != a.x) {
-      angle = angle_logique(a, b);
-      g.ecrire(dr_angle, l, std::to_string(angle));
-    }
+    const int angle = angle_droite(g, l, e.ax, e.ay, sep);
     const Point t{static_cast<int>(lire_entier(g.cellule(dr_xt, l))),
                   static_cast<int>(lire_entier(g.cellule(dr_yt, l)))};
     const std::string texte = g.cellule(dr_texte, l);
     if (!est_vide(texte) && !(t.x == 0 && t.y == 0)) texte_ligne(e, t, angle, c, texte);
-    if (l == ligne_meteorique && e.r.panneau_isotopes) e.res.angle_ligne6 = angle;
   }
 }
 
@@ -106,8 +109,8 @@ void dessiner_segment_libre(EtatDessinXY& e) {
   const Couleur c = e.couleur(s.couleur);
   e.canvas.plume() = Plume{c, std::max(1, s.epaisseur), StylePlume::plein, ModePlume::copie};
   e.canvas.ligne(e.ecran(s.debut), e.ecran(s.fin));
-  e.res.segment = equation_segment(s.debut, s.fin, e.ax, e.ay, e.ctx.sep);
-  const int angle = e.res.segment ? e.res.segment->angle : s.angle_texte;
+  const auto equation = equation_segment(s.debut, s.fin, e.ax, e.ay, e.ctx.sep);
+  const int angle = equation ? equation->angle : s.angle_texte;
   if (!(s.texte_position.x == 0 && s.texte_position.y == 0))
     texte_ligne(e, s.texte_position, angle, c, s.texte);
 }

@@ -25,19 +25,20 @@ void etendre_positif(std::optional<double>& mini, double v) {
 
 }  // namespace
 
-PointsTables DiagXY::points(Interaction* ui) const {
+PointsTables DiagXY::points() const {
+  if (!ctx_.doc) return {};
+  const IonTable ions_defaut;
+  return points_xy(*ctx_.doc, ctx_.ions ? *ctx_.ions : ions_defaut, reglages, ctx_.sep);
+}
+
+PointsTables points_xy(const Document& doc, const IonTable& ions, const ReglagesXY& r, char sep) {
   PointsTables res;
-  if (!ctx_.doc) return res;
-  Document& doc = *ctx_.doc;
-  AnalysisTable& t = doc.table;
-  IonTable ions_defaut;
-  const IonTable& ions = ctx_.ions ? *ctx_.ions : ions_defaut;
-  const ReglagesXY& r = reglages;
-  const ColonneXY cx = colonne_xy(t, ions, r.colonne_x, r.abs_x, ui);
-  const ColonneXY cy = colonne_xy(t, ions, r.colonne_y, r.abs_y, ui);
+  const AnalysisTable& t = doc.table;
+  const ColonneXY cx = colonne_xy(t, ions, r.colonne_x, r.abs_x);
+  const ColonneXY cy = colonne_xy(t, ions, r.colonne_y, r.abs_y);
   const int col_groupe = t.indice_colonne_silencieux("Groupe");
-  const AxeXY ax = lire_axe(doc.xy_echelles, ligne_echelle_x, r.log_x, ctx_.sep);
-  const AxeXY ay = lire_axe(doc.xy_echelles, ligne_echelle_y, r.log_y, ctx_.sep);
+  const AxeXY ax = lire_axe(doc.xy_echelles, ligne_echelle_x, r.log_x, sep);
+  const AxeXY ay = lire_axe(doc.xy_echelles, ligne_echelle_y, r.log_y, sep);
   const int n = std::min(t.nb_analyses, TableEtiquettes::indice_max);
   res.points.reserve(static_cast<size_t>(std::max(n, 0)));
 
@@ -62,8 +63,8 @@ PointsTables DiagXY::points(Interaction* ui) const {
     p.y_rempli = ry;
     int s = col_groupe >= 0 ? style_de(t.cellule(col_groupe, l)) : -1;
     const bool affiche_groupe = s > 0;
-    p.x = valeur_xy(t, cx, l, r.unites, true, ctx_.sep);
-    p.y = valeur_xy(t, cy, l, r.unites, false, ctx_.sep);
+    p.x = valeur_xy(t, cx, l, r.unites, true, sep);
+    p.y = valeur_xy(t, cy, l, r.unites, false, sep);
     if (colonne_isotope(cx.nom) && !rx) s = 0;
     if (!rx && r.eviter_manquantes) {
       s = 0;

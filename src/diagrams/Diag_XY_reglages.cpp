@@ -5,6 +5,7 @@
 
 #include "core/base/cellules.h"
 #include "diagrams/Diag_XY.h"
+#include "diagrams/Diag_piper.h"
 
 namespace ionaris {
 
@@ -32,9 +33,9 @@ void unites_des_colonnes(const Document& doc, ReglagesXY& r) {
 
 }  // namespace
 
-void maj_titre(const Document& doc, ReglagesXY& r) {
+void maj_titre(ReglagesXY& r) {
   if (r.panneau_frequences) return;
-  r.texte_titre = doc.xy_titre_y + "=f(" + doc.xy_titre_x + ")";
+  r.texte_titre = r.titre_y + "=f(" + r.titre_x + ")";
 }
 
 namespace {
@@ -42,10 +43,9 @@ namespace {
 void choisir_colonne(Document& doc, ReglagesXY& r, const std::string& nom, bool x) {
   std::string& colonne = x ? r.colonne_x : r.colonne_y;
   colonne = rogner(nom);
-  (x ? doc.xy_titre_x : doc.xy_titre_y) = colonne;
-  (x ? doc.xy_indice_x : doc.xy_indice_y) = indice_item(doc.table, colonne);
+  (x ? r.titre_x : r.titre_y) = colonne;
   unites_des_colonnes(doc, r);
-  maj_titre(doc, r);
+  maj_titre(r);
   doc.xy_etiquettes.reinitialiser();
 }
 
@@ -85,9 +85,9 @@ void preset_chadha(Document& doc, ReglagesXY& r, char sep) {
   choisir_colonne_x(doc, r, "Ca+Mg-Na-K");
   choisir_colonne_y(doc, r, "HCO3+CO3-Cl-SO4");
   // The values have both signs: the four quadrants are the diagram.
-  doc.xy_titre_x = "(Ca+Mg)-(Na+K)";
-  doc.xy_titre_y = "(HCO3+CO3)-(Cl+SO4)";
-  maj_titre(doc, r);
+  r.titre_x = "(Ca+Mg)-(Na+K)";
+  r.titre_y = "(HCO3+CO3)-(Cl+SO4)";
+  maj_titre(r);
   cadre(doc, ligne_echelle_x, -100, 100, 20, sep);
   cadre(doc, ligne_echelle_y, -100, 100, 20, sep);
   ecrire_echelle(doc, ligne_echelle_x, ech_deb_pas, -100, sep);
@@ -134,8 +134,8 @@ void preset_isotope(Document& doc, ReglagesXY& r, IsotopeXY choix, char sep) {
   const Preset& p = presets[static_cast<int>(choix) - 1];
   choisir_colonne_x(doc, r, p.x);
   choisir_colonne_y(doc, r, p.y);
-  doc.xy_titre_x = p.titre_x;
-  doc.xy_titre_y = p.titre_y;
+  r.titre_x = p.titre_x;
+  r.titre_y = p.titre_y;
   cadre(doc, ligne_echelle_x, p.x0, p.x1, p.xp, sep);
   cadre(doc, ligne_echelle_y, p.y0, p.y1, p.yp, sep);
   ecrire_echelle(doc, ligne_echelle_x, ech_deb_pas, 0, sep);
@@ -170,7 +170,7 @@ void fixer_relation(Document& doc, ReglagesXY& r, bool oui, double coefficient, 
   maj_ligne6(doc, r, sep);
 }
 
-void reprendre_document(Document& doc, ReglagesXY& r) {
+void reprendre_document(const Document& doc, ReglagesXY& r) {
   const std::vector<std::string> items = items_colonnes_xy(doc.table);
   auto item = [&](int i) -> std::optional<std::string> {
     if (i < 0 || i >= static_cast<int>(items.size())) return std::nullopt;
@@ -178,10 +178,24 @@ void reprendre_document(Document& doc, ReglagesXY& r) {
   };
   if (const auto x = item(doc.xy_indice_x)) r.colonne_x = *x;
   if (const auto y = item(doc.xy_indice_y)) r.colonne_y = *y;
-  if (doc.xy_titre_x.empty()) doc.xy_titre_x = r.colonne_x;
-  if (doc.xy_titre_y.empty()) doc.xy_titre_y = r.colonne_y;
+  r.titre_x = doc.xy_titre_x.empty() ? r.colonne_x : doc.xy_titre_x;
+  r.titre_y = doc.xy_titre_y.empty() ? r.colonne_y : doc.xy_titre_y;
   unites_des_colonnes(doc, r);
-  maj_titre(doc, r);
+  maj_titre(r);
+}
+
+void lire_reglages_xy(const Document& doc, ReglagesXY& r) { reprendre_document(doc, r); }
+
+void ecrire_reglages_xy(const ReglagesXY& r, Document& doc) {
+  doc.xy_titre_x = r.titre_x;
+  doc.xy_titre_y = r.titre_y;
+  doc.xy_indice_x = indice_item(doc.table, r.colonne_x);
+  doc.xy_indice_y = indice_item(doc.table, r.colonne_y);
+}
+
+void avant_dessin_xy(Document& doc, char sep) {
+  completer_styles_vides(doc.xy_styles);
+  pas_positifs(doc.xy_echelles, sep);
 }
 
 bool appliquer_demande(DiagXY& d, const DemandeXY& q, std::string* erreur) {
@@ -194,8 +208,10 @@ bool appliquer_demande(DiagXY& d, const DemandeXY& q, std::string* erreur) {
       return false;
     }
   if (q.meteorique && !q.x && !q.y) preset_isotope(doc, r, IsotopeXY::o18_h2, sep);
-  if (q.x) choisir_colonne_x(doc, r, *q.x);
-  if (q.y) choisir_colonne_y(doc, r, *q.y);
+  // The column the file chose already keeps its saved title and moved labels, as
+  // the window shows them for that file.
+  if (q.x && rogner(*q.x) != r.colonne_x) choisir_colonne_x(doc, r, *q.x);
+  if (q.y && rogner(*q.y) != r.colonne_y) choisir_colonne_y(doc, r, *q.y);
   fixer_unites(doc, r, q.unites);
   r.log_x = q.log_x;
   r.log_y = q.log_y;

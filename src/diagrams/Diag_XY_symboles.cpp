@@ -80,7 +80,7 @@ void etiquette(EtatDessinXY& e, Point p, const EtiquetteAnalyse& rec, const std:
 }  // namespace
 
 void dessiner_points_xy(EtatDessinXY& e, const PointsTables& pts) {
-  Document& doc = e.doc;
+  const Document& doc = e.doc;
   const AnalysisTable& t = doc.table;
   const int col_groupe = t.indice_colonne_silencieux("Groupe");
   const int col_xy = t.indice_colonne_silencieux("XY");
@@ -102,16 +102,11 @@ void dessiner_points_xy(EtatDessinXY& e, const PointsTables& pts) {
   const bool dessiner = pts.remplis > 0;
   bool premier = true;
   const StyleTrace* dernier = nullptr;
+  e.res.points.reserve(pts.points.size());
   for (const PointXY& p : pts.points) {
-    EtiquetteAnalyse& rec = doc.xy_etiquettes[p.ligne];
-    rec.point_x = p.p.x;
-    rec.point_y = p.p.y;
-    rec.ligne = p.ligne;
-    if (rec.lettre.size() != 1 || rec.lettre[0] != ' ') rec.lettre.assign(1, ' ');
-    if (!rec.deplacee) {
-      rec.etiquette_x = p.p.x;
-      rec.etiquette_y = p.p.y;
-    }
+    // Every row's point goes back to the label table; a label never moved stands on it.
+    e.res.points.push_back(PointPlace{&Document::xy_etiquettes, p.ligne, p.p, ' '});
+    const EtiquetteAnalyse& rec = doc.xy_etiquettes[p.ligne];
     if (!dessiner) continue;
     const Point ecran = e.ecran(p.p);
     if (p.trace && !e.r.panneau_frequences) {
@@ -121,7 +116,7 @@ void dessiner_points_xy(EtatDessinXY& e, const PointsTables& pts) {
       symbole(e, ecran, s, premier || p.ligne == 1);
       premier = false;
       dernier = &s;
-      ++e.res.affiches;
+      ++e.res.points_dessines;
       if (col_texte >= 0 && col_xy >= 0 && !est_vide(t.cellule(col_xy, p.ligne)))
         etiquette(e, ecran, rec, rogner(t.cellule(col_texte, p.ligne)), s);
     }

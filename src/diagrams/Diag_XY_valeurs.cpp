@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Interaction.h"
 #include "core/base/cellules.h"
 
 namespace ionaris {
@@ -28,11 +27,10 @@ std::vector<std::string> items_colonnes_xy(const AnalysisTable& table) {
   return v;
 }
 
-ColonneXY colonne_xy(AnalysisTable& table, const IonTable& ions, std::string_view nom, bool abs,
-                     Interaction* ui) {
+ColonneXY colonne_xy(const AnalysisTable& table, const IonTable& ions, std::string_view nom, bool abs) {
   ColonneXY c;
   c.nom = rogner(nom);
-  c.col = ui ? table.indice_colonne(c.nom, *ui) : table.indice_colonne_silencieux(c.nom);
+  c.col = table.indice_colonne_silencieux(c.nom);
   if (c.col < 0) return c;
   c.premiere = c.col == 0;
   const int ca = table.indice_colonne_silencieux("Ca");

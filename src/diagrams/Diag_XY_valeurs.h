@@ -12,8 +12,6 @@
 
 namespace ionaris {
 
-class Interaction;
-
 // "meq/L", "mg/L", "Fact. Conc.".
 enum class UnitesXY { meq, mg, fc };
 const std::vector<std::string>& items_unites_xy();
@@ -32,10 +30,8 @@ struct ColonneXY {
   double masse = 0;    // molar mass and charge of an ion column
   int charge = 0;
 };
-// The lookup; with `ui` a missing column is reported as the table reports it (once,
-// since a drawing looks its columns up once).
-ColonneXY colonne_xy(AnalysisTable& table, const IonTable& ions, std::string_view nom, bool abs,
-                     Interaction* ui);
+// The lookup, once a drawing; a column the table lacks keeps col = -1.
+ColonneXY colonne_xy(const AnalysisTable& table, const IonTable& ions, std::string_view nom, bool abs);
 
 // The value plotted for row `ligne`. Ion columns: meq/L from the mg/L of the cell
 // and the ion table, mg/L as written, or in concentration-factor mode the fifth

@@ -1,6 +1,7 @@
 // The table of the diagrams, and drawing through it.
 #include "diagrams/registre_diagrammes.h"
 
+#include "diagrams/Diag_XY.h"
 #include "diagrams/Diag_piper.h"
 #include "diagrams/korjinski.h"
 #include "diagrams/Graph_divers.h"
@@ -44,6 +45,10 @@ const std::vector<EntreeDiagramme>& registre_diagrammes() {
                        reglages_divers(TypeDivers::riverside), diagramme_divers),
       entree_diagramme("wilcox-log", "Riverside", "TForm10", FormatExport::fixe,
                        reglages_divers(TypeDivers::wilcox_log), diagramme_divers),
+      // Durov and Chadha are the XY window preset: the command line sets the frame.
+      entree_diagramme("xy", "XY", "TForm2", FormatExport::fixe, ReglagesXY{}, diagramme_xy),
+      entree_diagramme("durov", "XY", "TForm2", FormatExport::fixe, ReglagesXY{}, diagramme_xy),
+      entree_diagramme("chadha", "XY", "TForm2", FormatExport::fixe, ReglagesXY{}, diagramme_xy),
   };
   return registre;
 }

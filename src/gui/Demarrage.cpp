@@ -107,17 +107,16 @@ void creer_xy(Programme& programme, Fenetres& f) {
     principale->constater_modifications();
   };
   auto fenetre = std::make_shared<TForm2*>(nullptr);
+  // The export dialog and printing draw the registry's "XY" with the settings the window stores.
   ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
-                             f.exporter.get(), [] { return false; }, [principale, fenetre] {
+                             f.exporter.get(), [] { return false; },
+                             [principale, fenetre] {
                                if (*fenetre) principale->retour_de_fenetre(**fenetre);
-                             }};
+                             },
+                             &programme.dessinateur};
   f.xy = std::make_unique<TForm2>(services, liens);
   TForm2* xy = f.xy.get();
   *fenetre = xy;
-  programme.dessins_hors_registre[xy->nom_fiche()] =
-      dessin_muet(FormatExport::fixe, [xy](char m, DiagramCanvas& c, int l, int h) {
-        xy->traite_canvas(m, c, l, h);
-      });
   principale->ouvrir_xy = [principale, xy](int preset) {
     principale->ouvrir_fenetre(*xy, true, [xy, preset] {
       if (preset == 1) xy->preset_durov();

@@ -31,29 +31,18 @@ namespace ionaris {
 namespace tx = texte_xy;
 using namespace widgets_xy;
 
-namespace {
-
-void peindre(QPushButton* b, Couleur c) {
-  b->setStyleSheet(QString("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
-}
-
-int entier(const QLineEdit* e, int defaut, bool& ok) {
-  bool lu = false;
-  const int v = e->text().trimmed().toInt(&lu);
-  if (!lu) ok = false;
-  return lu ? v : defaut;
-}
-
-}  // namespace
-
 TForm2::TForm2(ServicesDiagramme services, LiensXY liens, QWidget* parent)
     : FenetreDiagramme("XY", std::move(services), parent),
       liens_(std::move(liens)),
       palette_(palette_piper(*liens_.doc)),
-      dessin_(ContexteXY{liens_.doc, liens_.ions, &palette_, services_.messages, services_.ui,
-                         liens_.sep},
-              *services_.page) {
+      liaisons_(liens_.sep),
+      liaisons_ligne6_(liens_.sep),
+      liaisons_regression_(liens_.sep),
+      liaisons_frequences_(liens_.sep) {
   setObjectName("TForm2");
+  // The registry's "XY" entry: its settings, its drawing, the style grid of the document.
+  lier_diagramme(*diagramme_fiche("XY"), *liens_.doc, *liens_.ions, liens_.sep);
+  grille_styles = &liens_.doc->xy_styles;
   colorer_zone_groupe = [this](FenetreDiagramme& f, QPoint p) {
     pinceau_.couleur = couleur_reperage;
     pinceau_.peindre(f, p);
@@ -63,15 +52,19 @@ TForm2::TForm2(ServicesDiagramme services, LiensXY liens, QWidget* parent)
     if (!c.isValid()) return std::nullopt;
     return Couleur(c.red(), c.green(), c.blue());
   };
-  init_xy(*liens_.doc);
   init_fenetre_graphe();
   auto* colonne = static_cast<QVBoxLayout*>(panneau_commandes()->layout());
   colonne->insertWidget(0, creer_panneau(), 1);
+  lier_controles();
   init_comboBox12_liste1();
   appliquer_langue();
 }
 
 TForm2::~TForm2() = default;
+
+DiagXY TForm2::commandes() {
+  return DiagXY(ContexteXY{liens_.doc, liens_.ions, services_.messages, liens_.sep}, reglages());
+}
 
 QWidget* TForm2::creer_panneau() {
   auto* defile = new QScrollArea;
@@ -227,8 +220,7 @@ QWidget* TForm2::creer_colonnes() {
     RadioGroup_unites->addButton(r, i);
     lu->addWidget(r);
   }
-  RadioGroup_unites->button(0)->setChecked(true);
-  Label_unite = new QLabel("meq/L");
+  Label_unite = new QLabel;
   Label_unite->setStyleSheet("font-size: 16pt; color: grey;");
   lu->addWidget(Label_unite);
   f->addWidget(unites, 3, 0, 1, 4);
@@ -274,9 +266,9 @@ QWidget* TForm2::creer_affichage() {
   auto* b = new QGroupBox;
   auto* f = new QGridLayout(b);
   f->setContentsMargins(4, 2, 4, 2);
-  Titre = legende(case_("Titre", true), tx::titre);
-  Edit_titre = boite("Edit_titre", titre_xy_defaut, 400);
-  Edit_taille_titre = boite("Edit_taille_titre", "42");
+  Titre = legende(case_("Titre", false), tx::titre);
+  Edit_titre = boite("Edit_titre", "", 400);
+  Edit_taille_titre = boite("Edit_taille_titre", "");
   Gras = legende(case_("Gras", false), tx::gras);
   f->addWidget(Titre, 0, 0);
   f->addWidget(Edit_titre, 0, 1, 1, 3);
@@ -291,12 +283,11 @@ QWidget* TForm2::creer_affichage() {
     RadioGroup_afficher->addButton(r, i);
     la->addWidget(r);
   }
-  RadioGroup_afficher->button(3)->setChecked(true);
   f->addWidget(afficher, 1, 0, 1, 6);
-  Edit_taille_etiquette = boite("Edit_taille_etiquette", "25");
-  Edit_angle = boite("Edit_angle", "0");
-  Forcer_couleur = legende(case_("Forcer_couleur", true), tx::couleur);
-  Couleur_etiquette = pastille("Couleur_etiquette", &dessin_.reglages.couleur_etiquette);
+  Edit_taille_etiquette = boite("Edit_taille_etiquette", "");
+  Edit_angle = boite("Edit_angle", "");
+  Forcer_couleur = legende(case_("Forcer_couleur", false), tx::couleur);
+  Couleur_etiquette = pastille("Couleur_etiquette", [this]() -> Couleur& { return reglages().couleur_etiquette; });
   f->addWidget(legende(new QLabel, tx::taille), 2, 0);
   f->addWidget(Edit_taille_etiquette, 2, 1);
   f->addWidget(legende(new QLabel, tx::angle), 2, 2);
@@ -304,18 +295,18 @@ QWidget* TForm2::creer_affichage() {
   f->addWidget(Forcer_couleur, 2, 4);
   f->addWidget(Couleur_etiquette, 2, 5);
   Legende = legende(case_("Legende", false), tx::legende);
-  Edit_taille_legende = boite("Edit_taille_legende", "25");
-  Edit_legende_x = boite("Edit_legende_x", "730");
-  Edit_legende_y = boite("Edit_legende_y", "730");
-  Couleur_groupe = legende(case_("Couleur_groupe", true), tx::couleur_groupe);
+  Edit_taille_legende = boite("Edit_taille_legende", "");
+  Edit_legende_x = boite("Edit_legende_x", "");
+  Edit_legende_y = boite("Edit_legende_y", "");
+  Couleur_groupe = legende(case_("Couleur_groupe", false), tx::couleur_groupe);
   f->addWidget(Legende, 3, 0);
   f->addWidget(Edit_taille_legende, 3, 1);
   f->addWidget(Edit_legende_x, 3, 2);
   f->addWidget(Edit_legende_y, 3, 3);
   f->addWidget(Couleur_groupe, 3, 4, 1, 2);
-  Unites = legende(case_("Unites", true), tx::unites_affichees);
+  Unites = legende(case_("Unites", false), tx::unites_affichees);
   Eviter = legende(case_("Eviter", false), tx::eviter);
-  Edit_epaisseur = boite("Edit_epaisseur", "1");
+  Edit_epaisseur = boite("Edit_epaisseur", "");
   f->addWidget(Unites, 4, 0);
   f->addWidget(Eviter, 4, 1, 1, 3);
   f->addWidget(legende(new QLabel, tx::epaisseur), 4, 4);
@@ -341,28 +332,22 @@ QWidget* TForm2::creer_affichage() {
   f->addWidget(Bissectrice, 6, 3, 1, 3);
   connect(Isotopes, &QComboBox::activated, this, [this](int i) {
     lire_reglages();
-    preset_isotope(*liens_.doc, dessin_.reglages, static_cast<IsotopeXY>(i), liens_.sep);
-    afficher_grilles();
-    {
-      const QSignalBlocker b1(Titre), b2(Bissectrice);
-      Titre->setChecked(dessin_.reglages.titre);
-      Bissectrice->setChecked(false);
-    }
-    montrer_panneau_isotopes(dessin_.reglages.panneau_isotopes);
+    preset_isotope(*liens_.doc, reglages(), static_cast<IsotopeXY>(i), liens_.sep);
+    montrer_reglages();
+    montrer_panneau_isotopes(reglages().panneau_isotopes);
     valider();
   });
   return b;
 }
 
-QPushButton* TForm2::pastille(const char* nom, Couleur* c, bool redessiner) {
+QPushButton* TForm2::pastille(const char* nom, std::function<Couleur&()> champ, bool redessiner) {
   auto* b = new QPushButton;
   b->setObjectName(nom);
   b->setFixedSize(36, 18);
-  peindre(b, *c);
-  connect(b, &QPushButton::clicked, this, [this, b, c, redessiner] {
-    if (auto n = choisir_couleur(*c)) {
-      *c = *n;
-      peindre(b, *n);
+  connect(b, &QPushButton::clicked, this, [this, b, champ, redessiner] {
+    if (auto n = choisir_couleur(champ())) {
+      champ() = *n;
+      peindre_pastille(b, *n);
       if (redessiner) valider();
     }
   });
@@ -379,19 +364,17 @@ QWidget* TForm2::creer_couleurs() {
     RadioGroup_couleur->addButton(r, i);
     l->addWidget(r, 0, i);
   }
-  RadioGroup_couleur->button(0)->setChecked(true);
-  ReglagesXY& r = dessin_.reglages;
   l->addWidget(legende(new QLabel, tx::couleurs_traits), 1, 0, 1, 2);
   auto* pastilles = new QHBoxLayout;
-  Couleur_grille = pastille("Couleur_grille", &r.couleur_grille);
-  Couleur_graduations = pastille("Couleur_graduations", &r.couleur_graduations);
-  Couleur_axes = pastille("Couleur_axes", &r.couleur_axes);
-  Couleur_valeurs = pastille("Couleur_valeurs", &r.couleur_valeurs);
-  Couleur_texte = pastille("Couleur_texte", &r.couleur_texte);
+  Couleur_grille = pastille("Couleur_grille", [this]() -> Couleur& { return reglages().couleur_grille; });
+  Couleur_graduations = pastille("Couleur_graduations", [this]() -> Couleur& { return reglages().couleur_graduations; });
+  Couleur_axes = pastille("Couleur_axes", [this]() -> Couleur& { return reglages().couleur_axes; });
+  Couleur_valeurs = pastille("Couleur_valeurs", [this]() -> Couleur& { return reglages().couleur_valeurs; });
+  Couleur_texte = pastille("Couleur_texte", [this]() -> Couleur& { return reglages().couleur_texte; });
   for (auto* p : {Couleur_grille, Couleur_graduations, Couleur_axes, Couleur_valeurs, Couleur_texte})
     pastilles->addWidget(p);
   l->addLayout(pastilles, 1, 2, 1, 2);
-  Fonte = new QPushButton("ARIAL");
+  Fonte = new QPushButton;
   Fonte->setObjectName("Fonte");
   Histogramme = legende(case_("Histogramme", false), tx::histogramme);
   l->addWidget(Fonte, 2, 0, 1, 2);
@@ -412,78 +395,17 @@ void TForm2::basculer(QPushButton* barre, QWidget* panneau, bool* drapeau) {
   if (drapeau) valider();
 }
 
-// --- reading the panel --------------------------------------------------------------
-
-bool TForm2::lire_reglages(std::string* erreur) {
-  ReglagesXY& r = dessin_.reglages;
-  bool ok = true;
-  r.titre = Titre->isChecked();
-  r.texte_titre = ss(Edit_titre->text());
-  r.taille_titre = entier(Edit_taille_titre, r.taille_titre, ok);
-  r.gras = Gras->isChecked();
-  r.afficher = static_cast<AfficherXY>(std::max(0, RadioGroup_afficher->checkedId()));
-  r.taille_etiquette = entier(Edit_taille_etiquette, r.taille_etiquette, ok);
-  r.angle_etiquette = entier(Edit_angle, r.angle_etiquette, ok);
-  r.forcer_couleur_etiquette = Forcer_couleur->isChecked();
-  r.legende = Legende->isChecked();
-  r.taille_legende = entier(Edit_taille_legende, r.taille_legende, ok);
-  r.legende_x = entier(Edit_legende_x, r.legende_x, ok);
-  r.legende_y = entier(Edit_legende_y, r.legende_y, ok);
-  r.legende_couleur_groupe = Couleur_groupe->isChecked();
-  r.unites_affichees = Unites->isChecked();
-  r.eviter_manquantes = Eviter->isChecked();
-  r.epaisseur = entier(Edit_epaisseur, r.epaisseur, ok);
-  r.abs_x = Abs_X->isChecked();
-  r.abs_y = Abs_Y->isChecked();
-  r.log_x = Log_X->isChecked();
-  r.log_y = Log_Y->isChecked();
-  r.couleur = mode_couleur(RadioGroup_couleur->checkedId());
-  r.fonte = ss(Fonte->text());
-  r.histogramme = Histogramme->isChecked();
-  r.bissectrice = Bissectrice->isChecked();
-  r.unite_x = ss(Unite_X->currentText());
-  r.unite_y = ss(Unite_Y->currentText());
-  r.lignes = Lignes->isChecked();
-  r.epaisseur_lignes = entier(Edit_epaisseur_lignes, r.epaisseur_lignes, ok);
-  r.ronds = Ronds->isChecked();
-  r.positionner_textes = Positionner_textes->isChecked();
-  r.positionner_ligne = Positionner_ligne->isChecked();
-  r.segment = Segment->isChecked();
-  ReglagesLigne6& l6 = r.ligne6;
-  l6.affichee = Ligne6->isChecked();
-  l6.a = ss(Edit_A->text());
-  l6.b = ss(Edit_B->text());
-  l6.epaisseur = entier(Edit_ep6, l6.epaisseur, ok);
-  l6.texte = Texte6->isChecked();
-  l6.texte_ligne = ss(Edit_texte6->text());
-  l6.demi_bande = ss(Edit_bande->text());
-  r.regression.tous_groupes = Tous_reg->isChecked();
-  r.regression.groupe = ss(Edit_groupe_reg->text());
-  r.regression.titre = Titre_reg->isChecked();
-  r.regression.texte_ligne = ss(Edit_ligne_reg->text());
-  r.frequences.nb_classes = entier(Edit_classes, r.frequences.nb_classes, ok);
-  r.frequences.cumulee = RadioGroup_cumul->checkedId() == 0;
-  r.frequences.cotes = entier(Edit_cotes, r.frequences.cotes, ok);
-  r.frequences.taille = entier(Edit_taille_freq, r.frequences.taille, ok);
-  r.frequences.tous_groupes = Tous_freq->isChecked();
-  r.frequences.groupe = ss(Edit_groupe_freq->text());
-  Document& d = *liens_.doc;
-  d.xy_titre_x = ss(Edit_X->text());
-  d.xy_titre_y = ss(Edit_Y->text());
-  if (!ok && erreur) *erreur = message_entier_incorrect("");
-  return ok;
-}
-
 bool TForm2::valider() {
   std::string erreur;
   if (!lire_reglages(&erreur)) {
     if (services_.ui) services_.ui->information(erreur);
     return false;
   }
+  ecrire_reglages_xy(reglages(), *liens_.doc);
   pas_positifs(liens_.doc->xy_echelles, liens_.sep);
   if (touche_echelles_) liens_.doc->xy_etiquettes.reinitialiser();
   touche_echelles_ = false;
-  maj_ligne6(*liens_.doc, dessin_.reglages, liens_.sep);
+  maj_ligne6(*liens_.doc, reglages(), liens_.sep);
   memoriser_defilement();
   XY_graphe(mode_ecran);
   return true;
@@ -498,32 +420,32 @@ void TForm2::redessiner_si_peu() {
 void TForm2::XY_graphe(char mode) {
   graphe(mode);
   if (mode != mode_ecran) return;
+  // A logarithmic axis from 0 stopped the drawing with its message: corrected, drawn again.
+  if (corriger_axes_log(*liens_.doc, reglages(), liens_.sep)) graphe(mode_ecran);
   montrer_resultat();
-  if (resultat_.redessiner) {
-    resultat_.redessiner = false;
-    graphe(mode_ecran);
-    montrer_resultat();
-  }
 }
 
-void TForm2::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
-  resultat_ = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
-  if (mode == mode_ecran) tracees_ = lignes_tracees(dessin_.points(), dessin_.reglages.panneau_frequences);
+void TForm2::dessin_fait(char mode, const ResultatDessin& r) {
+  // What the drawing read, kept in the grids the window shows and the file saves.
+  apres_dessin_xy(*liens_.doc, *liens_.ions, reglages(), liens_.sep);
+  if (mode != mode_ecran) return;
+  dessines_ = r.points_dessines;
+  tracees_ = lignes_tracees(commandes().points(), reglages().panneau_frequences);
 }
 
 void TForm2::montrer_resultat() {
-  Statut_points->setText(qs(resultat_.statut_points));
-  Statut_x->setText(qs(resultat_.statut_x));
-  Statut_y->setText(qs(resultat_.statut_y));
-  if (resultat_.segment) {
-    Equation_segment->setText(qs(resultat_.segment->texte));
-  }
-  if (resultat_.angle_ligne6) Edit_angle6->setText(QString::number(*resultat_.angle_ligne6));
+  const ReglagesXY& r = reglages();
+  const StatutsXY s = statuts_xy(*liens_.doc, *liens_.ions, r, dessines_, services_.messages, liens_.sep);
+  Statut_points->setText(qs(s.points));
+  Statut_x->setText(qs(s.x));
+  Statut_y->setText(qs(s.y));
+  if (const auto e = equation_segment_libre(*liens_.doc, r, liens_.sep)) Equation_segment->setText(qs(e->texte));
+  const GrilleTexte& d = liens_.doc->xy_droites;
+  if (r.panneau_isotopes && ligne_meteorique < d.nb_lignes() && d.nb_colonnes() > dr_angle &&
+      rogner(d.cellule(dr_affiche, ligne_meteorique)) == "x")
+    Edit_angle6->setText(qs(d.cellule(dr_angle, ligne_meteorique)));
   modele_echelles_->rafraichir();
   modele_droites_->rafraichir();
-  if (services_.ui)
-    for (const std::string& m : resultat_.messages) services_.ui->information(m);
-  if (services_.ui && !resultat_.erreur.empty()) services_.ui->information(resultat_.erreur);
 }
 
 // --- columns and scales ---------------------------------------------------------------
@@ -539,29 +461,27 @@ void TForm2::init_comboBox12_liste1() {
   choisir_y("HCO3");
 }
 
-void TForm2::afficher_grilles() {
-  Document& d = *liens_.doc;
-  ComboBox_X->setCurrentText(qs(dessin_.reglages.colonne_x));
-  ComboBox_Y->setCurrentText(qs(dessin_.reglages.colonne_y));
-  Edit_X->setText(qs(d.xy_titre_x));
-  Edit_Y->setText(qs(d.xy_titre_y));
-  Edit_titre->setText(qs(dessin_.reglages.texte_titre));
-  Unite_X->setCurrentText(qs(dessin_.reglages.unite_x));
-  Unite_Y->setCurrentText(qs(dessin_.reglages.unite_y));
+void TForm2::montrer_reglages() {
+  ecrire_reglages_xy(reglages(), *liens_.doc);
+  // Filled boxes send their change signals: none goes out until all are filled.
+  const QList<QObject*> enfants = findChildren<QObject*>();
+  for (QObject* o : enfants) o->blockSignals(true);
+  remplir_controles();
+  for (QObject* o : enfants) o->blockSignals(false);
   modele_echelles_->rafraichir();
   modele_droites_->rafraichir();
 }
 
 void TForm2::choisir_x(const std::string& nom) {
-  choisir_colonne_x(*liens_.doc, dessin_.reglages, nom);
+  choisir_colonne_x(*liens_.doc, reglages(), nom);
   indices_choisis_[0] = nom;
-  afficher_grilles();
+  montrer_reglages();
 }
 
 void TForm2::choisir_y(const std::string& nom) {
-  choisir_colonne_y(*liens_.doc, dessin_.reglages, nom);
+  choisir_colonne_y(*liens_.doc, reglages(), nom);
   indices_choisis_[1] = nom;
-  afficher_grilles();
+  montrer_reglages();
 }
 
 void TForm2::recharger_document() {
@@ -571,18 +491,18 @@ void TForm2::recharger_document() {
     for (const auto& i : items) c->addItem(qs(i));
   }
   completer_styles_vides(liens_.doc->xy_styles);
-  reprendre_document(*liens_.doc, dessin_.reglages);
+  FenetreDiagramme::recharger_document();
   palette_ = palette_piper(*liens_.doc);
   Grille_styles->recharger();
-  afficher_grilles();
+  montrer_reglages();
 }
 
 void TForm2::zoom_tout() {
   lire_reglages();
   std::string axes;
-  if (!dessin_.zoom_tout(&axes) && services_.ui && isVisible())
+  if (!commandes().zoom_tout(&axes) && services_.ui && isVisible())
     services_.ui->information(texte(tx::zoom_impossible) + " " + axes);
-  maj_ligne6(*liens_.doc, dessin_.reglages, liens_.sep);
+  maj_ligne6(*liens_.doc, reglages(), liens_.sep);
   modele_echelles_->rafraichir();
   valider();
 }
@@ -590,14 +510,13 @@ void TForm2::zoom_tout() {
 void TForm2::unites_changees() {
   const int i = std::max(0, RadioGroup_unites->checkedId());
   const auto u = static_cast<UnitesXY>(i);
-  fixer_unites(*liens_.doc, dessin_.reglages, u);
-  Label_unite->setText(i == 0 ? "meq/L" : i == 1 ? "mg/L" : "mmol/L");
+  fixer_unites(*liens_.doc, reglages(), u);
   if (u == UnitesXY::fc && services_.ui && isVisible())
     services_.ui->information(
         "Facteur de Concentration en abscisse (mg/L)\n     et concentration en ordonnée (mmol/L)\n "
         "exemple\n   1- cocher log en X et Y\n   2- FC(Cl) <=> Cl et [Zoom tout] pour caler "
         "l'amplitude\n   3- choisir successivement les autres ions et [Valider]");
-  afficher_grilles();
+  montrer_reglages();
   zoom_tout();
 }
 
@@ -605,46 +524,46 @@ void TForm2::y_sur_n() {
   if (indices_choisis_[1].empty()) return;
   trier_numerique(liens_.doc->table, indices_choisis_[1], liens_.sep);
   const std::string y = indices_choisis_[1];
-  choisir_colonne_x(*liens_.doc, dessin_.reglages, "n");
-  choisir_colonne_y(*liens_.doc, dessin_.reglages, y);
-  afficher_grilles();
+  choisir_colonne_x(*liens_.doc, reglages(), "n");
+  choisir_colonne_y(*liens_.doc, reglages(), y);
+  montrer_reglages();
   zoom_tout();
 }
 
 void TForm2::x_sur_n() {
   if (indices_choisis_[0].empty()) return;
   trier_numerique(liens_.doc->table, indices_choisis_[0], liens_.sep);
-  choisir_colonne_x(*liens_.doc, dessin_.reglages, "n");
-  choisir_colonne_y(*liens_.doc, dessin_.reglages, indices_choisis_[0]);
-  afficher_grilles();
+  choisir_colonne_x(*liens_.doc, reglages(), "n");
+  choisir_colonne_y(*liens_.doc, reglages(), indices_choisis_[0]);
+  montrer_reglages();
   zoom_tout();
 }
 
 void TForm2::y_sur_x() {
   if (indices_choisis_[0].empty() || indices_choisis_[1].empty()) return;
   trier_numerique(liens_.doc->table, "n", liens_.sep);
-  choisir_colonne_x(*liens_.doc, dessin_.reglages, indices_choisis_[0]);
-  choisir_colonne_y(*liens_.doc, dessin_.reglages, indices_choisis_[1]);
-  afficher_grilles();
+  choisir_colonne_x(*liens_.doc, reglages(), indices_choisis_[0]);
+  choisir_colonne_y(*liens_.doc, reglages(), indices_choisis_[1]);
+  montrer_reglages();
   zoom_tout();
 }
 
 void TForm2::preset_durov() {
-  ionaris::preset_durov(*liens_.doc, dessin_.reglages, liens_.sep);
-  indices_choisis_[0] = dessin_.reglages.colonne_x;
-  indices_choisis_[1] = dessin_.reglages.colonne_y;
-  afficher_grilles();
+  ionaris::preset_durov(*liens_.doc, reglages(), liens_.sep);
+  indices_choisis_[0] = reglages().colonne_x;
+  indices_choisis_[1] = reglages().colonne_y;
+  montrer_reglages();
 }
 
 void TForm2::preset_chadha() {
-  ionaris::preset_chadha(*liens_.doc, dessin_.reglages, liens_.sep);
-  indices_choisis_[0] = dessin_.reglages.colonne_x;
-  indices_choisis_[1] = dessin_.reglages.colonne_y;
-  afficher_grilles();
+  ionaris::preset_chadha(*liens_.doc, reglages(), liens_.sep);
+  indices_choisis_[0] = reglages().colonne_x;
+  indices_choisis_[1] = reglages().colonne_y;
+  montrer_reglages();
 }
 
 void TForm2::premiere_ouverture() {
-  if (!indices_choisis_[0].empty() && !liens_.doc->xy_titre_x.empty()) return;
+  if (!indices_choisis_[0].empty() && !reglages().titre_x.empty()) return;
   RadioGroup_afficher->button(0)->setChecked(true);
   choisir_x("Ca");
   choisir_y("HCO3");

@@ -1,8 +1,9 @@
 #pragma once
-// TForm2: the XY window. It binds its side panel to the XY settings and to the
-// grids the .dia file keeps, draws through the diagram's traite_canvas, and
-// routes the mouse: the five modes, the nearest point with its information box,
-// the group dialog, the free segment and text positions.
+// TForm2: the XY window. Its side panel is bound to the XY settings of the
+// diagram registry and to the grids the .dia file keeps; it draws the registry's
+// entry from the stored settings, keeps what the drawing gave back, and routes
+// the mouse: the five modes, the nearest point with its information box, the
+// group dialog, the free segment and text positions.
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 
 #include "diagrams/Diag_XY.h"
 #include "gui/FenetreDiagramme.h"
+#include "gui/liaisons_reglages.h"
 #include "gui/pinceau_zone.h"
 
 class QGridLayout;
@@ -48,19 +50,24 @@ class TForm2 : public FenetreDiagramme {
   TForm2(ServicesDiagramme services, LiensXY liens, QWidget* parent = nullptr);
   ~TForm2() override;
 
-  void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) override;
   void XY_graphe(char mode);
-  // "Valider" and F4: the boxes read, row 6 brought up to date, the drawing.
-  bool valider();
-  bool lire_reglages(std::string* erreur = nullptr);
-  ReglagesXY& reglages() { return dessin_.reglages; }
-  DiagXY& diagramme() { return dessin_; }
-  const ResultatXY& dernier_resultat() const { return resultat_; }
+  // "Valider" and F4: the boxes read, the saved settings written to the document,
+  // row 6 brought up to date, the drawing.
+  bool valider() override;
+  // The boxes into the stored settings; false (and the message) when one does not read.
+  bool lire_reglages(std::string* erreur = nullptr) { return lire_controles(erreur); }
+  // The window's settings: those the program's registry keeps for "XY".
+  ReglagesXY& reglages() { return std::any_cast<ReglagesXY&>(reglages_stockes()); }
+  // The XY commands (zoom, regression, classes) over the document and the settings.
+  DiagXY commandes();
+  // Symbols drawn by the last screen drawing.
+  int points_dessines() const { return dessines_; }
+  void dessin_fait(char mode, const ResultatDessin& r) override;
 
   // The column lists filled for the current table; X = "Ca", Y = "HCO3".
   void init_comboBox12_liste1();
   // After a .dia read: the saved choices, titles and grids shown again.
-  void recharger_document();
+  void recharger_document() override;
   void choisir_x(const std::string& nom);
   void choisir_y(const std::string& nom);
   void zoom_tout();
@@ -71,9 +78,9 @@ class TForm2 : public FenetreDiagramme {
   void preset_durov();
   void preset_chadha();
   void premiere_ouverture();
-  void activer();
-  void quitter_fenetre();
-  void appliquer_langue();
+  void activer() override;
+  void quitter_fenetre() override;
+  void appliquer_langue() override;
 
   // --- mouse ---
   void souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) override;
@@ -163,6 +170,8 @@ class TForm2 : public FenetreDiagramme {
   QLabel *Statut_points = nullptr, *Statut_x = nullptr, *Statut_y = nullptr;
 
  protected:
+  void remplir_controles() override;
+  bool lire_controles(std::string* erreur) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void hideEvent(QHideEvent* e) override;
@@ -178,7 +187,10 @@ class TForm2 : public FenetreDiagramme {
   QWidget* creer_isotopes();
   QWidget* creer_regression();
   QWidget* creer_frequences();
-  QPushButton* pastille(const char* nom, Couleur* c, bool redessiner = true);
+  // A colour swatch; a click asks for the colour of the settings' field.
+  QPushButton* pastille(const char* nom, std::function<Couleur&()> champ, bool redessiner = true);
+  // Every box, check box and radio group tied to its field of the settings.
+  void lier_controles();
   // A bar on the side panel and the hidden panel it shows, in its colour, with a
   // close button: the panel's layout.
   QGridLayout* barre_panneau(QWidget*& conteneur, QPushButton*& barre, const char* nom, int texte,
@@ -193,7 +205,8 @@ class TForm2 : public FenetreDiagramme {
   void calculer_regression();
   void calcul_frequences();
   void redessiner_si_peu();
-  void afficher_grilles();
+  // The settings, changed by a command, written to the document and shown.
+  void montrer_reglages();
   void clic_segment(QPoint logique, bool debut);
   void clic_texte(QPoint logique);
   // A caption by message number, set now and again at each change of language.
@@ -203,8 +216,11 @@ class TForm2 : public FenetreDiagramme {
 
   LiensXY liens_;
   Palette palette_;
-  DiagXY dessin_;
-  ResultatXY resultat_;
+  Liaisons<ReglagesXY> liaisons_;
+  Liaisons<ReglagesLigne6> liaisons_ligne6_;
+  Liaisons<ReglagesRegression> liaisons_regression_;
+  Liaisons<ReglagesFrequences> liaisons_frequences_;
+  int dessines_ = 0;
   std::vector<int> tracees_;  // rows drawn by the last screen drawing
   std::unique_ptr<ModeleGrille> modele_echelles_, modele_droites_;
   ModeSourisXY mode_souris_ = ModeSourisXY::dessin;

@@ -53,7 +53,7 @@ QWidget* TForm2::creer_options() {
   QPushButton* fermer = nullptr;
   auto* g = barre_panneau(w, Barre_options, "Barre_options", tx::options, Panneau_options, QColor(255, 255, 100), fermer);
   Lignes = legende(case_("Lignes", false), tx::lignes);
-  Edit_epaisseur_lignes = boite("Edit_epaisseur_lignes", "2");
+  Edit_epaisseur_lignes = boite("Edit_epaisseur_lignes", "");
   Ronds = legende(case_("Ronds", false), tx::ronds);
   g->addWidget(Lignes, 0, 0);
   g->addWidget(Edit_epaisseur_lignes, 0, 1);
@@ -84,7 +84,7 @@ QWidget* TForm2::creer_droites() {
           Couleur::depuis_entier(lire_entier(liens_.doc->xy_droites.cellule(dr_couleur, lig)));
       return QColor(c.r, c.g, c.b);
     }
-    if (lig == dessin_.reglages.ligne_courante && col >= dr_angle) return QColor(128, 0, 0);
+    if (lig == reglages().ligne_courante && col >= dr_angle) return QColor(128, 0, 0);
     return QColor();
   };
   Grille_droites = new QTableView;
@@ -103,12 +103,12 @@ QWidget* TForm2::creer_droites() {
   g->addWidget(Positionner_ligne, 2, 0, 1, 3);
   g->addWidget(Segment, 3, 0, 1, 3);
   g->addWidget(Equation_segment, 4, 0, 1, 3);
-  auto basculer_droites = [this] { basculer(Barre_droites, Panneau_droites, &dessin_.reglages.panneau_droites); };
+  auto basculer_droites = [this] { basculer(Barre_droites, Panneau_droites, &reglages().panneau_droites); };
   connect(Barre_droites, &QPushButton::clicked, this, basculer_droites);
   connect(fermer, &QPushButton::clicked, this, basculer_droites);
   connect(Grille_droites, &QTableView::clicked, this, [this](const QModelIndex& i) {
     const int lig = i.row() + 1;
-    dessin_.reglages.ligne_courante = lig;
+    reglages().ligne_courante = lig;
     GrilleTexte& d = liens_.doc->xy_droites;
     if (i.column() == dr_affiche)
       d.ecrire(dr_affiche, lig, rogner(d.cellule(dr_affiche, lig)) == "x" ? "" : "x");
@@ -128,7 +128,7 @@ QWidget* TForm2::creer_droites() {
     const QModelIndex i = Grille_droites->indexAt(p);
     if (!i.isValid()) return;
     const int lig = i.row() + 1;
-    dessin_.reglages.ligne_courante = lig;
+    reglages().ligne_courante = lig;
     GrilleTexte& d = liens_.doc->xy_droites;
     if (i.column() == dr_couleur)
       if (auto c = choisir_couleur(Couleur::depuis_entier(lire_entier(d.cellule(dr_couleur, lig)))))
@@ -139,7 +139,7 @@ QWidget* TForm2::creer_droites() {
 }
 
 void TForm2::montrer_panneau_isotopes(bool oui) {
-  dessin_.reglages.panneau_isotopes = oui;
+  reglages().panneau_isotopes = oui;
   Panneau_isotopes->setVisible(oui);
   QFont f = Barre_isotopes->font();
   f.setBold(oui);
@@ -150,17 +150,16 @@ QWidget* TForm2::creer_isotopes() {
   QWidget* w = nullptr;
   QPushButton* fermer = nullptr;
   auto* g = barre_panneau(w, Barre_isotopes, "Barre_isotopes", tx::isotopes, Panneau_isotopes, QColor(190, 218, 251), fermer);
-  ReglagesLigne6& r = dessin_.reglages.ligne6;
-  Ligne6 = legende(case_("Ligne6", true), tx::meteorique);
-  Edit_A = boite("Edit_A", "8");
-  Edit_B = boite("Edit_B", "10");
-  Edit_ep6 = boite("Edit_ep6", "2");
-  Couleur6 = pastille("Couleur6", &r.couleur, false);
-  Texte6 = legende(case_("Texte6", true), tx::texte);
-  Edit_texte6 = boite("Edit_texte6", texte_meteorique, 400);
-  Edit_angle6 = boite("Edit_angle6", "45");
-  Edit_bande = boite("Edit_bande", "0");
-  Couleur_bande = pastille("Couleur_bande", &r.couleur_bande);
+  Ligne6 = legende(case_("Ligne6", false), tx::meteorique);
+  Edit_A = boite("Edit_A", "");
+  Edit_B = boite("Edit_B", "");
+  Edit_ep6 = boite("Edit_ep6", "");
+  Couleur6 = pastille("Couleur6", [this]() -> Couleur& { return reglages().ligne6.couleur; }, false);
+  Texte6 = legende(case_("Texte6", false), tx::texte);
+  Edit_texte6 = boite("Edit_texte6", "", 400);
+  Edit_angle6 = boite("Edit_angle6", "");
+  Edit_bande = boite("Edit_bande", "");
+  Couleur_bande = pastille("Couleur_bande", [this]() -> Couleur& { return reglages().ligne6.couleur_bande; });
   Relation = case_("Relation", false);
   Relation->setText("y = a.x + b");
   Aide_locale = legende(new QLabel, tx::aide_relation);
@@ -193,7 +192,7 @@ QWidget* TForm2::creer_isotopes() {
   connect(Edit_bande, &QLineEdit::returnPressed, this, [this] { relation_changee(); });
   for (QLineEdit* e : {Edit_A, Edit_B})
     connect(e, &QLineEdit::returnPressed, this, [this] {
-      ReglagesXY& x = dessin_.reglages;
+      ReglagesXY& x = reglages();
       lire_reglages();
       if (x.relation) {
         x.texte_relation = texte_relation(x.colonne_y, x.ligne6.a, x.colonne_x, x.ligne6.b, "0");
@@ -205,7 +204,7 @@ QWidget* TForm2::creer_isotopes() {
     connect(c, &QCheckBox::toggled, this, [this] { ligne6_changee(); });
   connect(Couleur6, &QPushButton::clicked, this, [this] { ligne6_changee(); });
   connect(Edit_texte6, &QLineEdit::editingFinished, this, [this] {
-    if (dessin_.reglages.relation) dessin_.reglages.texte_relation = ss(Edit_texte6->text());
+    if (reglages().relation) reglages().texte_relation = ss(Edit_texte6->text());
     ligne6_changee();
   });
   return w;
@@ -213,24 +212,18 @@ QWidget* TForm2::creer_isotopes() {
 
 void TForm2::ligne6_changee() {
   lire_reglages();
-  ligne6_vers_grille(*liens_.doc, dessin_.reglages);
+  ligne6_vers_grille(*liens_.doc, reglages());
   valider();
 }
 
 void TForm2::relation_changee() {
   lire_reglages();
   const double coefficient = liens_.coefficient_tds ? liens_.coefficient_tds() : 0.85;
-  fixer_relation(*liens_.doc, dessin_.reglages, Relation->isChecked(), coefficient, liens_.sep);
-  const ReglagesLigne6& l = dessin_.reglages.ligne6;
-  const QSignalBlocker b1(Ligne6), b2(Texte6);
-  Edit_A->setText(qs(l.a));
-  Edit_B->setText(qs(l.b));
-  Edit_texte6->setText(qs(l.texte_ligne));
-  Ligne6->setChecked(l.affichee);
-  Texte6->setChecked(l.texte);
+  fixer_relation(*liens_.doc, reglages(), Relation->isChecked(), coefficient, liens_.sep);
+  montrer_reglages();
   Ligne6->setText(qs(texte(Relation->isChecked() ? tx::afficher_droite : tx::meteorique)));
   Aide_locale->setVisible(!Relation->isChecked());
-  montrer_panneau_isotopes(dessin_.reglages.panneau_isotopes);
+  montrer_panneau_isotopes(reglages().panneau_isotopes);
   valider();
 }
 
@@ -239,12 +232,12 @@ QWidget* TForm2::creer_regression() {
   QPushButton* fermer = nullptr;
   auto* g = barre_panneau(w, Barre_regression, "Barre_regression", tx::regressions, Panneau_regression, QColor(227, 255, 198), fermer);
   Groupe_reg = legende(case_("Groupe_reg", false), tx::groupe_n);
-  Edit_groupe_reg = boite("Edit_groupe_reg", "1");
-  Tous_reg = legende(case_("Tous_reg", true), tx::tous_groupes);
+  Edit_groupe_reg = boite("Edit_groupe_reg", "");
+  Tous_reg = legende(case_("Tous_reg", false), tx::tous_groupes);
   Afficher_reg = legende(case_("Afficher_reg", false), tx::afficher_la_droite);
-  Titre_reg = legende(case_("Titre_reg", true), tx::titre);
-  Edit_titre_reg = boite("Edit_titre_reg", "droite de régression", 400);
-  Edit_ligne_reg = boite("Edit_ligne_reg", "y = a . x + b", 400);
+  Titre_reg = legende(case_("Titre_reg", false), tx::titre);
+  Edit_titre_reg = boite("Edit_titre_reg", "", 400);
+  Edit_ligne_reg = boite("Edit_ligne_reg", "", 400);
   Valider_reg = legende(new QPushButton, tx::valider_choix);
   Valider_reg->setObjectName("Valider_reg");
   Resultat_n = new QLabel("n =");
@@ -264,7 +257,7 @@ QWidget* TForm2::creer_regression() {
   g->addWidget(Resultat_modele, 4, 1, 1, 3);
   g->addWidget(Resultat_r2, 5, 0, 1, 2);
   g->addWidget(Resultat_colonnes, 5, 2, 1, 2);
-  auto basculer_reg = [this] { basculer(Barre_regression, Panneau_regression, &dessin_.reglages.panneau_regression); };
+  auto basculer_reg = [this] { basculer(Barre_regression, Panneau_regression, &reglages().panneau_regression); };
   connect(Barre_regression, &QPushButton::clicked, this, basculer_reg);
   connect(fermer, &QPushButton::clicked, this, basculer_reg);
   connect(Valider_reg, &QPushButton::clicked, this, [this] { calculer_regression(); });
@@ -291,13 +284,13 @@ void TForm2::calculer_regression() {
   lire_reglages();
   Afficher_reg->setChecked(true);
   if (liens_.doc->table.nb_analyses < 2) return;
-  const Regression r = dessin_.calculer_regression();
+  const Regression r = commandes().calculer_regression();
   Resultat_n->setText(qs("n = " + std::to_string(r.n)));
   Resultat_modele->setText(qs(texte_modele(r, liens_.sep)));
   Resultat_r2->setText(qs(texte_r2(r, liens_.sep)));
-  Resultat_colonnes->setText(qs(dessin_.reglages.colonne_x + " / " + dessin_.reglages.colonne_y));
-  Edit_titre_reg->setText(qs(dessin_.reglages.regression.texte_titre));
-  Positionner_textes->setChecked(true);
+  Resultat_colonnes->setText(qs(reglages().colonne_x + " / " + reglages().colonne_y));
+  montrer_reglages();
+  Segment->setChecked(false);  // the texts are placed now, not the segment
   valider();
 }
 
@@ -305,21 +298,20 @@ QWidget* TForm2::creer_frequences() {
   QWidget* w = nullptr;
   QPushButton* fermer = nullptr;
   auto* g = barre_panneau(w, Barre_frequences, "Barre_frequences", tx::frequences, Panneau_frequences, QColor(220, 240, 200), fermer);
-  ReglagesFrequences& r = dessin_.reglages.frequences;
-  Edit_classes = boite("Edit_classes", "8");
+  Edit_classes = boite("Edit_classes", "");
   RadioGroup_cumul = new QButtonGroup(Panneau_frequences);
   auto* cumulee = legende(new QRadioButton, tx::cumulee);
   auto* non = legende(new QRadioButton, tx::non_cumulee);
-  RadioGroup_cumul->addButton(cumulee, 0);
-  RadioGroup_cumul->addButton(non, 1);
-  cumulee->setChecked(true);
-  Edit_cotes = boite("Edit_cotes", "4");
-  Edit_taille_freq = boite("Edit_taille_freq", "6");
-  Fond_freq = pastille("Fond_freq", &r.fond);
-  Bord_freq = pastille("Bord_freq", &r.bord);
+  // The ids are the value of the "cumulée" field.
+  RadioGroup_cumul->addButton(cumulee, 1);
+  RadioGroup_cumul->addButton(non, 0);
+  Edit_cotes = boite("Edit_cotes", "");
+  Edit_taille_freq = boite("Edit_taille_freq", "");
+  Fond_freq = pastille("Fond_freq", [this]() -> Couleur& { return reglages().frequences.fond; });
+  Bord_freq = pastille("Bord_freq", [this]() -> Couleur& { return reglages().frequences.bord; });
   Groupe_freq = legende(case_("Groupe_freq", false), tx::groupe_n);
-  Edit_groupe_freq = boite("Edit_groupe_freq", "1");
-  Tous_freq = legende(case_("Tous_freq", true), tx::tous_groupes);
+  Edit_groupe_freq = boite("Edit_groupe_freq", "");
+  Tous_freq = legende(case_("Tous_freq", false), tx::tous_groupes);
   Calcul = legende(new QPushButton, tx::calcul);
   Calcul->setObjectName("Calcul");
   Resultat_freq = new QLabel("n=");
@@ -339,7 +331,7 @@ QWidget* TForm2::creer_frequences() {
   g->addWidget(Calcul, 3, 0, 1, 2);
   g->addWidget(Resultat_freq, 3, 2, 1, 3);
   auto basculer_freq = [this] {
-    basculer(Barre_frequences, Panneau_frequences, &dessin_.reglages.panneau_frequences);
+    basculer(Barre_frequences, Panneau_frequences, &reglages().panneau_frequences);
   };
   connect(Barre_frequences, &QPushButton::clicked, this, basculer_freq);
   connect(fermer, &QPushButton::clicked, this, basculer_freq);
@@ -358,13 +350,13 @@ QWidget* TForm2::creer_frequences() {
 
 void TForm2::calcul_frequences() {
   lire_reglages();
-  if (!dessin_.preparer_frequences()) {
+  if (!commandes().preparer_frequences()) {
     if (services_.ui) services_.ui->information(texte(tx::classes_hors_bornes));
     return;
   }
-  afficher_grilles();
+  montrer_reglages();
   valider();
-  const auto f = dessin_.calculer_frequences();
+  const auto f = commandes().calculer_frequences();
   if (!f) return;
   std::string t = std::to_string(f->k) + " classes [" + liens_.doc->xy_echelles.cellule(ech_pas, 1) +
                   "]  n=" + std::to_string(f->n);

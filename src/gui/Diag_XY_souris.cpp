@@ -42,7 +42,7 @@ void TForm2::montrer_info(QPoint p, const std::string& t, bool lot) {
 }
 
 void TForm2::clic_segment(QPoint m, bool debut) {
-  ReglagesXY& r = dessin_.reglages;
+  ReglagesXY& r = reglages();
   const Point logique{m.x(), m.y()};
   (debut ? r.seg.debut : r.seg.fin) = logique;
   if (r.positionner_ligne) {
@@ -60,7 +60,7 @@ void TForm2::clic_segment(QPoint m, bool debut) {
 }
 
 void TForm2::clic_texte(QPoint m) {
-  ReglagesXY& r = dessin_.reglages;
+  ReglagesXY& r = reglages();
   GrilleTexte& d = liens_.doc->xy_droites;
   auto placer = [&](int l) {
     if (l < 1 || l >= d.nb_lignes()) return;

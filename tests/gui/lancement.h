@@ -2,6 +2,9 @@
 // The whole program started as main() starts it, on a scripted interaction, in
 // a home of its own; and .dia files written through the program's own writer.
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QSpinBox>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +17,7 @@
 #include "gui/Diag_eaux.h"
 #include "gui/Programme.h"
 #include "gui/application_gui.h"
+#include "gui/presse_papier.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
 
@@ -73,6 +77,17 @@ struct Lancement {
   }
   TForm1& w() { return *f->principale; }
   fs::path secours() const { return home / "~ionaris.dia"; }
+  // What the export dialog writes for a window, as SVG at 100 %: its bytes.
+  std::string exporter_svg(const std::string& fiche) {
+    TForm6& exporter = *f->exporter;
+    exporter.activer(fiche, 'F');
+    exporter.RadioGroup1->button(4)->setChecked(true);  // *.svg
+    EXPECT_EQ(exporter.type_choisi(), TypeImage::svg);
+    exporter.SpinEdit1->setValue(100);
+    ui.fichiers.push_back({(home / "fenetre").string()});
+    exporter.valider();
+    return lire_octets(home / "fenetre.svg");
+  }
 };
 
 }  // namespace ionaris::test

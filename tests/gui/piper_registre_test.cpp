@@ -77,14 +77,7 @@ TEST(TForm3Registre, TheWindowsExportIsWhatTheCommandLineDrawsOfItsFile) {
     DiaFile fichier(l.prg->env, l.ui, l.prg->catalogue);
     ASSERT_EQ(fichier.ecrire_dia(l.prg->doc, dia), ResultatDia::ecrit);
 
-    TForm6& exporter = *l.f->exporter;
-    exporter.activer(f.nom_fiche(), 'F');
-    exporter.RadioGroup1->button(4)->setChecked(true);  // *.svg
-    ASSERT_EQ(exporter.type_choisi(), TypeImage::svg);
-    exporter.SpinEdit1->setValue(100);
-    l.ui.fichiers.push_back({(l.home / "fenetre").string()});
-    exporter.valider();
-    const std::string fenetre = test::lire_octets(l.home / "fenetre.svg");
+    const std::string fenetre = l.exporter_svg(f.nom_fiche());
     EXPECT_NE(fenetre.find(c.titre), std::string::npos) << c.diagramme;
     EXPECT_EQ(fenetre, dessin_cli(l, c.diagramme, dia)) << c.diagramme;
   }

@@ -32,7 +32,7 @@ TEST(TForm2, MainWindowCommandsPresetTheWindow) {
   EXPECT_EQ(xy.reglages().colonne_x, "Durov_X_SO4_HCO3");
   EXPECT_EQ(l.prg->doc.xy_echelles.cellule(ech_maxi, 2), "100");
   EXPECT_EQ(l.prg->page.PageWidth, l.prg->page.PageHeight);
-  EXPECT_GT(xy.dernier_resultat().affiches, 0);
+  EXPECT_GT(xy.points_dessines(), 0);
   bouton(xy, "Tableau")->click();
   EXPECT_FALSE(xy.isVisible());
   EXPECT_TRUE(l.w().isEnabled());
@@ -122,7 +122,7 @@ struct Banc {
 
 TEST(TForm2, RightClickPicksTheNearestDrawnPointOrNothing) {
   Banc b;
-  EXPECT_EQ(b.f->dernier_resultat().affiches, 3);
+  EXPECT_EQ(b.f->points_dessines(), 3);
   EXPECT_EQ(b.point(2), QPoint(420, 580));
   b.f->souris_enfoncee(b.point(2) + QPoint(3, -2), Qt::RightButton, Qt::NoModifier);
   EXPECT_EQ(b.ligne_choisie, 2);

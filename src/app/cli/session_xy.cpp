@@ -5,19 +5,26 @@
 
 namespace ionaris::cli {
 
-SessionXY::SessionXY(Contexte& c) : contexte(c), session(c, true), ions(c.env.sep), sep(c.env.sep) {
-  init_xy(session.doc);
+SessionXY::SessionXY(Contexte& c, const std::string& nom_cli)
+    : contexte(c), entree(*diagramme_cli(nom_cli)), session(c, true), ions(c.env.sep), sep(c.env.sep) {
+  entree.init_document(session.doc);
 }
 
 bool SessionXY::lire(const std::string& chemin) {
   Document& doc = session.doc;
   if (!lecture_reussie(lire_entree(session, contexte, chemin))) return false;
+  // The style rows the file never gave are completed before any command reads them.
   completer_styles_vides(doc.xy_styles);
-  palette = palette_piper(doc);
-  diagramme = std::make_unique<DiagXY>(
-      ContexteXY{&doc, &ions, &palette, &session.messages, nullptr, sep}, page);
-  reprendre_document(doc, diagramme->reglages);
+  Reglages r = entree.defauts();
+  entree.lire(doc, r);
+  reglages = std::any_cast<const ReglagesXY&>(r);
+  diagramme = std::make_unique<DiagXY>(ContexteXY{&doc, &ions, &session.messages, sep}, reglages);
   return true;
+}
+
+ResultatDessin SessionXY::dessiner(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+  const Dessinateur d{&session.doc, &ions, &session.messages, sep, &page, nullptr};
+  return d.dessiner(entree, Reglages(reglages), mode, canvas, largeur, hauteur);
 }
 
 bool lire_demande_xy(Options& opt, DemandeXY& q, std::string* erreur) {

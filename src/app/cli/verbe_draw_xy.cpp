@@ -1,5 +1,6 @@
-// draw xy|durov|chadha: the XY window's picture of a .dia file, with the columns,
-// units, axes and lines asked for on the command line.
+// draw xy|durov|chadha: the XY window's picture of a .dia file, drawn through the
+// registry's entry, with the columns, units, axes and lines asked for on the
+// command line.
 
 #include <ostream>
 
@@ -55,7 +56,7 @@ int verbe_draw_xy(Contexte& c) {
   if (!pourcentage) return usage_incorrect;
 
   const auto application = application_pour_les_fontes();
-  SessionXY s(c);
+  SessionXY s(c, diagramme);
   if (!s.lire(opt.restants()[1])) return entree_inutilisable;
   DiagXY& d = *s.diagramme;
   if (diagramme == "durov") preset_durov(s.session.doc, d.reglages, s.sep);
@@ -64,15 +65,13 @@ int verbe_draw_xy(Contexte& c) {
     c.erreurs << "ionaris-cli draw: " << erreur << '\n';
     return entree_inutilisable;
   }
-  d.reglages.couleur = *mc;
+  s.reglages.couleur = *mc;
   std::vector<std::string> messages;
   const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
-    ResultatXY r = d.traite_canvas(m, canvas, l, h);
-    if (messages.empty()) messages = r.messages;
-    if (!r.erreur.empty() && messages.empty()) messages.push_back(r.erreur);
+    retenir_messages(s.dessiner(m, canvas, l, h), messages);
   };
-  return enregistrer_dessin(c, *sortie, *type, traite, taille_export(FormatExport::fixe, *pourcentage, s.page),
-                            messages);
+  return enregistrer_dessin(c, *sortie, *type, traite,
+                            taille_export(s.entree.format, *pourcentage, s.page), messages);
 }
 
 }  // namespace ionaris::cli

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "diagrams/Diag_XY_souris.h"
@@ -59,8 +60,8 @@ TEST(DessinXY, PointsAndTicksLandOnTheMapping) {
     fixer_unites(b.doc, b.r(), UnitesXY::mg);
     b.r().log_x = b.r().log_y = c.log;
     b.cadre(c.mini, c.maxi, c.pas, c.mini, c.maxi, c.pas);
-    const ResultatXY res = b.dessiner();
-    EXPECT_EQ(res.affiches, 3) << c.quoi;
+    const ResultatDessin res = b.dessiner();
+    EXPECT_EQ(res.points_dessines, 3) << c.quoi;
     const AxeXY a{c.mini, c.maxi, c.pas, 0, 22, 1, c.log};
     for (int l = 1; l <= 3; ++l) {
       const double v = c.valeurs[static_cast<size_t>(l - 1)];
@@ -147,11 +148,13 @@ TEST(DessinXY, AxisChecksStopTheDrawing) {
     b.doc.xy_echelles.ecrire(ech_mini, 1, c.mini);
     b.doc.xy_echelles.ecrire(ech_maxi, 1, c.maxi);
     b.doc.xy_echelles.ecrire(ech_pas, 1, c.pas);
-    const ResultatXY r = b.dessiner();
-    EXPECT_TRUE(r.arrete) << c.quoi;
-    EXPECT_EQ(r.redessiner, c.redessiner) << c.quoi;
-    EXPECT_EQ(r.messages.size(), 1u) << c.quoi;
-    EXPECT_EQ(r.affiches, 0) << c.quoi;
+    const ResultatDessin r = b.dessiner();
+    EXPECT_EQ(r.informations.size(), 1u) << c.quoi;
+    EXPECT_TRUE(r.points.empty()) << c.quoi;
+    EXPECT_EQ(r.points_dessines, 0) << c.quoi;
+    // The drawing only reads the grid; the caller corrects a log axis from 0.
+    EXPECT_EQ(b.doc.xy_echelles.cellule(ech_mini, 1), c.mini) << c.quoi;
+    EXPECT_EQ(corriger_axes_log(b.doc, b.r(), '.'), c.redessiner) << c.quoi;
     EXPECT_EQ(b.doc.xy_echelles.cellule(ech_mini, 1), c.mini_apres) << c.quoi;
     EXPECT_EQ(b.doc.xy_echelles.cellule(ech_maxi, 1), c.maxi_apres) << c.quoi;
   }
@@ -163,30 +166,36 @@ TEST(DessinXY, AxisChecksStopTheDrawing) {
   b.doc.xy_echelles.ecrire(ech_mini, 1, "0");
   b.doc.xy_echelles.ecrire(ech_maxi, 1, "500");
   b.dessiner();
-  const ResultatXY r = b.dessiner();
-  EXPECT_FALSE(r.arrete);
+  ASSERT_TRUE(corriger_axes_log(b.doc, b.r(), '.'));
+  const ResultatDessin r = b.dessiner();
+  EXPECT_EQ(r.points_dessines, 1);
   EXPECT_NE(b.canvas.texte_trouve("5"), nullptr);
   EXPECT_NE(b.canvas.texte_trouve("10"), nullptr);
   EXPECT_NE(b.canvas.texte_trouve("100"), nullptr);
 }
 
-TEST(DessinXY, MissingColumnIsReportedOncePerDrawing) {
+TEST(DessinXY, MissingColumnIsReportedOncePerDrawingWithoutTouchingTheTable) {
   BancXY b;
-  InteractionScriptee ui;
+  b.doc.table.recherche_tolerante = true;  // a lookup that asks would add the column
+  const int colonnes = b.doc.table.nb_colonnes();
   for (int i = 0; i < 5; ++i) b.ajouter({{"Cl", "10"}});
-  DiagXY d(ContexteXY{&b.doc, &b.ions, &b.palette, nullptr, &ui, '.'}, b.page);
-  d.reglages.colonne_x = "Cl";
-  d.reglages.colonne_y = "Inconnue";
-  d.traite_canvas('F', b.canvas, 1000, 1000);
-  EXPECT_EQ(ui.informations.size(), 1u);
+  b.r().colonne_x = "Cl";
+  b.r().colonne_y = "Inconnue";
+  const ResultatDessin r = b.dessiner();
+  const auto dites = std::count_if(r.informations.begin(), r.informations.end(), [](const std::string& m) {
+    return m.find("<Inconnue>") != std::string::npos;
+  });
+  EXPECT_EQ(dites, 1);
+  EXPECT_EQ(b.doc.table.nb_colonnes(), colonnes);
+  EXPECT_EQ(r.points_dessines, 0);
 }
 
 TEST(DessinXY, NothingToDrawGivesOneMessageAndNoSymbol) {
   BancXY b;
   b.colonnes("Cl", "Na");
-  const ResultatXY r = b.dessiner();
-  EXPECT_EQ(r.affiches, 0);
-  EXPECT_EQ(r.messages.size(), 1u);
+  const ResultatDessin r = b.dessiner();
+  EXPECT_EQ(r.points_dessines, 0);
+  EXPECT_EQ(r.informations.size(), 1u);
   EXPECT_TRUE(b.canvas.de_genre(GenreTrace::polygone).empty());
 }
 
@@ -199,6 +208,7 @@ TEST(DessinXY, IsotopeTitlesAreWrittenWithDeltaAndPerMille) {
   EXPECT_NE(b.canvas.texte_trouve("‰"), nullptr);
   EXPECT_NE(b.canvas.texte_trouve(" V-SMOW"), nullptr);
   // The .dia keeps the plain text.
+  ecrire_reglages_xy(b.r(), b.doc);
   EXPECT_EQ(b.doc.xy_titre_x, "d18O% V-SMOW");
 
   BancXY c;
@@ -274,6 +284,34 @@ TEST(DessinXY, MovedLabelLeavesItsPointAndComesBackOnAColumnChange) {
   b.dessiner();
   EXPECT_FALSE(b.doc.xy_etiquettes[l].deplacee);
   EXPECT_EQ(b.doc.xy_etiquettes[l].etiquette_x, b.point(l).x);
+}
+
+TEST(DessinXY, ACommandLineColumnKeepsWhatTheFileSavedForItOnly) {
+  struct CasColonne {
+    const char* quoi;
+    const char* x;  // --x
+    const char* titre_x;
+    bool deplacee;
+  } cas[] = {
+      {"the saved column", "Cl", "Chlorures", true},
+      {"the saved column, spaced", " Cl ", "Chlorures", true},
+      {"another column", "K", "K", false},
+  };
+  for (const CasColonne& c : cas) {
+    BancXY b;
+    const int l = b.ajouter({{"Cl", "10"}, {"Na", "10"}, {"K", "3"}, {"XY", "oui"}});
+    b.colonnes("Cl", "Na");
+    b.r().titre_x = "Chlorures";
+    b.dessiner();
+    deplacer_etiquette_xy(b.doc, l, {600, 300});
+    DemandeXY q;
+    q.x = c.x;
+    q.y = "Na";
+    ASSERT_TRUE(appliquer_demande(b.diagramme, q, nullptr)) << c.quoi;
+    EXPECT_EQ(b.r().titre_x, c.titre_x) << c.quoi;
+    EXPECT_EQ(b.r().titre_y, "Na") << c.quoi;
+    EXPECT_EQ(b.doc.xy_etiquettes[l].deplacee, c.deplacee) << c.quoi;
+  }
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST(EauxReellesXY, DurovAndChadhaPointsOfTheCalculation) {
   preset_chadha(chadha.doc, chadha.r(), '.');
   durov.dessiner();
   chadha.dessiner();
-  EXPECT_EQ(durov.resultat.affiches, 8);
-  EXPECT_EQ(chadha.resultat.affiches, 8);
+  EXPECT_EQ(durov.resultat.points_dessines, 8);
+  EXPECT_EQ(chadha.resultat.points_dessines, 8);
   const AxeXY cent{0, 100, 10, 0}, deux_cents{-100, 100, 20, 0};
   for (int l = 1; l <= 8; ++l) {
     const Cellules& c = eaux[static_cast<size_t>(l - 1)];
@@ -96,9 +96,9 @@ TEST(DurovChadhaXY, PresetsFrameAndTitle) {
   EXPECT_EQ(b.doc.xy_echelles.cellule(ech_mini, 1), "-100");
   EXPECT_EQ(b.doc.xy_echelles.cellule(ech_maxi, 2), "100");
   EXPECT_EQ(b.r().unite_x, "(%)");
-  EXPECT_NE(b.doc.xy_titre_x, b.r().colonne_x);  // names the quantity, not the column
+  EXPECT_NE(b.r().titre_x, b.r().colonne_x);  // names the quantity, not the column
   preset_durov(b.doc, b.r(), '.');
-  EXPECT_EQ(b.doc.xy_titre_x, "Durov_X_SO4_HCO3");
+  EXPECT_EQ(b.r().titre_x, "Durov_X_SO4_HCO3");
   EXPECT_EQ(b.doc.xy_echelles.cellule(ech_mini, 1), "0");
   EXPECT_EQ(b.r().texte_titre, "Durov_Y_NaK_Ca=f(Durov_X_SO4_HCO3)");
 }

@@ -18,7 +18,7 @@ TEST(ValeursXY, EachUnitModeReadsItsField) {
                            {"Balance", "-3%"},
                            {"Ca+Mg-Na-K", "-42.5 | -1.7"}});
   AnalysisTable& t = b.doc.table;
-  auto col = [&](const char* nom, bool abs = false) { return colonne_xy(t, b.ions, nom, abs, nullptr); };
+  auto col = [&](const char* nom, bool abs = false) { return colonne_xy(t, b.ions, nom, abs); };
   struct Cas {
     const char* quoi;
     const char* colonne;

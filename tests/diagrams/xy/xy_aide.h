@@ -25,8 +25,9 @@ struct BancXY {
   DiagramPage page;
   Palette palette = palette_defaut();
   RecordingCanvas canvas;
-  DiagXY diagramme{ContexteXY{&doc, &ions, &palette, nullptr, nullptr, '.'}, page};
-  ResultatXY resultat;
+  ReglagesXY reglages;
+  DiagXY diagramme{ContexteXY{&doc, &ions, nullptr, '.'}, reglages};
+  ResultatDessin resultat;
 
   BancXY() {
     doc.nouveau_tableau({});
@@ -54,9 +55,13 @@ struct BancXY {
       ecrire_echelle(doc, l, ech_deb_pas, 0, '.');
     }
   }
-  ResultatXY dessiner(int cote = 1000) {
+  // As a caller draws: the document prepared, the drawing, its points stored.
+  ResultatDessin dessiner(int cote = 1000) {
     canvas.traces.clear();
-    resultat = diagramme.traite_canvas('F', canvas, cote, cote);
+    avant_dessin_xy(doc, '.');
+    const ContexteDessin c{&doc, &ions, &palette, nullptr, '.'};
+    resultat = dessiner_xy(c, reglages, page, 'F', canvas, cote, cote);
+    ranger_points(resultat.points, doc);
     return resultat;
   }
   Point point(int ligne) const {
