@@ -135,6 +135,7 @@ void TForm1::creer_interface() {
   droite->addWidget(creer_entete());
 
   pile_ = new QStackedWidget(fond);
+  pile_->setObjectName("Pile_tableau");
   modele_ = new ModeleTable(prg_.doc.table, this);
   modele_->sur_modification = [this] { prg_.doc.modifie = true; };
   vue_ = new VueTable(pile_);

@@ -15,10 +15,22 @@
 #include "gui/InteractionFenetre.h"
 #include "gui/Programme.h"
 #include "gui/affichage.h"
+#include "gui/aide_flottante.h"
 #include "gui/panneau_calculs.h"
 #include "gui/panneau_cations.h"
 
 namespace ionaris {
+
+namespace {
+// The box layout, `racine` or one nested in it, that holds `w`.
+QBoxLayout* layout_contenant(QLayout* racine, QWidget* w) {
+  if (!racine) return nullptr;
+  if (auto* b = qobject_cast<QBoxLayout*>(racine); b && b->indexOf(w) >= 0) return b;
+  for (int i = 0; i < racine->count(); ++i)
+    if (QBoxLayout* b = layout_contenant(racine->itemAt(i)->layout(), w)) return b;
+  return nullptr;
+}
+}  // namespace
 
 void TForm1::creer_panneau_calculs(QVBoxLayout* droite) {
   calculs_ = new PanneauCalculs(prg_, *session_, centralWidget());
@@ -30,9 +42,11 @@ void TForm1::creer_panneau_calculs(QVBoxLayout* droite) {
 }
 
 void TForm1::creer_options() {
-  // The controls only the maximum display shows.
+  // The controls only the maximum display shows: with the edit modes, the value
+  // and search fields, and the insert, delete, sort, search and navigation buttons.
   for (const char* nom : {"Button_lire_donnees", "Button_recalculer", "Button_colonnes", "Button_extraire",
-                          "Edit_Tc", "Label_Tc", "Label_degres"})
+                          "Edit_Tc", "Label_Tc", "Label_degres", "Edit_lieu", "Panel_saisie",
+                          "Panel_boutons_edition"})
     if (QWidget* w = findChild<QWidget*>(nom)) w->setProperty("affichage_maximum", true);
 
   affichage_ = new Affichage(*this, *session_, *calculs_, findChild<QWidget*>("Zone_commandes"),
@@ -45,7 +59,10 @@ void TForm1::creer_options() {
   aide_ = new QCheckBox(commandes_->parentWidget());
   aide_->setObjectName("CheckBox_aide_flottante");
   aide_->setStyleSheet("color: white;");
-  commandes_->insertWidget(commandes_->count() - 1, aide_);
+  // Just under the help panel, in both displays.
+  QWidget* aide = aide_flottante_->panneau();
+  if (QBoxLayout* colonne = layout_contenant(centralWidget()->layout(), aide))
+    colonne->insertWidget(colonne->indexOf(aide) + 1, aide_);
   connect(aide_, &QCheckBox::toggled, this, [this](bool oui) {
     session_->options.aide_flottante = oui;
     appliquer_options_menus();

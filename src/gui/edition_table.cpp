@@ -90,6 +90,7 @@ QWidget* EditionTableau::creer_panneau() {
 
 QWidget* EditionTableau::creer_saisie(QWidget* parent) {
   auto* w = new QWidget(parent);
+  w->setObjectName("Panel_saisie");
   auto* g = new QGridLayout(w);
   g->setContentsMargins(0, 0, 0, 0);
   mode_cellule_ = new QRadioButton(w);
@@ -123,6 +124,7 @@ QWidget* EditionTableau::creer_saisie(QWidget* parent) {
 
 QWidget* EditionTableau::creer_boutons(QWidget* parent) {
   auto* w = new QWidget(parent);
+  w->setObjectName("Panel_boutons_edition");
   auto* g = new QGridLayout(w);
   g->setContentsMargins(0, 0, 0, 0);
   g->setSpacing(2);

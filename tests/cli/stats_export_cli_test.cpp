@@ -48,6 +48,11 @@ TEST(CliStats, TextesDesStatistiques) {
             "\tpH\t\t\tCa\t\t\t18O\n", "\n\t  7.07\t-\t  0.15\t60.00\t-\t16.33\t  -8.20\t-\t  0.62\n",
             "\nn\t4\t\t\t3\t\t\t3\t\t\n"}},
       {{"--minmax"}, {"\t  6.90\t-\t  7.30\t40.00\t-\t80.00\t  -9.00\t-\t  -7.50\n"}},
+      // --meansd is the default said aloud; --per-group alone gives means and deviations by group.
+      {{"--meansd"}, {"   Moyenne-écart type pour l'ensemble des échantillons de  ",
+                      "\n\t  7.07\t-\t  0.15\t60.00\t-\t16.33\t  -8.20\t-\t  0.62\n"}},
+      {{"--per-group"}, {"   Moyenne-écart type par Groupe     ", "1     \tKarst\t2\t  7.20\t-\t  0.10 \t",
+                         "\n1     \nKarst\n"}},
       {{"--per-group", "--minmax"},
        {"   MIN-MAX type par Groupe     ", "1     \tKarst\t2\t  7.10\t-\t  7.30 \t40.00\t-\t40.00 \t  -8.10\t-\t  -7.50 \n",
         "2     \tGroupe-2\t1\t", "\n1     \nKarst\n  7.10\n  7.30\n"}},
@@ -81,6 +86,7 @@ TEST(CliStats, Erreurs) {
       {{"export", dia}, 2},
       {{"export", dia, "--for", "excel", "-o", "x.txt"}, 2},
       {{"export", dia, "--layout", "d", "-o", "x.txt"}, 2},
+      {{"export", dia, "--for", "r"}, 2},  // no -o
       {{"export", dia, "--columns", "Absente", "-o", (home / "x.txt").string()}, 1},
       {{"export", dia, "--columns", (home / "absente.dls").string(), "-o", (home / "x.txt").string()}, 1},
   };
@@ -110,6 +116,10 @@ TEST(CliExport, DispositionsEtMarqueur) {
   };
   for (const auto& c : cas) EXPECT_EQ(exporter(home, c.options), c.lignes) << c.options.back();
   EXPECT_EQ(exporter(home, {}).size(), 5u);  // the whole table, header and four rows
+  // The defaults said aloud: a spreadsheet file; for R, layout b.
+  EXPECT_EQ(exporter(home, {"--for", "spreadsheet"}), exporter(home, {}));
+  EXPECT_EQ(exporter(home, {"--columns", "Nom,NO3", "--for", "r", "--layout", "b"}),
+            exporter(home, {"--columns", "Nom,NO3", "--for", "r"}));
 }
 
 TEST(CliExport, ListeDeColonnes) {

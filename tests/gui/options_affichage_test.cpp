@@ -53,9 +53,18 @@ struct Depart : Lancement {
 const char* const seulement_maximum[] = {"Button_lire_donnees", "Button_recalculer", "Button_colonnes",
                                          "Button_extraire",     "CheckBox_facteurs", "CheckBox_HCO3",
                                          "CheckBox_Al",         "CheckBox_BCa",      "ComboBox_approximation",
-                                         "Edit_Tc",             "Label_Tc",          "Label_degres"};
+                                         "Edit_Tc",             "Label_Tc",          "Label_degres",
+                                         // the edit panel: modes, fields, and its buttons
+                                         "Edit_lieu", "Radio_cellule", "Radio_global", "Edit_valeur_actuelle",
+                                         "Edit_nouvelle_valeur", "Edit_saisie_globale", "Edit_recherche",
+                                         "Button_inserer", "Button_supprimer_bas", "Button_tri_ab",
+                                         "Button_tri_ab_decroissant", "Button_tri_nb", "Button_tri_nb_decroissant",
+                                         "Button_suivant", "Button_precedent", "Button_debut", "Button_gauche",
+                                         "Button_droite", "Button_fin", "Button_cations", "Button_anions",
+                                         "Button_conductivite"};
 const char* const toujours[] = {"Button_lire", "Button_piper", "Button_quitter", "Button_presse_papier",
-                                "Button_affichage_simplifie", "CheckBox_aide_flottante"};
+                                "Button_affichage_simplifie", "CheckBox_aide_flottante", "Panel_aide",
+                                "Button_grouper", "Button_noms_legende"};
 
 TEST(Affichage, ModesAuDemarrage) {
   struct Cas {
@@ -75,6 +84,33 @@ TEST(Affichage, ModesAuDemarrage) {
     EXPECT_EQ(a.action_minimum->isChecked(), c.attendu_minimum);
     EXPECT_EQ(a.action_maximum->isChecked(), !c.attendu_minimum);
     d.capture(c.attendu_minimum ? "minimum" : "maximum");
+  }
+}
+
+// Where the modes put things: the help panel under the table, the "aide
+// flottante" box just under it, and the table taking the room of what the
+// minimum display hides.
+TEST(Affichage, PlacesDansLesDeuxAffichages) {
+  int hauteur_maximum = 0;
+  for (const char* minimum : {"false", "true"}) {
+    Depart d(Cles{{"options_minimum", minimum}});
+    d.w().show();
+    QCoreApplication::processEvents();
+    auto cadre = [&](const char* nom) {
+      QWidget* c = d.w().findChild<QWidget*>(nom);
+      return c ? QRect(c->mapTo(&d.w(), QPoint(0, 0)), c->size()) : QRect();
+    };
+    const QRect table = cadre("Pile_tableau"), aide = cadre("Panel_aide"), boite = cadre("CheckBox_aide_flottante");
+    ASSERT_FALSE(table.isNull());
+    EXPECT_GE(aide.top() - table.bottom(), 1) << minimum;
+    EXPECT_LE(aide.top() - table.bottom(), 8) << minimum;
+    EXPECT_GE(boite.top() - aide.bottom(), 1) << minimum;
+    EXPECT_LE(boite.top() - aide.bottom(), 8) << minimum;
+    EXPECT_EQ(boite.left(), aide.left()) << minimum;
+    if (std::string(minimum) == "false")
+      hauteur_maximum = table.height();
+    else
+      EXPECT_GT(table.height(), hauteur_maximum);
   }
 }
 
