@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
+#include <QMenu>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "core/base/texte_fichier.h"
 #include "core/chimie/calculs.h"
@@ -215,6 +217,25 @@ TEST(Affichage, MenuAffichage) {
   EXPECT_TRUE(d.w().windowState() & Qt::WindowFullScreen);
   a.plein_ecran->trigger();
   EXPECT_FALSE(d.w().windowState() & Qt::WindowFullScreen);
+}
+
+// The entries of the Options and Affichage menus carry their own French captions.
+TEST(Affichage, LegendesDesMenus) {
+  Depart d(Cles{});
+  std::set<std::string> legendes;
+  for (QAction* a : d.w().findChildren<QAction*>()) legendes.insert(a->text().toStdString());
+  for (QMenu* m : d.w().findChildren<QMenu*>()) legendes.insert(m->title().toStdString());
+  const char* const attendues[] = {"minimum", "maximum", "Aide flottante",
+                                   "Chercher \"Nom\" automatiquement dans la feuille  n°1",
+                                   "laisser vide la colonne Groupe si l'un des ions suivants est vide (HCO3,Cl,SO4,Ca,Mg,Na,K)",
+                                   "Excel", "OpenOffice/LibreOffice", "Fichiers texte ( séparateur : tabulation )",
+                                   "Répertoire d'OpenOffice/LibreOffice", "Terminer les processus EXCEL",
+                                   "Quitter sans confirmation", "calcul du facteur de concentration", "TDS sans SiO2",
+                                   "Grand écran", "Plein écran", "Zoom par molette", "Grand / petit Tableau",
+                                   "Barres de défilement", "Edition de certains paramètres (TDS/EC, tritium....)",
+                                   "Répertoire de R et scripts"};
+  for (const char* l : attendues) EXPECT_TRUE(legendes.count(l)) << l;
+  EXPECT_EQ(d.w().case_aide_flottante()->text().toStdString(), "aide flottante");
 }
 
 TEST(Affichage, AideFlottanteCaseEtMenu) {
