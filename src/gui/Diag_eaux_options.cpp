@@ -125,6 +125,7 @@ void TForm1::langue_options() {
   affichage_->appliquer_langue(prg_.catalogue);
   calculs_->appliquer_langue();
   aide_->setText(QString::fromStdString(session_->m(1594)));
+  aide_flottante_->effacer();
   cations_->appliquer_langue();
 }
 

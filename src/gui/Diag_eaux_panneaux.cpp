@@ -103,6 +103,9 @@ void TForm1::langue_panneaux_table() {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* e) {
+  // The two panels take the same place over the table: one opening closes the other.
+  if (objet == extraction_ && e->type() == QEvent::Show) export_->hide();
+  if (objet == export_ && e->type() == QEvent::Show) extraction_->hide();
   if ((objet == extraction_ || objet == export_) && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
     emit panneau_visible();
   return QMainWindow::eventFilter(objet, e);

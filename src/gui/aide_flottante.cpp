@@ -145,6 +145,11 @@ std::vector<std::string> AideFlottante::lignes_du_controle(QWidget* w) const {
   return {};
 }
 
+void AideFlottante::effacer() {
+  for (QLabel* e : etiquettes_) e->clear();
+  bulle_->hide();
+}
+
 void AideFlottante::montrer(const std::vector<std::string>& lignes, QPoint global) {
   if (lignes.empty()) {
     bulle_->hide();

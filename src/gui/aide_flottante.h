@@ -51,6 +51,8 @@ class AideFlottante : public QObject {
   std::function<bool(QWidget* w, QPoint p, std::vector<std::string>& lignes)> lignes_speciales;
   // Writes the lines to the labels and shows (or hides) the box at `global`.
   void montrer(const std::vector<std::string>& lignes, QPoint global);
+  // Empties the labels and hides the box (a new language: no line of the old one stays).
+  void effacer();
   QWidget* bulle() const;
   const std::array<QLabel*, 3>& etiquettes() const { return etiquettes_; }
 

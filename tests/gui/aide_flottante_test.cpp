@@ -66,6 +66,20 @@ TEST(AideFlottante, LesControlesDonnentLeursLignes) {
   }
 }
 
+// A new language leaves no help line of the old one in the labels.
+TEST(AideFlottante, LaLangueChangeeVideLesEtiquettes) {
+  Fenetre f;
+  QWidget* piper = f.w().findChild<QWidget*>("Button_piper");
+  f.entrer(piper);
+  const std::string francais = f.etiquettes()[0];
+  ASSERT_FALSE(francais.empty());
+  f.w().session().choisir_langue(MessageCatalogue::anglais);
+  EXPECT_EQ(f.etiquettes(), (std::vector<std::string>{"", "", ""}));
+  f.entrer(piper);
+  EXPECT_EQ(f.etiquettes()[0], f.m(264));
+  EXPECT_NE(f.etiquettes()[0], francais);
+}
+
 TEST(AideFlottante, LaBulleSuitLaCaseEtDisparaitSurLaFenetreNue) {
   Fenetre f;
   QWidget* piper = f.w().findChild<QWidget*>("Button_piper");

@@ -142,6 +142,24 @@ TEST(PanneauExport, FichierPourREtListeDeColonnes) {
   EXPECT_TRUE(e.ui.a_dit(e.prg->catalogue.message(1565)));
 }
 
+// The two panels share their place over the table: opening one, from its
+// button or its Edition entry, closes the other, and the buttons follow.
+TEST(PanneauExport, UnSeulPanneauALaFois) {
+  Exemple e;
+  QPushButton* extraire = e.w().bouton("Button_extraire");
+  QPushButton* exporter = e.w().bouton("Button_presse_papier");
+  exporter->click();
+  extraire->click();
+  EXPECT_TRUE(e.w().panneau_extraction()->isVisible());
+  EXPECT_FALSE(e.w().panneau_export()->isVisible());
+  EXPECT_TRUE(extraire->isChecked());
+  EXPECT_FALSE(exporter->isChecked());
+  e.w().panneau_export()->ouvrir();
+  EXPECT_FALSE(e.w().panneau_extraction()->isVisible());
+  EXPECT_TRUE(exporter->isChecked());
+  EXPECT_FALSE(extraire->isChecked());
+}
+
 // "run R": the export for R, then R started on it (recorded here), with the
 // script chosen by "scripts R "; its output opens when R ends.
 TEST(PanneauExport, BoutonsR) {

@@ -278,14 +278,32 @@ std::vector<bool> coches_usuelles(const AnalysisTable& table) {
 
 namespace {
 const char* const marque = "  x";
+
+// The list file is made of lines: a name holding a line break keeps it as a blank.
+std::string sur_une_ligne(std::string nom) {
+  for (char& c : nom)
+    if (c == '\r' || c == '\n') c = ' ';
+  return nom;
+}
+
+// The column a listed name stands for: its exact name, else the one whose
+// name was written on one line.
+int colonne_de_la_liste(const AnalysisTable& table, const std::string& nom) {
+  if (const int c = indice_grid(table.grille, nom); c >= 0) return c;
+  for (int c = table.nb_colonnes() - 1; c >= 0; --c)
+    if (rogner(sur_une_ligne(table.entete(c))) == rogner(nom)) return c;
+  return -1;
+}
 }
 
 std::vector<std::string> ecrire_liste_colonnes(const ListeColonnes& liste) {
-  std::vector<std::string> marques;
-  for (size_t i = 0; i < liste.noms.size(); ++i)
+  std::vector<std::string> marques, noms;
+  for (size_t i = 0; i < liste.noms.size(); ++i) {
     marques.push_back(i < liste.coches.size() && liste.coches[i] ? marque : "");
+    noms.push_back(sur_une_ligne(liste.noms[i]));
+  }
   return {std::to_string(liste.choix_valeur), std::to_string(liste.noms.size()), "2",
-          ecrire_texte_virgules(liste.noms), ecrire_texte_virgules(marques)};
+          ecrire_texte_virgules(noms), ecrire_texte_virgules(marques)};
 }
 
 bool lire_liste_colonnes(const std::vector<std::string>& lignes, ListeColonnes& liste) {
@@ -303,7 +321,7 @@ std::vector<bool> appliquer_liste_colonnes(const ListeColonnes& liste, const Ana
   int compte = 0;
   for (size_t i = 0; i < liste.noms.size(); ++i) {
     if (!liste.coches[i]) continue;
-    const int c = indice_grid(table.grille, liste.noms[i]);
+    const int c = colonne_de_la_liste(table, liste.noms[i]);
     if (c < 0 || coches[static_cast<size_t>(c)]) continue;
     coches[static_cast<size_t>(c)] = true;
     ++compte;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/cellules.h"
+#include "core/base/texte_fichier.h"
+#include "core/commandes/sorties_texte.h"
 #include "core/chimie/IonTable.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/Document.h"
@@ -290,6 +292,24 @@ TEST(ListeColonnes, EcrireEtRelire) {
   int nb = 0;
   EXPECT_EQ(appliquer_liste_colonnes(relue, t.doc.table, &nb), coches);
   EXPECT_EQ(nb, 5);
+}
+
+TEST(ListeColonnes, NomSurDeuxLignesGardeLesMarquesEnPlace) {
+  // A header brought by a workbook with a line break in its cell.
+  TableExport t(1);
+  t.doc.table.ecrire(t.col("Stat"), 0, "Conductivité\n(µS/cm)");
+  t.doc.table.ecrire(t.col("Stiff"), 0, "a\r\nb");
+  std::vector<bool> coches(static_cast<size_t>(t.doc.table.nb_colonnes()), false);
+  for (const char* n : {"Nom", "Conductivité\n(µS/cm)", "a\r\nb", "NO3"}) coches[static_cast<size_t>(t.col(n))] = true;
+  const auto lignes = ecrire_liste_colonnes(liste_depuis_table(t.doc.table, coches, 2));
+  // Written and read as the file is: the five lines stay five.
+  const auto relues = decouper_lignes(joindre_lignes(lignes));
+  ASSERT_EQ(relues.size(), 5u);
+  ListeColonnes liste;
+  ASSERT_TRUE(lire_liste_colonnes(relues, liste));
+  int nb = 0;
+  EXPECT_EQ(appliquer_liste_colonnes(liste, t.doc.table, &nb), coches);
+  EXPECT_EQ(nb, 4);
 }
 
 TEST(ListeColonnes, TableSansCertainesColonnes) {
