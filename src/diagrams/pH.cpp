@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
 #include "diagrams/dessin_commun.h"
 
@@ -173,19 +174,11 @@ std::string texte_ph_volume(double volume, double ph, char sep) {
   return "pH(" + texte_graduation(volume, sep) + ")=" + FormatFloat("0.000", ph, sep);
 }
 
-ResultatTitrage traite_canvas_titrage(char mode, DiagramCanvas& c, DiagramPage& page, int largeur, int hauteur,
-                                      const ReglagesDiagrammeTitrage& r, char sep) {
+ResultatTitrage resume_titrage(const ReglagesDiagrammeTitrage& r, char sep) {
   ResultatTitrage res;
-  debut_traite_canvas(c, page, mode == 'e' ? mode_ecran : mode, largeur, hauteur, mode != 'e');
-  c.plume().couleur = marine;
-  if (r.titre_affiche) dessiner_titre(c, page, r.titre, 30, r.hauteur_titre, r.titre_gras);
   res.courbe = calculer_titrage(r.titrage);
   res.cadre = CadreTitrage::depuis(r.titrage, r.titrage.reactif_acide ? 0.0 : res.courbe.v_depart);
-  dessiner_axes(c, page, res.cadre, sep);
-  dessiner_pka_et_indicateurs(c, page, res.cadre, r);
   if (res.courbe.erreur) return res;
-  Traceur t{c, page, res.cadre};
-  dessiner_courbe(t, res, r);
   if (!res.courbe.points.empty()) {
     const PointTitrage& p = res.courbe.points.front();
     res.libelle_initial = texte_ph_volume(p.volume_ajoute, p.ph, sep);
@@ -195,5 +188,43 @@ ResultatTitrage traite_canvas_titrage(char mode, DiagramCanvas& c, DiagramPage& 
         texte_ph_volume(res.courbe.equivalences[i].volume_ajoute, res.courbe.equivalences[i].ph, sep);
   return res;
 }
+
+ResultatTitrage traite_canvas_titrage(char mode, DiagramCanvas& c, DiagramPage& page, int largeur, int hauteur,
+                                      const ReglagesDiagrammeTitrage& r, char sep) {
+  debut_traite_canvas(c, page, mode == 'e' ? mode_ecran : mode, largeur, hauteur, mode != 'e');
+  c.plume().couleur = marine;
+  if (r.titre_affiche) dessiner_titre(c, page, r.titre, 30, r.hauteur_titre, r.titre_gras);
+  const ResultatTitrage res = resume_titrage(r, sep);
+  dessiner_axes(c, page, res.cadre, sep);
+  dessiner_pka_et_indicateurs(c, page, res.cadre, r);
+  if (res.courbe.erreur) return res;
+  Traceur t{c, page, res.cadre};
+  dessiner_courbe(t, res, r);
+  return res;
+}
+
+namespace {
+
+ResultatDessin dessiner_titrage(const ContexteDessin& contexte, const ReglagesDiagrammeTitrage& r,
+                                DiagramPage& page, char mode, DiagramCanvas& canvas, int largeur,
+                                int hauteur) {
+  const CourbeTitrage c = traite_canvas_titrage(mode, canvas, page, largeur, hauteur, r, contexte.sep).courbe;
+  ResultatDessin res;
+  if (!contexte.messages) return res;
+  if (c.erreur) res.erreur = contexte.messages->message(c.erreur);
+  if (!c.volumes_sans_solution.empty()) {
+    std::string liste;
+    for (size_t i = 0; i < c.volumes_sans_solution.size() && i < 20; ++i)
+      liste += (i ? ", " : "") + FormatFloat("0.###", c.volumes_sans_solution[i], contexte.sep);
+    if (c.volumes_sans_solution.size() > 20) liste += ", ...";
+    res.informations.push_back(contexte.messages->message(titrage_sans_solution) + "\n" + liste);
+  }
+  return res;
+}
+
+}  // namespace
+
+const Diagramme<ReglagesDiagrammeTitrage> diagramme_titrage{nullptr, nullptr, nullptr, nullptr,
+                                                            dessiner_titrage};
 
 }  // namespace ionaris

@@ -8,6 +8,7 @@
 #include "core/chimie/titrage.h"
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
+#include "diagrams/registre_diagrammes.h"
 
 namespace ionaris {
 
@@ -29,6 +30,7 @@ struct ReglagesDiagrammeTitrage {
   bool titre_gras = false;
   std::array<Couleur, 4> couleurs_especes{Couleur{255, 0, 255}, Couleur{0, 255, 255}, Couleur{0, 128, 0},
                                           Couleur{128, 0, 128}};
+  bool operator==(const ReglagesDiagrammeTitrage&) const = default;
 };
 
 // The axis frame in logical units: volume and pH to page position and back.
@@ -56,8 +58,20 @@ struct ResultatTitrage {
 // The text "pH(" + volume + ")=" + pH, 3 decimals.
 std::string texte_ph_volume(double volume, double ph, char sep);
 
+// What a drawing with these settings shows beside the picture, without drawing:
+// the curve, the frame, the initial and end-point labels.
+ResultatTitrage resume_titrage(const ReglagesDiagrammeTitrage& r, char sep);
+
 // The whole drawing. Mode 'e' draws over what the canvas holds.
 ResultatTitrage traite_canvas_titrage(char mode, DiagramCanvas& c, DiagramPage& page, int largeur, int hauteur,
                                       const ReglagesDiagrammeTitrage& r, char sep);
+
+// "No pH between 0 and 14 balances the charges at the volumes:", then the first 20.
+inline constexpr int titrage_sans_solution = 2552;
+
+// The titration in the diagram registry: it reads nothing of the document and
+// the file keeps none of its settings. The result's error is the refusal of the
+// settings; its information, the volume steps without a root.
+extern const Diagramme<ReglagesDiagrammeTitrage> diagramme_titrage;
 
 }  // namespace ionaris

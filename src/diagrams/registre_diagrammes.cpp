@@ -5,6 +5,7 @@
 #include "diagrams/Diag_piper.h"
 #include "diagrams/korjinski.h"
 #include "diagrams/Graph_divers.h"
+#include "diagrams/pH.h"
 #include "diagrams/palette_document.h"
 #include "diagrams/registre_eaux.h"
 
@@ -49,6 +50,8 @@ const std::vector<EntreeDiagramme>& registre_diagrammes() {
       entree_diagramme("xy", "XY", "TForm2", FormatExport::fixe, ReglagesXY{}, diagramme_xy),
       entree_diagramme("durov", "XY", "TForm2", FormatExport::fixe, ReglagesXY{}, diagramme_xy),
       entree_diagramme("chadha", "XY", "TForm2", FormatExport::fixe, ReglagesXY{}, diagramme_xy),
+      entree_diagramme("titration", "pH", "TForm9_pH", FormatExport::fixe, ReglagesDiagrammeTitrage{},
+                       diagramme_titrage),
   };
   return registre;
 }

@@ -18,7 +18,6 @@
 #include "gui/Diag_stiff.h"
 #include "gui/Diag_piper.h"
 #include "gui/Stat.h"
-#include "gui/pH.h"
 #include "gui/fenetres_diagrammes.h"
 #include "gui/_choix_feuille_xls.h"
 #include "gui/groupe.h"
@@ -86,7 +85,8 @@ void creer_diagrammes(Programme& programme, Fenetres& f) {
     FenetreDiagramme* w = cree.get();
     *fenetre = w;
     principale->ajouter_bouton_diagramme(inscrite.bouton, inscrite.texte,
-                                         [principale, w] { principale->ouvrir_diagramme(*w); });
+                                         [principale, w] { principale->ouvrir_diagramme(*w); },
+                                         inscrite.apres);
     f.diagrammes.push_back(std::move(cree));
   }
 }
@@ -127,7 +127,7 @@ void creer_xy(Programme& programme, Fenetres& f) {
   };
 }
 
-// The correlation and titration windows, opened from the main window's buttons.
+// The correlation window, opened from the main window's button.
 void creer_outils(Programme& programme, Fenetres& f) {
   TForm1* principale = f.principale.get();
   f.statistique = std::make_unique<TFormStat>(programme, principale->interaction());
@@ -153,24 +153,6 @@ void creer_outils(Programme& programme, Fenetres& f) {
       montrer_maximisee(*stat);
       stat->activer();
     });
-  };
-
-  auto fenetre = std::make_shared<TForm9_pH*>(nullptr);
-  ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
-                             f.exporter.get(), [] { return false; }, [principale, fenetre] {
-                               if (*fenetre) principale->retour_de_fenetre(**fenetre);
-                             }};
-  f.titrage = std::make_unique<TForm9_pH>(services, programme.env.sep);
-  TForm9_pH* ph = f.titrage.get();
-  *fenetre = ph;
-  ph->quitter = [principale] { principale->sortie(); };
-  ph->quitter_direct = [principale] { principale->interaction().quitter_sans_sauver(); };
-  programme.dessins_hors_registre[ph->nom_fiche()] =
-      dessin_muet(FormatExport::fixe, [ph](char m, DiagramCanvas& c, int l, int h) {
-        ph->traite_canvas(m, c, l, h);
-      });
-  principale->ouvrir_titrage = [principale, ph] {
-    principale->ouvrir_fenetre(*ph, false, [ph] { ph->pH_graphe('E'); });
   };
 }
 
@@ -238,14 +220,12 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   constantes->quitter = [principale] { principale->sortie(); };
   constantes->ouvrir_modele = [principale](const std::string& nom) { principale->lien_tableur().ouvrir_modele(nom); };
   TFormStat* stat = f->statistique.get();
-  TForm9_pH* ph = f->titrage.get();
-  principale->autres_fenetres_langue = [fenetres = f.get(), constantes, message, xy, stat, ph] {
+  principale->autres_fenetres_langue = [fenetres = f.get(), constantes, message, xy, stat] {
     for (const auto& d : fenetres->diagrammes) d->appliquer_langue();
     constantes->appliquer_langue();
     message->appliquer_langue();
     xy->appliquer_langue();
     stat->appliquer_langue();
-    ph->appliquer_langue();
   };
   creer_eaux(programme, *f);
   principale->session().appliquer_langue();

@@ -59,7 +59,7 @@ struct Fenetres {
   TForm11* stabler = nullptr;
   std::unique_ptr<TForm2> xy;
   std::unique_ptr<TFormStat> statistique;
-  std::unique_ptr<TForm9_pH> titrage;
+  TForm9_pH* titrage = nullptr;
   std::unique_ptr<TForm_Constante> constantes;
   std::unique_ptr<TForm9> message;
   std::unique_ptr<TForm_choix_xls> choix_feuille;

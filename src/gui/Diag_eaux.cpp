@@ -252,10 +252,6 @@ QWidget* TForm1::creer_panneau_commandes() {
   connect(statistique, &QPushButton::clicked, this, [this] {
     if (ouvrir_statistique) ouvrir_statistique();
   });
-  auto* titrage = ajouter(new QPushButton, "Button_simulation_ph", texte::bouton_simulation_ph, style_outil);
-  connect(titrage, &QPushButton::clicked, this, [this] {
-    if (ouvrir_titrage) ouvrir_titrage();
-  });
   auto* phreeq = ajouter(new QPushButton, "Button_phreeq", texte_phreeqc::bouton, style_outil);
   connect(phreeq, &QPushButton::clicked, this, [this] { phreeqc_->envoi_vers_phreeq(); });
   commandes_->addSpacing(10);
@@ -428,12 +424,18 @@ void TForm1::closeEvent(QCloseEvent* e) {
   sortie();
 }
 
-void TForm1::ajouter_bouton_diagramme(const std::string& nom, int texte, std::function<void()> ouvrir) {
+void TForm1::ajouter_bouton_diagramme(const std::string& nom, int texte, std::function<void()> ouvrir,
+                                      const std::string& apres) {
   auto* b = new QPushButton(commandes_->parentWidget());
   b->setObjectName(QString::fromStdString(nom));
   b->setStyleSheet(style_outil);
   b->setMinimumWidth(190);
-  boutons_diagrammes_->addWidget(b);
+  const auto* voisin = apres.empty() ? nullptr : commandes_->parentWidget()->findChild<QPushButton*>(qs(apres));
+  const int place = voisin ? commandes_->indexOf(voisin) : -1;
+  if (place >= 0)
+    commandes_->insertWidget(place + 1, b);
+  else
+    boutons_diagrammes_->addWidget(b);
   textes_boutons_.emplace_back(b, texte);
   connect(b, &QPushButton::clicked, this, std::move(ouvrir));
 }

@@ -123,15 +123,16 @@ class TForm1 : public QMainWindow {
   std::function<void(const std::string&)> titres_fenetres;
   std::function<void()> autres_fenetres_langue;
   // A diagram window's button in the command panel, in the place of the
-  // diagram buttons; its caption follows the language.
-  void ajouter_bouton_diagramme(const std::string& nom, int texte, std::function<void()> ouvrir);
+  // diagram buttons or right after the button named `apres`; its caption
+  // follows the language.
+  void ajouter_bouton_diagramme(const std::string& nom, int texte, std::function<void()> ouvrir,
+                                const std::string& apres = {});
   // The one way a diagram window opens: square page, reloaded from the document, drawn.
   void ouvrir_diagramme(FenetreDiagramme& fenetre);
   // 0: "graphes binaires XY", 1: "Durov", 2: "Chadah".
   std::function<void(int)> ouvrir_xy;
-  // "Statistique" (the correlation window) and "Simulation pH".
+  // "Statistique" (the correlation window).
   std::function<void()> ouvrir_statistique;
-  std::function<void()> ouvrir_titrage;
   // Opening a diagram or tool window: the page made square when asked, the
   // recovery file written, this window disabled, the other shown and drawn.
   void ouvrir_fenetre(QWidget& fenetre, bool page_carree, const std::function<void()>& dessiner);

@@ -98,7 +98,7 @@ class FenetreDiagramme : public QWidget {
   // The saved settings taken again from the document (after a .dia read) and shown.
   virtual void recharger_document();
   // Caption: the window's title and the file name.
-  void fixer_fichier(const std::string& nom);
+  virtual void fixer_fichier(const std::string& nom);
   // Leaving the window: its style grid copied into the document's other style grids.
   virtual void quitter_fenetre();
   // Activation (the window comes to the front).

@@ -10,10 +10,12 @@
 #include "gui/Programme.h"
 #include "gui/groupe.h"
 #include "gui/korjinski.h"
+#include "gui/pH.h"
 #include "gui/textes_divers.h"
 #include "gui/textes_eaux.h"
 #include "gui/textes_fenetres.h"
 #include "gui/textes_korjinski.h"
+#include "gui/textes_outils.h"
 
 namespace ionaris {
 
@@ -83,6 +85,17 @@ std::unique_ptr<FenetreDiagramme> creer_riverside(Programme& programme, Fenetres
   return riverside;
 }
 
+std::unique_ptr<FenetreDiagramme> creer_titrage(Programme& programme, Fenetres& f,
+                                                ServicesDiagramme services) {
+  TForm1* principale = f.principale.get();
+  auto titrage = std::make_unique<TForm9_pH>(std::move(services), programme.doc, programme.ions,
+                                             programme.env.sep);
+  f.titrage = titrage.get();
+  titrage->quitter = [principale] { principale->sortie(); };
+  titrage->quitter_direct = [principale] { principale->interaction().quitter_sans_sauver(); };
+  return titrage;
+}
+
 }  // namespace
 
 const std::vector<FenetreInscrite>& fenetres_inscrites() {
@@ -93,6 +106,7 @@ const std::vector<FenetreInscrite>& fenetres_inscrites() {
       {"Stadler", "Button_stabler", texte_eaux::bouton_stabler, creer_eaux<TForm11, &Fenetres::stabler>},
       {"Korj", "Button_korjinski", texte_korjinski::bouton, creer_korjinski},
       {"Riverside", "Button_riverside", texte_divers::bouton_principal, creer_riverside},
+      {"pH", "Button_simulation_ph", texte::bouton_simulation_ph, creer_titrage, "Button_statistique"},
   };
   return fenetres;
 }

@@ -22,6 +22,8 @@ struct FenetreInscrite {
   // `services` come filled: back to the table, closing, the program's drawing.
   std::function<std::unique_ptr<FenetreDiagramme>(Programme&, Fenetres&, ServicesDiagramme)>
       creer;
+  // The command panel's button it follows ("Button_statistique"); empty: with the diagrams.
+  std::string apres = {};
 };
 
 const std::vector<FenetreInscrite>& fenetres_inscrites();

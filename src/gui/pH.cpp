@@ -31,6 +31,23 @@ namespace {
 
 QString nombre(double x) { return QString::number(x, 'g', 10); }
 
+using R = ReglagesDiagrammeTitrage;
+
+// A field of the sample's settings, inside the window's; an element of one of its arrays.
+template <class T>
+auto du_titrage(T ReglagesTitrage::*champ) {
+  return [champ](auto& r) -> auto& { return r.titrage.*champ; };
+}
+template <class T, size_t N>
+auto du_titrage(std::array<T, N> ReglagesTitrage::*champ, int i) {
+  return [champ, i](auto& r) -> auto& { return (r.titrage.*champ)[static_cast<size_t>(i)]; };
+}
+
+// The axis grid: rows v and pH, columns mini, maxi, pas.
+constexpr double ReglagesTitrage::*axes[2][3] = {
+    {&ReglagesTitrage::v_min, &ReglagesTitrage::v_max, &ReglagesTitrage::v_pas},
+    {&ReglagesTitrage::ph_min, &ReglagesTitrage::ph_max, &ReglagesTitrage::ph_pas}};
+
 }  // namespace
 
 BarreEspeces::BarreEspeces(QWidget* parent) : QWidget(parent) { setFixedSize(18, 80); }
@@ -56,13 +73,16 @@ void BarreEspeces::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-TForm9_pH::TForm9_pH(ServicesDiagramme services, char sep, QWidget* parent)
-    : FenetreDiagramme("pH", std::move(services), parent), sep_(sep) {
+TForm9_pH::TForm9_pH(ServicesDiagramme services, Document& doc, const IonTable& ions, char sep,
+                     QWidget* parent)
+    : FenetreDiagramme("pH", std::move(services), parent), sep_(sep), liaisons_(sep) {
   setObjectName("TForm9_pH");
+  lier_diagramme(*diagramme_fiche("pH"), doc, ions, sep);
   init_fenetre_graphe();
   auto* colonne = static_cast<QVBoxLayout*>(panneau_commandes()->layout());
   colonne->insertWidget(0, creer_panneau(), 1);
-  montrer_reglages(ReglagesDiagrammeTitrage{});
+  lier_controles();
+  recharger_document();
   appliquer_langue();
   // The marker on the curve and the zoom rectangle are drawn over the picture.
   image_widget()->surcouche = [this](QPainter& p) {
@@ -111,17 +131,18 @@ QWidget* TForm9_pH::creer_panneau() {
     textes_.emplace_back(b, n);
     return b;
   };
-  auto radios = [this](const char* nom, std::initializer_list<int> textes, QButtonGroup*& groupe) {
+  // Each button's id is the value it stands for (an enumeration's, or 1 for true).
+  auto radios = [this](const char* nom, std::initializer_list<std::pair<int, int>> textes_et_ids,
+                       QButtonGroup*& groupe) {
     auto* boite = new QWidget;
     boite->setObjectName(nom);
     auto* h = new QHBoxLayout(boite);
     h->setContentsMargins(0, 0, 0, 0);
     groupe = new QButtonGroup(boite);
-    int id = 0;
-    for (int n : textes) {
+    for (const auto& [n, id] : textes_et_ids) {
       auto* r = new QRadioButton;
       textes_.emplace_back(r, n);
-      groupe->addButton(r, id++);
+      groupe->addButton(r, id);
       h->addWidget(r);
     }
     connect(groupe, &QButtonGroup::idClicked, this, [this](int) { pH_graphe('E'); });
@@ -150,7 +171,7 @@ QWidget* TForm9_pH::creer_panneau() {
   ph_initial = edition("Edit_ph_initial");
   echantillon->addRow(ph_initial_actif, ph_initial);
   echantillon->addRow(libelle(texte::ph_reactif),
-                      radios("RadioGroup_reactif", {texte::ph_acide, texte::ph_basique}, reactif));
+                      radios("RadioGroup_reactif", {{texte::ph_acide, 1}, {texte::ph_basique, 0}}, reactif));
   const char* noms_pka[] = {"Check_pka1", "Check_pka2", "Check_pka3"};
   const char* edits_pka[] = {"Edit_pka1", "Edit_pka2", "Edit_pka3"};
   const int textes_pka[] = {texte::ph_pka1, texte::ph_pka2, texte::ph_pka3};
@@ -181,10 +202,18 @@ QWidget* TForm9_pH::creer_panneau() {
   epaisseur_courbe = edition("Edit_epaisseur_courbe");
   epaisseur_especes = edition("Edit_epaisseur_especes");
   styles->addRow(libelle(texte::ph_courbe),
-                 radios("RadioGroup_courbe", {texte::ph_points, texte::ph_lignes, texte::ph_cercles}, style_courbe));
+                 radios("RadioGroup_courbe",
+                        {{texte::ph_points, static_cast<int>(StyleCourbe::points)},
+                         {texte::ph_lignes, static_cast<int>(StyleCourbe::lignes)},
+                         {texte::ph_cercles, static_cast<int>(StyleCourbe::cercles)}},
+                        style_courbe));
   styles->addRow(libelle(texte::ph_epaisseur), epaisseur_courbe);
   styles->addRow(libelle(texte::ph_especes),
-                 radios("RadioGroup_especes", {texte::ph_points, texte::ph_cercles, texte::ph_aucune}, style_especes));
+                 radios("RadioGroup_especes",
+                        {{texte::ph_points, static_cast<int>(StyleCourbe::points)},
+                         {texte::ph_cercles, static_cast<int>(StyleCourbe::cercles)},
+                         {texte::ph_aucune, static_cast<int>(StyleCourbe::aucune)}},
+                        style_especes));
   styles->addRow(libelle(texte::ph_epaisseur), epaisseur_especes);
   derivee = case_("Check_derivee", texte::ph_derivee);
   gran = case_("Check_gran", texte::ph_gran);
@@ -275,6 +304,7 @@ QWidget* TForm9_pH::creer_panneau() {
 }
 
 void TForm9_pH::appliquer_langue() {
+  FenetreDiagramme::appliquer_langue();
   if (!services_.messages) return;
   const MessageCatalogue& c = *services_.messages;
   setWindowTitle(qs(c.message(texte::ph_titre_fenetre)));
@@ -296,96 +326,56 @@ void TForm9_pH::appliquer_langue() {
   titre_par_defaut_ = defaut;
 }
 
-ReglagesDiagrammeTitrage TForm9_pH::lire_reglages() const {
-  auto n = [this](const QLineEdit* e) { return lire_nombre(e->text().toStdString(), sep_); };
-  auto g = [this](int l, int c) {
-    const QTableWidgetItem* i = grille->item(l, c);
-    return i ? lire_nombre(i->text().toStdString(), sep_) : 0.0;
-  };
-  ReglagesDiagrammeTitrage r;
-  ReglagesTitrage& t = r.titrage;
-  t.c0 = n(c0);
-  t.cr = n(cr);
-  t.vs = n(vs);
-  t.ph_initial_actif = ph_initial_actif->isChecked();
-  t.ph_initial = n(ph_initial);
-  t.reactif_acide = reactif->checkedId() != 1;
+void TForm9_pH::lier_controles() {
+  Liaisons<R>& l = liaisons_;
+  l.nombre(c0, du_titrage(&ReglagesTitrage::c0));
+  l.nombre(cr, du_titrage(&ReglagesTitrage::cr));
+  l.nombre(vs, du_titrage(&ReglagesTitrage::vs));
+  l.coche(ph_initial_actif, du_titrage(&ReglagesTitrage::ph_initial_actif));
+  l.nombre(ph_initial, du_titrage(&ReglagesTitrage::ph_initial));
+  l.choix(reactif, du_titrage(&ReglagesTitrage::reactif_acide));
   for (int i = 0; i < 3; ++i) {
-    t.pka_actif[i] = pka_actif[i]->isChecked();
-    t.pka[i] = n(pka[i]);
+    l.coche(pka_actif[i], du_titrage(&ReglagesTitrage::pka_actif, i));
+    l.nombre(pka[i], du_titrage(&ReglagesTitrage::pka, i));
   }
-  t.activite = activite->isChecked();
-  for (int i = 0; i < 4; ++i) t.gamma[i] = n(gamma[i]);
-  t.resolution = static_cast<int>(std::lround(n(resolution)));
-  t.v_min = g(0, 0);
-  t.v_max = g(0, 1);
-  t.v_pas = g(0, 2);
-  t.ph_min = g(1, 0);
-  t.ph_max = g(1, 1);
-  t.ph_pas = g(1, 2);
-  r.ph_virage1 = n(virage1);
-  r.ph_virage2 = n(virage2);
-  const StyleCourbe courbes[] = {StyleCourbe::points, StyleCourbe::lignes, StyleCourbe::cercles};
-  const StyleCourbe especes[] = {StyleCourbe::points, StyleCourbe::cercles, StyleCourbe::aucune};
-  r.courbe = courbes[std::clamp(style_courbe->checkedId(), 0, 2)];
-  r.especes = especes[std::clamp(style_especes->checkedId(), 0, 2)];
-  r.epaisseur_courbe = static_cast<int>(std::lround(n(epaisseur_courbe)));
-  r.epaisseur_especes = static_cast<int>(std::lround(n(epaisseur_especes)));
-  r.derivee_seconde = derivee->isChecked();
-  r.courbe_gran = gran->isChecked();
-  r.titre_affiche = titre_affiche->isChecked();
-  r.titre = titre->text().toStdString();
-  r.hauteur_titre = static_cast<int>(std::lround(n(hauteur_titre)));
-  r.titre_gras = titre_gras->isChecked();
+  l.coche(activite, du_titrage(&ReglagesTitrage::activite));
+  for (int i = 0; i < 4; ++i) l.nombre(gamma[i], du_titrage(&ReglagesTitrage::gamma, i));
+  // Nonsense reads 0 here, as every number of the window; the curve refuses a resolution under 1.
+  l.arrondi(resolution, du_titrage(&ReglagesTitrage::resolution));
+  for (int ligne = 0; ligne < 2; ++ligne)
+    for (int colonne = 0; colonne < 3; ++colonne) {
+      const auto champ = du_titrage(axes[ligne][colonne]);
+      l.ajouter([=, this](const R& r) { grille->setItem(ligne, colonne, new QTableWidgetItem(nombre(champ(r)))); },
+                [=, this](R& r, std::string*) {
+                  const QTableWidgetItem* i = grille->item(ligne, colonne);
+                  champ(r) = i ? lire_nombre(ss(i->text()), sep_) : 0.0;
+                  return true;
+                });
+    }
+  l.nombre(virage1, &R::ph_virage1);
+  l.nombre(virage2, &R::ph_virage2);
+  l.choix(style_courbe, &R::courbe);
+  l.arrondi(epaisseur_courbe, &R::epaisseur_courbe);
+  l.choix(style_especes, &R::especes);
+  l.arrondi(epaisseur_especes, &R::epaisseur_especes);
+  l.coche(derivee, &R::derivee_seconde);
+  l.coche(gran, &R::courbe_gran);
+  l.coche(titre_affiche, &R::titre_affiche);
+  l.texte(titre, &R::titre);
+  l.arrondi(hauteur_titre, &R::hauteur_titre);
+  l.coche(titre_gras, &R::titre_gras);
+}
+
+ReglagesDiagrammeTitrage TForm9_pH::lire_reglages() const {
+  R r;
+  liaisons_.lire(r);
   return r;
 }
 
-void TForm9_pH::montrer_reglages(const ReglagesDiagrammeTitrage& r) {
-  const ReglagesTitrage& t = r.titrage;
-  QSignalBlocker bloque(this);
-  c0->setText(nombre(t.c0));
-  cr->setText(nombre(t.cr));
-  vs->setText(nombre(t.vs));
-  ph_initial_actif->blockSignals(true);
-  ph_initial_actif->setChecked(t.ph_initial_actif);
-  ph_initial_actif->blockSignals(false);
-  ph_initial->setText(nombre(t.ph_initial));
-  reactif->button(t.reactif_acide ? 0 : 1)->setChecked(true);
-  for (int i = 0; i < 3; ++i) {
-    pka_actif[i]->blockSignals(true);
-    pka_actif[i]->setChecked(t.pka_actif[i]);
-    pka_actif[i]->blockSignals(false);
-    pka[i]->setText(nombre(t.pka[i]));
-  }
-  activite->setChecked(t.activite);
-  for (int i = 0; i < 4; ++i) gamma[i]->setText(nombre(t.gamma[i]));
-  resolution->setText(QString::number(t.resolution));
-  const double valeurs[2][3] = {{t.v_min, t.v_max, t.v_pas}, {t.ph_min, t.ph_max, t.ph_pas}};
-  for (int l = 0; l < 2; ++l)
-    for (int c = 0; c < 3; ++c) grille->setItem(l, c, new QTableWidgetItem(nombre(valeurs[l][c])));
-  virage1->setText(nombre(r.ph_virage1));
-  virage2->setText(nombre(r.ph_virage2));
-  const int courbe = r.courbe == StyleCourbe::points ? 0 : r.courbe == StyleCourbe::cercles ? 2 : 1;
-  const int especes = r.especes == StyleCourbe::cercles ? 1 : r.especes == StyleCourbe::aucune ? 2 : 0;
-  style_courbe->button(courbe)->setChecked(true);
-  style_especes->button(especes)->setChecked(true);
-  epaisseur_courbe->setText(QString::number(r.epaisseur_courbe));
-  epaisseur_especes->setText(QString::number(r.epaisseur_especes));
-  for (QCheckBox* c : {derivee, gran}) c->blockSignals(true);
-  derivee->setChecked(r.derivee_seconde);
-  gran->setChecked(r.courbe_gran);
-  for (QCheckBox* c : {derivee, gran}) c->blockSignals(false);
-  titre_affiche->setChecked(r.titre_affiche);
-  titre->setText(qs(r.titre));
-  hauteur_titre->setText(QString::number(r.hauteur_titre));
-  titre_gras->setChecked(r.titre_gras);
-}
-
 void TForm9_pH::grille_par_defaut() {
-  ReglagesTitrage d;
-  const double valeurs[2][3] = {{d.v_min, d.v_max, d.v_pas}, {d.ph_min, d.ph_max, d.ph_pas}};
+  const ReglagesTitrage d;
   for (int l = 0; l < 2; ++l)
-    for (int c = 0; c < 3; ++c) grille->setItem(l, c, new QTableWidgetItem(nombre(valeurs[l][c])));
+    for (int c = 0; c < 3; ++c) grille->setItem(l, c, new QTableWidgetItem(nombre(d.*axes[l][c])));
 }
 
 void TForm9_pH::multiplier_concentrations(double facteur) {
@@ -395,9 +385,12 @@ void TForm9_pH::multiplier_concentrations(double facteur) {
   pH_graphe('e');
 }
 
-void TForm9_pH::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
-  reglages_dessin_ = lire_reglages();
-  resultat_ = traite_canvas_titrage(mode, canvas, page(), largeur, hauteur, reglages_dessin_, sep_);
+void TForm9_pH::dessin_fait(char mode, const ResultatDessin&) {
+  if (mode != mode_ecran && mode != 'e') return;
+  // What the read-out and the labels show: the curve of the settings just drawn.
+  reglages_dessin_ = reglages();
+  resultat_ = resume_titrage(reglages_dessin_, sep_);
+  repere_.reset();
 }
 
 void TForm9_pH::pH_graphe(char mode) {
@@ -409,20 +402,11 @@ void TForm9_pH::pH_graphe(char mode) {
   montrer_resultat();
 }
 
+// The refusal of the settings and the steps without a root are said by the
+// drawing itself, on every surface.
 void TForm9_pH::montrer_resultat() {
-  const CourbeTitrage& c = resultat_.courbe;
   libelle_initial->setText(qs(resultat_.libelle_initial));
   for (int i = 0; i < 3; ++i) equivalences[i]->setText(qs(resultat_.equivalences[i]));
-  if (!services_.messages || !services_.ui) return;
-  if (c.erreur) {
-    services_.ui->information(services_.messages->message(c.erreur));
-  } else if (!c.volumes_sans_solution.empty()) {
-    std::string liste;
-    for (size_t i = 0; i < c.volumes_sans_solution.size() && i < 20; ++i)
-      liste += (i ? ", " : "") + FormatFloat("0.###", c.volumes_sans_solution[i], sep_);
-    if (c.volumes_sans_solution.size() > 20) liste += ", ...";
-    services_.ui->information(services_.messages->message(texte::ph_sans_solution) + "\n" + liste);
-  }
 }
 
 double TForm9_pH::logique(int device) const {

@@ -1,7 +1,8 @@
 #pragma once
-// TForm9_pH: the titration window. It binds its controls to the titration
-// settings, draws through traite_canvas_titrage, reads the curve under the
-// mouse and zooms on a dragged rectangle.
+// TForm9_pH: the titration window. Its controls are bound to the titration
+// settings it keeps in the program's settings; it draws them through the
+// diagram registry, reads the curve under the mouse and zooms on a dragged
+// rectangle.
 
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 #include "diagrams/pH.h"
 #include "gui/FenetreDiagramme.h"
+#include "gui/liaisons_reglages.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -39,17 +41,23 @@ class BarreEspeces : public QWidget {
 class TForm9_pH : public FenetreDiagramme {
   Q_OBJECT
  public:
-  TForm9_pH(ServicesDiagramme services, char sep, QWidget* parent = nullptr);
+  // The titration reads nothing of the document; the registry's drawing is given one.
+  TForm9_pH(ServicesDiagramme services, Document& doc, const IonTable& ions, char sep,
+            QWidget* parent = nullptr);
 
-  void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) override;
   // 'E' rebuilds the image, 'e' draws over it, 'P' prints.
   void pH_graphe(char mode);
   void graphe(char mode) override { pH_graphe(mode); }
-  void appliquer_langue();
+  void appliquer_langue() override;
+  // Its caption names no file: the window is independent of the table.
+  void fixer_fichier(const std::string&) override {}
+  bool page_carree() const override { return false; }
+  void dessin_fait(char mode, const ResultatDessin& r) override;
 
-  // The controls as settings, and back.
+  // The settings the window draws (the controls are read into them at each drawing).
+  ReglagesDiagrammeTitrage& reglages() { return std::any_cast<ReglagesDiagrammeTitrage&>(reglages_stockes()); }
+  // The controls as they read now, over the defaults.
   ReglagesDiagrammeTitrage lire_reglages() const;
-  void montrer_reglages(const ReglagesDiagrammeTitrage& r);
   // Both concentrations times or divided by the square root of ten, drawn over.
   void multiplier_concentrations(double facteur);
   // The axis grid back to 0-50 mL and pH 0-14.
@@ -85,13 +93,17 @@ class TForm9_pH : public FenetreDiagramme {
   void souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches) override;
   void souris_relachee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void remplir_controles() override { liaisons_.remplir(reglages()); }
+  bool lire_controles(std::string* erreur) override { return liaisons_.lire(reglages(), erreur); }
 
  private:
   QWidget* creer_panneau();
+  void lier_controles();
   void montrer_resultat();
   double logique(int device) const;
 
   char sep_;
+  Liaisons<ReglagesDiagrammeTitrage> liaisons_;
   QString titre_par_defaut_;
   ResultatTitrage resultat_;
   ReglagesDiagrammeTitrage reglages_dessin_;  // what the last drawing was made with

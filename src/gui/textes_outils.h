@@ -29,8 +29,7 @@ inline constexpr int stat_avant_aide = 2621;
 inline constexpr int bouton_statistique = 2622;
 inline constexpr int bouton_simulation_ph = 2623;
 
-// titration window
-inline constexpr int ph_sans_solution = 2552;
+// titration window (2552, the steps without a root, is the drawing's: diagrams/pH.h)
 inline constexpr int ph_titre_fenetre = 2553;
 inline constexpr int ph_c0 = 2554;
 inline constexpr int ph_cr = 2555;

@@ -46,7 +46,7 @@ struct BancOutils {
 
 TEST(FenetreTitrage, DessineLaCourbeDesReglagesParDefaut) {
   BancOutils b;
-  TForm9_pH f(b.services(), '.');
+  TForm9_pH f(b.services(), b.prg.doc, b.prg.ions, '.');
   EXPECT_EQ(f.windowTitle().toStdString(), "Titration simulation");
   EXPECT_EQ(f.titre->text().toStdString(), "Acid-base titration");
   // the controls freshly made hold the defaults
@@ -76,7 +76,7 @@ TEST(FenetreTitrage, DessineLaCourbeDesReglagesParDefaut) {
 
 TEST(FenetreTitrage, ParDessusEtRacineDeDix) {
   BancOutils b;
-  TForm9_pH f(b.services(), '.');
+  TForm9_pH f(b.services(), b.prg.doc, b.prg.ions, '.');
   f.pH_graphe('E');
   const QImage avant = f.image_ecran().copy();
   f.findChild<QPushButton*>("Button_fois_racine10")->click();
@@ -98,7 +98,7 @@ TEST(FenetreTitrage, ParDessusEtRacineDeDix) {
 
 TEST(FenetreTitrage, ZoomSurLeRectangleTireEtRetourParClicDroit) {
   BancOutils b;
-  TForm9_pH f(b.services(), '.');
+  TForm9_pH f(b.services(), b.prg.doc, b.prg.ions, '.');
   f.pH_graphe('E');
   const int w = b.prg.page.PageWidth;
   auto ecran = [w](double logique) { return static_cast<int>(logique * w / 1000); };
@@ -120,7 +120,7 @@ TEST(FenetreTitrage, ZoomSurLeRectangleTireEtRetourParClicDroit) {
 
 TEST(FenetreTitrage, ResolutionNulleRefuseeAvecMessage) {
   BancOutils b;
-  TForm9_pH f(b.services(), '.');
+  TForm9_pH f(b.services(), b.prg.doc, b.prg.ions, '.');
   f.resolution->setText("0");
   f.pH_graphe('E');
   ASSERT_FALSE(b.ui.informations.empty());

@@ -1,11 +1,12 @@
 // draw titration: the titration window's picture for the sample and reagent
-// given on the command line (no table is read).
+// given on the command line (no table is read), through the diagram registry.
 
 #include <ostream>
 
 #include "app/cli/dessin_cli.h"
 #include "app/cli/options_titrage.h"
 #include "diagrams/pH.h"
+#include "diagrams/registre_diagrammes.h"
 #include "render/exporter_image.h"
 
 namespace ionaris::cli {
@@ -22,7 +23,9 @@ int verbe_draw_titrage(Contexte& c) {
   Options opt(c.arguments);
   const auto sortie = opt.valeur("-o");
   const auto taille = opt.valeur("--size");
-  ReglagesDiagrammeTitrage r;
+  const EntreeDiagramme& entree = *diagramme_cli("titration");
+  Reglages reglages = entree.defauts();
+  ReglagesDiagrammeTitrage& r = std::any_cast<ReglagesDiagrammeTitrage&>(reglages);
   if (!lire_options_titrage(opt, r.titrage, c.erreurs) || opt.erreur) {
     c.erreurs << usage_titrage;
     return usage_incorrect;
@@ -42,11 +45,15 @@ int verbe_draw_titrage(Contexte& c) {
 
   const auto application = application_pour_les_fontes();
   DiagramPage page;
-  std::vector<std::string> messages;
+  Document doc;  // read by nothing: the titration needs no table
+  const IonTable ions(c.env.sep);
+  const Dessinateur dessinateur{&doc, &ions, nullptr, c.env.sep, &page, nullptr};
+  // The command line says the refusal and the end points in its own words.
+  const std::vector<std::string> messages = messages_titrage(calculer_titrage(r.titrage));
   const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
-    messages = messages_titrage(traite_canvas_titrage(m, canvas, page, l, h, r, c.env.sep).courbe);
+    dessinateur.dessiner(entree, reglages, m, canvas, l, h);
   };
-  return enregistrer_dessin(c, *sortie, *type, traite, taille_export(FormatExport::fixe, *pourcentage, page), messages);
+  return enregistrer_dessin(c, *sortie, *type, traite, taille_export(entree.format, *pourcentage, page), messages);
 }
 
 }  // namespace ionaris::cli

@@ -26,6 +26,7 @@ struct ReglagesTitrage {
   // the axis grid: volume and pH, each with its minimum, maximum and step
   double v_min = 0.0, v_max = 50.0, v_pas = 5.0;
   double ph_min = 0.0, ph_max = 14.0, ph_pas = 1.0;
+  bool operator==(const ReglagesTitrage&) const = default;
 };
 
 // The acid system once the checked constants are in their slots.
