@@ -86,7 +86,8 @@ void TForm1::creer_menus() {
   for (const auto& [n, fichier] : manuels) {
     std::string nom = fichier;
     QAction* a = entree(menu_manuels_, n, [this, nom] { ouvrir_document_programme(prg_.env, ui_, nom); });
-    if (n == texte::manuel_base) a->setShortcut(QKeySequence::HelpContents);
+    // F1 is "Grand / petit Tableau": the manual takes Ctrl+F1, so that neither key is ambiguous.
+    if (n == texte::manuel_base) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
   }
   entree(menu_aide_, texte::menu_apropos, [this] {
     ui_.information(std::string(Session::nom_programme) + " " + Session::version + "\n\n" +

@@ -64,17 +64,31 @@ void Affichage::creer_entrees(QMenu* options, QMenuBar* barre, QAction* avant,
   zoom = entree(1575, true);
   grand_tableau = entree(1576, true);
   grand_tableau->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(grand_tableau, &QAction::toggled, this, [this](bool oui) {
-    // The table fills the client area; unticked, everything comes back where it was.
-    zone_commandes_->setVisible(!oui);
-    entete_->setVisible(!oui);
-  });
+  connect(grand_tableau, &QAction::toggled, this, [this](bool oui) { tableau_plein(oui); });
   barres = entree(1577, true);
   connect(barres, &QAction::toggled, this, [this](bool oui) {
     if (auto* z = qobject_cast<QScrollArea*>(zone_commandes_))
       z->setVerticalScrollBarPolicy(oui ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (barres_defilement) barres_defilement(oui);
   });
+}
+
+void Affichage::tableau_plein(bool oui) {
+  // The table fills the client area: everything beside it goes; unticked, what
+  // went comes back, and only that.
+  if (!oui) {
+    for (const QPointer<QWidget>& w : caches_)
+      if (w) w->show();
+    caches_.clear();
+    return;
+  }
+  QWidget* table = fenetre_.findChild<QWidget*>("Pile_tableau");
+  if (!table) return;
+  for (QWidget* w : table->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != table && !w->isWindow() && !w->isHidden()) {
+      caches_.emplace_back(w);
+      w->hide();
+    }
 }
 
 QPushButton* Affichage::creer_bascule(QWidget* parent) {

@@ -8,6 +8,7 @@
 // window part can join them without this file knowing it.
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,8 @@ class Affichage : public QObject {
 
  private:
   void cocher_mode();
+  void tableau_plein(bool oui);  // "Grand / petit Tableau"
+  std::vector<QPointer<QWidget>> caches_;  // what the large table hid
   QWidget& fenetre_;
   Session& session_;
   PanneauCalculs& calculs_;

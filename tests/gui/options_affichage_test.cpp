@@ -63,7 +63,7 @@ const char* const seulement_maximum[] = {"Button_lire_donnees", "Button_recalcul
                                          "Button_tri_ab_decroissant", "Button_tri_nb", "Button_tri_nb_decroissant",
                                          "Button_suivant", "Button_precedent", "Button_debut", "Button_gauche",
                                          "Button_droite", "Button_fin", "Button_cations", "Button_anions",
-                                         "Button_conductivite"};
+                                         "Button_conductivite", "Button_interpolation"};
 const char* const toujours[] = {"Button_lire", "Button_piper", "Button_quitter", "Button_presse_papier",
                                 "Button_affichage_simplifie", "CheckBox_aide_flottante", "Panel_aide",
                                 "Button_grouper", "Button_noms_legende"};
@@ -201,12 +201,32 @@ TEST(Affichage, MenuAffichage) {
   Depart d(Cles{});
   Affichage& a = *d.w().affichage();
   QWidget* commandes = d.w().findChild<QWidget*>("Zone_commandes");
+  d.w().show();
+  QCoreApplication::processEvents();
+  QWidget* table = d.w().findChild<QWidget*>("Pile_tableau");
+  const QSize avant = table->size();
   a.grand_tableau->trigger();
-  EXPECT_FALSE(commandes->isVisibleTo(&d.w()));
-  EXPECT_FALSE(d.visible("Panel_entete"));
+  QCoreApplication::processEvents();
+  // Nothing but the table: it takes the whole client area.
+  for (const char* nom : {"Zone_commandes", "Panel_entete", "Zone_edition", "Panel_aide", "CheckBox_aide_flottante",
+                          "CheckBox_facteurs"})
+    EXPECT_FALSE(d.visible(nom)) << nom;
+  EXPECT_GT(table->width(), avant.width());
+  EXPECT_GT(table->height(), avant.height());
+  EXPECT_GE(table->width(), d.w().centralWidget()->width() - 10);
   a.grand_tableau->trigger();
+  QCoreApplication::processEvents();
   EXPECT_TRUE(commandes->isVisibleTo(&d.w()));
+  for (const char* nom : {"Panel_entete", "Zone_edition", "Panel_aide", "CheckBox_aide_flottante", "CheckBox_facteurs"})
+    EXPECT_TRUE(d.visible(nom)) << nom;
+  EXPECT_FALSE(d.visible("Panel_progression"));  // what was hidden before stays hidden
+  EXPECT_EQ(table->size(), avant);
   EXPECT_EQ(a.grand_tableau->shortcut(), QKeySequence(Qt::Key_F1));
+  // The key is its own: an entry sharing it would make it do nothing.
+  for (QAction* autre : d.w().findChildren<QAction*>())
+    if (autre != a.grand_tableau) {
+      EXPECT_FALSE(autre->shortcuts().contains(QKeySequence(Qt::Key_F1))) << autre->text().toStdString();
+    }
   bool barres = false;
   a.barres_defilement = [&](bool oui) { barres = oui; };
   a.barres->trigger();

@@ -112,14 +112,15 @@ TEST(RaccourcisPrincipale, ChaqueToucheEstSurSonEntree) {
                                               {QKeySequence::Save, 422},
                                               {QKeySequence(Qt::CTRL | Qt::Key_Q), 423},
                                               {QKeySequence(Qt::Key_F12), 423},
-                                              {QKeySequence(Qt::Key_F1), 439}};
+                                              {QKeySequence(Qt::CTRL | Qt::Key_F1), 439},
+                                              {QKeySequence(Qt::Key_F1), 1576}};
   for (const auto& [touche, texte] : cas) {
     QAction* a = entree(touche);
     ASSERT_TRUE(a) << touche.toString().toStdString();
     EXPECT_EQ(a->text().toStdString(), c.message(texte));
   }
-  // F1: the manual made at build time, opened with the desktop's viewer.
-  entree(QKeySequence(Qt::Key_F1))->trigger();
+  // Ctrl+F1: the manual made at build time, opened with the desktop's viewer.
+  entree(QKeySequence(Qt::CTRL | Qt::Key_F1))->trigger();
   ASSERT_FALSE(l.ui.ouverts.empty());
   EXPECT_EQ(fs::path(l.ui.ouverts.back()).filename(), "Manuel_IONARIS.pdf");
   EXPECT_TRUE(fs::exists(l.ui.ouverts.back()));
