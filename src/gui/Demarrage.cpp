@@ -87,44 +87,12 @@ void creer_diagrammes(Programme& programme, Fenetres& f) {
     principale->ajouter_bouton_diagramme(inscrite.bouton, inscrite.texte,
                                          [principale, w] { principale->ouvrir_diagramme(*w); },
                                          inscrite.apres);
+    for (const VarianteFenetre& v : inscrite.variantes)
+      principale->ajouter_bouton_diagramme(v.bouton, v.texte, [principale, w, ouvrir = v.ouvrir] {
+        principale->ouvrir_diagramme(*w, ouvrir);
+      });
     f.diagrammes.push_back(std::move(cree));
   }
-}
-
-void creer_xy(Programme& programme, Fenetres& f) {
-  TForm1* principale = f.principale.get();
-  LiensXY liens;
-  liens.doc = &programme.doc;
-  liens.ions = &programme.ions;
-  liens.sep = programme.env.sep;
-  liens.groupe = f.groupe.get();
-  liens.selectionner_ligne = [principale](int ligne) { principale->selectionner_ligne(ligne); };
-  liens.coefficient_tds = [principale] {
-    return lire_nombre(principale->session().options.coef_085_TDS_EC, '.');
-  };
-  liens.fermee = [principale] {
-    principale->setEnabled(true);
-    principale->constater_modifications();
-  };
-  auto fenetre = std::make_shared<TForm2*>(nullptr);
-  // The export dialog and printing draw the registry's "XY" with the settings the window stores.
-  ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
-                             f.exporter.get(), [] { return false; },
-                             [principale, fenetre] {
-                               if (*fenetre) principale->retour_de_fenetre(**fenetre);
-                             },
-                             &programme.dessinateur};
-  f.xy = std::make_unique<TForm2>(services, liens);
-  TForm2* xy = f.xy.get();
-  *fenetre = xy;
-  principale->ouvrir_xy = [principale, xy](int preset) {
-    principale->ouvrir_fenetre(*xy, true, [xy, preset] {
-      if (preset == 1) xy->preset_durov();
-      if (preset == 2) xy->preset_chadha();
-      if (preset == 0) xy->premiere_ouverture();
-      xy->valider();
-    });
-  };
 }
 
 // The correlation window, opened from the main window's button.
@@ -137,7 +105,7 @@ void creer_outils(Programme& programme, Fenetres& f) {
   stat->dossier_export = [principale, &programme] {
     return dossier_resultats("", principale->session().chemin_affiche, programme.env).string();
   };
-  if (TForm2* xy = f.xy.get()) {
+  if (TForm2* xy = f.xy) {
     stat->ouvrir_xy = [principale, stat, xy](const std::string& x, const std::string& y) {
       principale->retour_de_fenetre(*stat);
       principale->ouvrir_fenetre(*xy, true, [xy, x, y] {
@@ -184,7 +152,6 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
                                          &principale->session().parametres());
   f->groupe = std::make_unique<TForm7>(programme.doc.table, ui, programme.catalogue);
   creer_diagrammes(programme, *f);
-  creer_xy(programme, *f);
   creer_outils(programme, *f);
   f->constantes = std::make_unique<TForm_Constante>(programme, ui);
   f->message = std::make_unique<TForm9>(programme.catalogue);
@@ -200,13 +167,11 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   TForm_Constante* constantes = f->constantes.get();
   TForm9* message = f->message.get();
   principale->montrer_constantes = [constantes] { constantes->exec(); };
-  TForm2* xy = f->xy.get();
-  principale->titres_fenetres = [fenetres = f.get(), xy](const std::string& nom) {
+  principale->titres_fenetres = [fenetres = f.get()](const std::string& nom) {
     for (const auto& d : fenetres->diagrammes) {
       d->recharger_document();
       d->fixer_fichier(nom);
     }
-    xy->recharger_document();
   };
   principale->indices_vers_constantes = [constantes](const std::string& t) {
     constantes->afficher_indices(t);
@@ -220,11 +185,10 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   constantes->quitter = [principale] { principale->sortie(); };
   constantes->ouvrir_modele = [principale](const std::string& nom) { principale->lien_tableur().ouvrir_modele(nom); };
   TFormStat* stat = f->statistique.get();
-  principale->autres_fenetres_langue = [fenetres = f.get(), constantes, message, xy, stat] {
+  principale->autres_fenetres_langue = [fenetres = f.get(), constantes, message, stat] {
     for (const auto& d : fenetres->diagrammes) d->appliquer_langue();
     constantes->appliquer_langue();
     message->appliquer_langue();
-    xy->appliquer_langue();
     stat->appliquer_langue();
   };
   creer_eaux(programme, *f);

@@ -57,7 +57,7 @@ struct Fenetres {
   TForm4* schoeller = nullptr;
   TForm5* stiff = nullptr;
   TForm11* stabler = nullptr;
-  std::unique_ptr<TForm2> xy;
+  TForm2* xy = nullptr;
   std::unique_ptr<TFormStat> statistique;
   TForm9_pH* titrage = nullptr;
   std::unique_ptr<TForm_Constante> constantes;

@@ -166,10 +166,10 @@ QWidget* TForm2::creer_modes() {
     if (m == ModeSourisXY::dessin) valider();
   });
   connect(Valider, &QPushButton::clicked, this, [this] { valider(); });
-  connect(Tableau, &QPushButton::clicked, this, [this] { quitter_fenetre(); });
+  connect(Tableau, &QPushButton::clicked, this, [this] { fermer_fenetre(); });
   connect(Statistiques, &QPushButton::clicked, this, [this] {
     if (liens_.retour_statistiques) liens_.retour_statistiques();
-    else quitter_fenetre();
+    else fermer_fenetre();
   });
   connect(Quitter, &QPushButton::clicked, this, [this] {
     if (services_.ui) services_.ui->quitter_sans_sauver();
@@ -575,7 +575,13 @@ void TForm2::activer() {
   zoom_tout();
 }
 
-void TForm2::quitter_fenetre() {
+void TForm2::a_l_ouverture() {
+  premiere_ouverture();
+  valider();
+}
+
+void TForm2::fermer_fenetre() {
+  quitter_fenetre();
   fixer_mode_souris(ModeSourisXY::dessin);
   page().PageWidth = page().BaseWidth;
   page().PageHeight = page().BaseHeight;
@@ -588,13 +594,15 @@ void TForm2::quitter_fenetre() {
 
 void TForm2::appliquer_langue() {
   for (const auto& [poser, n] : legendes_) poser(qs(texte(n)));
+  // The caption alone; the file's name follows it once one is open.
+  debut_titre = texte(tx::fenetre) + "  ";
   setWindowTitle(qs(texte(tx::fenetre)));
 }
 
 void TForm2::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     if (liens_.retour_statistiques) liens_.retour_statistiques();
-    else quitter_fenetre();
+    else fermer_fenetre();
     return;
   }
   if (e->key() == Qt::Key_F4) {
@@ -606,7 +614,7 @@ void TForm2::keyPressEvent(QKeyEvent* e) {
 
 void TForm2::closeEvent(QCloseEvent* e) {
   e->ignore();
-  quitter_fenetre();
+  fermer_fenetre();
 }
 
 void TForm2::hideEvent(QHideEvent* e) {

@@ -78,8 +78,11 @@ class TForm2 : public FenetreDiagramme {
   void preset_durov();
   void preset_chadha();
   void premiere_ouverture();
+  // Opened by its main-window button: the first columns, then the drawing.
+  void a_l_ouverture() override;
   void activer() override;
-  void quitter_fenetre() override;
+  // "Tableau", Escape and closing: back to the main window, the page and the mouse reset.
+  void fermer_fenetre();
   void appliquer_langue() override;
 
   // --- mouse ---

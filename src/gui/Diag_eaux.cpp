@@ -239,15 +239,6 @@ QWidget* TForm1::creer_panneau_commandes() {
   boutons_diagrammes_ = new QVBoxLayout;
   boutons_diagrammes_->setSpacing(3);
   commandes_->addLayout(boutons_diagrammes_);
-  // The XY window, plain or preset as a Durov or Chadha projection.
-  const int textes_xy[3] = {2015, 2016, 2017};
-  const char* noms_xy[3] = {"Button_xy", "Button_durov", "Button_chadha"};
-  for (int k = 0; k < 3; ++k) {
-    auto* b = ajouter(new QPushButton, noms_xy[k], textes_xy[k], style_outil);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      if (ouvrir_xy) ouvrir_xy(k);
-    });
-  }
   auto* statistique = ajouter(new QPushButton, "Button_statistique", texte::bouton_statistique, style_outil);
   connect(statistique, &QPushButton::clicked, this, [this] {
     if (ouvrir_statistique) ouvrir_statistique();
@@ -440,8 +431,12 @@ void TForm1::ajouter_bouton_diagramme(const std::string& nom, int texte, std::fu
   connect(b, &QPushButton::clicked, this, std::move(ouvrir));
 }
 
-void TForm1::ouvrir_diagramme(FenetreDiagramme& fenetre) {
-  ouvrir_fenetre(fenetre, fenetre.page_carree(), [&fenetre] { fenetre.a_l_ouverture(); });
+void TForm1::ouvrir_diagramme(FenetreDiagramme& fenetre,
+                              const std::function<void(FenetreDiagramme&)>& preparer) {
+  ouvrir_fenetre(fenetre, fenetre.page_carree(), [&fenetre, &preparer] {
+    if (preparer) preparer(fenetre);
+    else fenetre.a_l_ouverture();
+  });
 }
 
 }  // namespace ionaris

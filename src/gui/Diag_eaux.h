@@ -128,9 +128,9 @@ class TForm1 : public QMainWindow {
   void ajouter_bouton_diagramme(const std::string& nom, int texte, std::function<void()> ouvrir,
                                 const std::string& apres = {});
   // The one way a diagram window opens: square page, reloaded from the document, drawn.
-  void ouvrir_diagramme(FenetreDiagramme& fenetre);
-  // 0: "graphes binaires XY", 1: "Durov", 2: "Chadah".
-  std::function<void(int)> ouvrir_xy;
+  // `preparer`, when given, makes the window ready in place of its a_l_ouverture.
+  void ouvrir_diagramme(FenetreDiagramme& fenetre,
+                        const std::function<void(FenetreDiagramme&)>& preparer = {});
   // "Statistique" (the correlation window).
   std::function<void()> ouvrir_statistique;
   // Opening a diagram or tool window: the page made square when asked, the

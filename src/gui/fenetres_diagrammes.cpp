@@ -1,6 +1,8 @@
 #include "gui/fenetres_diagrammes.h"
 
+#include "core/base/cellules.h"
 #include "gui/Demarrage.h"
+#include "gui/Diag_XY.h"
 #include "gui/Diag_eaux.h"
 #include "gui/Diag_piper.h"
 #include "gui/Diag_schoeller.h"
@@ -16,6 +18,7 @@
 #include "gui/textes_fenetres.h"
 #include "gui/textes_korjinski.h"
 #include "gui/textes_outils.h"
+#include "gui/textes_xy.h"
 
 namespace ionaris {
 
@@ -96,6 +99,35 @@ std::unique_ptr<FenetreDiagramme> creer_titrage(Programme& programme, Fenetres& 
   return titrage;
 }
 
+// The XY window: its group dialog, the table's row on a right click, the
+// calculation's TDS factor for the relation line. Closed, the main window takes over.
+std::unique_ptr<FenetreDiagramme> creer_xy(Programme& programme, Fenetres& f,
+                                           ServicesDiagramme services) {
+  TForm1* principale = f.principale.get();
+  LiensXY liens = liens_document<LiensXY>(programme);
+  liens.groupe = f.groupe.get();
+  liens.selectionner_ligne = [principale](int ligne) { principale->selectionner_ligne(ligne); };
+  liens.coefficient_tds = [principale] {
+    return lire_nombre(principale->session().options.coef_085_TDS_EC, '.');
+  };
+  liens.fermee = services.fermee;
+  auto xy = std::make_unique<TForm2>(std::move(services), liens);
+  f.xy = xy.get();
+  return xy;
+}
+
+// The XY window's two presets.
+void ouvrir_durov(FenetreDiagramme& w) {
+  auto& xy = static_cast<TForm2&>(w);
+  xy.preset_durov();
+  xy.valider();
+}
+void ouvrir_chadha(FenetreDiagramme& w) {
+  auto& xy = static_cast<TForm2&>(w);
+  xy.preset_chadha();
+  xy.valider();
+}
+
 }  // namespace
 
 const std::vector<FenetreInscrite>& fenetres_inscrites() {
@@ -106,6 +138,9 @@ const std::vector<FenetreInscrite>& fenetres_inscrites() {
       {"Stadler", "Button_stabler", texte_eaux::bouton_stabler, creer_eaux<TForm11, &Fenetres::stabler>},
       {"Korj", "Button_korjinski", texte_korjinski::bouton, creer_korjinski},
       {"Riverside", "Button_riverside", texte_divers::bouton_principal, creer_riverside},
+      {"XY", "Button_xy", texte_xy::bouton_xy, creer_xy, {},
+       {{"Button_durov", texte_xy::bouton_durov, ouvrir_durov},
+        {"Button_chadha", texte_xy::bouton_chadha, ouvrir_chadha}}},
       {"pH", "Button_simulation_ph", texte::bouton_simulation_ph, creer_titrage, "Button_statistique"},
   };
   return fenetres;

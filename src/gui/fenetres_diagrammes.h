@@ -15,6 +15,14 @@ namespace ionaris {
 struct Fenetres;
 struct Programme;
 
+// A further button of the same window, which opens it made ready another way
+// (the XY window's Durov and Chadha presets) in place of `a_l_ouverture`.
+struct VarianteFenetre {
+  std::string bouton;
+  int texte = 0;
+  std::function<void(FenetreDiagramme&)> ouvrir;
+};
+
 struct FenetreInscrite {
   std::string fiche;   // "Piper"
   std::string bouton;  // the button's object name, "Button_piper"
@@ -24,6 +32,7 @@ struct FenetreInscrite {
       creer;
   // The command panel's button it follows ("Button_statistique"); empty: with the diagrams.
   std::string apres = {};
+  std::vector<VarianteFenetre> variantes = {};
 };
 
 const std::vector<FenetreInscrite>& fenetres_inscrites();

@@ -3,6 +3,11 @@
 
 namespace ionaris::texte_xy {
 
+// The main window's buttons: the plain window and its two presets.
+inline constexpr int bouton_xy = 2015;
+inline constexpr int bouton_durov = 2016;
+inline constexpr int bouton_chadha = 2017;
+
 inline constexpr int bornes_log = 1950;
 inline constexpr int zoom_impossible = 1951;
 inline constexpr int valider = 1952;

@@ -52,7 +52,7 @@ TEST(TForm2, TheWindowAndTheCommandLineGiveTheSameSvg) {
   test::Lancement l;
   l.demarrer({"ionaris", exemple()});
   TForm2& xy = *l.f->xy;
-  l.w().ouvrir_xy(0);
+  l.w().bouton("Button_xy")->click();
   xy.RadioGroup_afficher->button(3)->setChecked(true);
   xy.choisir_x("Cl");
   xy.choisir_y("Na");
@@ -74,6 +74,22 @@ TEST(TForm2, TheWindowAndTheCommandLineGiveTheSameSvg) {
   const std::string a = test::lire_octets(fenetre), b = test::lire_octets(cli);
   EXPECT_GT(a.size(), 1000u);
   EXPECT_EQ(a, b);
+}
+
+TEST(TForm2, LosingTheFocusToADialogLeavesTheWindowOpen) {
+  test::Lancement l;
+  l.demarrer({"ionaris", exemple()});
+  TForm2& xy = *l.f->xy;
+  bouton(l.w(), "Button_xy")->click();
+  ASSERT_TRUE(xy.isVisible());
+  // What a colour dialog or the group dialog does to the window behind it.
+  QEvent desactivation(QEvent::ActivationChange);
+  QApplication::sendEvent(&xy, &desactivation);
+  EXPECT_TRUE(xy.isVisible());
+  EXPECT_FALSE(l.w().isEnabled());
+  bouton(xy, "Tableau")->click();
+  EXPECT_FALSE(xy.isVisible());
+  EXPECT_TRUE(l.w().isEnabled());
 }
 
 struct Banc {
@@ -233,7 +249,7 @@ TEST(TForm2, Captures) {
       QApplication::processEvents();
       xy.grab().save(QString(dossier) + "/" + QString::fromStdString(nom) + "_" + langue + ".png");
     };
-    l.w().ouvrir_xy(0);
+    l.w().bouton("Button_xy")->click();
     xy.choisir_x("Cl");
     xy.choisir_y("Na");
     xy.zoom_tout();
