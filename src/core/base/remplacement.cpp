@@ -31,12 +31,6 @@ bool ecrire_tout(int fd, std::string_view octets) {
   return true;
 }
 
-bool ecrire_morceaux(int fd, const std::vector<std::string_view>& morceaux) {
-  for (std::string_view m : morceaux)
-    if (!ecrire_tout(fd, m)) return false;
-  return true;
-}
-
 // The file a chain of links ends at (the path itself when it is no link).
 fs::path cible_des_liens(const fs::path& chemin) {
   fs::path cible = chemin;
@@ -57,77 +51,114 @@ bool inscriptible(const struct stat& st) {
   return (st.st_mode & S_IWOTH) != 0;
 }
 
-// A character device or a FIFO takes the bytes as they are.
-bool ecrire_dans_special(const fs::path& chemin, const std::vector<std::string_view>& morceaux, int& code) {
-  // Non-blocking open: a FIFO nobody reads gives an error, not a wait.
-  const int fd = ::open(chemin.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    code = errno;
-    return false;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  const bool ecrit = ecrire_morceaux(fd, morceaux);
-  code = errno;
-  if (::close(fd) != 0 && ecrit) {
-    code = errno;
-    return false;
-  }
-  return ecrit;
-}
-
 }  // namespace
 
 std::string prefixe_temporaire(const fs::path& chemin) { return "." + chemin.filename().string() + ".tmp"; }
 
-bool remplacer_fichier(const fs::path& chemin, const std::vector<std::string_view>& morceaux,
-                       std::string* erreur) {
-  auto echec = [&](int code, const std::string& raison = std::string()) {
-    if (erreur) *erreur = (raison.empty() ? std::string(std::strerror(code)) : raison) + " (" + chemin.string() + ")";
-    return false;
-  };
+RemplacementProgressif::RemplacementProgressif(const fs::path& chemin) : chemin_(chemin) {
   struct stat st {};
   const bool existe = ::stat(chemin.c_str(), &st) == 0;
   if (existe && !S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode)) return echec(EISDIR);
-    if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
-      return echec(0, "ce n'est pas un fichier ordinaire : il n'est pas remplacé");
-    int code = 0;
-    return ecrire_dans_special(chemin, morceaux, code) || echec(code);
+    if (S_ISDIR(st.st_mode)) {
+      code_ = EISDIR;
+    } else if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+      raison_ = "ce n'est pas un fichier ordinaire : il n'est pas remplacé";
+    } else {
+      // Non-blocking open: a FIFO nobody reads gives an error, not a wait.
+      special_ = true;
+      fd_ = ::open(chemin.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd_ < 0) code_ = errno;
+      else ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    }
+    return;
   }
-  if (existe && !inscriptible(st)) return echec(EACCES, "fichier en lecture seule : il n'est pas remplacé");
-
-  const fs::path cible = cible_des_liens(chemin);
-  fs::path dossier = cible.parent_path();
+  if (existe && !inscriptible(st)) {
+    code_ = EACCES;
+    raison_ = "fichier en lecture seule : il n'est pas remplacé";
+    return;
+  }
+  cible_ = cible_des_liens(chemin);
+  fs::path dossier = cible_.parent_path();
   if (dossier.empty()) dossier = ".";
-  const std::string prefixe = prefixe_temporaire(cible);
+  const std::string prefixe = prefixe_temporaire(cible_);
   supprimer_restes(dossier, prefixe);
   std::random_device rd;
-  const fs::path temporaire = dossier / (prefixe + marque_processus() + std::to_string(rd() % 1000000));
+  temporaire_ = dossier / (prefixe + marque_processus() + std::to_string(rd() % 1000000));
   // Registered before it exists, so that no signal finds it unregistered.
-  const NettoyageSurSignal garde(temporaire);
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return echec(errno);
+  garde_.emplace(temporaire_);
+  fd_ = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    code_ = errno;
+    temporaire_.clear();
+    return;
+  }
   if (existe) {
-    ::fchmod(fd, st.st_mode & 07777);
-    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)::fchown(fd, st.st_uid, st.st_gid);
+    ::fchmod(fd_, st.st_mode & 07777);
+    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)::fchown(fd_, st.st_uid, st.st_gid);
   }
-  auto abandon = [&](int code) {
-    ::unlink(temporaire.c_str());
-    return echec(code);
-  };
-  if (!ecrire_morceaux(fd, morceaux)) {
-    const int code = errno;
-    ::close(fd);
-    return abandon(code);
+}
+
+RemplacementProgressif::~RemplacementProgressif() {
+  if (fd_ >= 0) ::close(fd_);
+  abandonner_temporaire();
+}
+
+void RemplacementProgressif::abandonner_temporaire() {
+  if (!temporaire_.empty()) ::unlink(temporaire_.c_str());
+  temporaire_.clear();
+}
+
+bool RemplacementProgressif::ajouter(std::string_view morceau) {
+  if (fd_ < 0 || code_ != 0 || termine_) return false;
+  if (!ecrire_tout(fd_, morceau)) {
+    code_ = errno;
+    return false;
   }
-  if (::fsync(fd) != 0) {
-    const int code = errno;
-    ::close(fd);
-    return abandon(code);
+  // Every few megabytes the kernel is asked to start writing them out, so
+  // that the final sync finds little left to do.
+  constexpr std::uint64_t pas = 8u << 20;
+  ecrits_ += morceau.size();
+  if (!special_ && ecrits_ - pousses_ >= pas) {
+    ::sync_file_range(fd_, static_cast<off_t>(pousses_), static_cast<off_t>(ecrits_ - pousses_),
+                      SYNC_FILE_RANGE_WRITE);
+    pousses_ = ecrits_;
   }
-  if (::close(fd) != 0) return abandon(errno);
-  if (std::rename(temporaire.c_str(), cible.c_str()) != 0) return abandon(errno);
   return true;
+}
+
+bool RemplacementProgressif::echec(std::string* erreur, int code, const std::string& raison) {
+  if (erreur)
+    *erreur = (raison.empty() ? std::string(std::strerror(code)) : raison) + " (" + chemin_.string() + ")";
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  abandonner_temporaire();
+  return false;
+}
+
+bool RemplacementProgressif::terminer(std::string* erreur) {
+  if (termine_) return echec(erreur, EINVAL);
+  termine_ = true;
+  if (fd_ < 0 || code_ != 0) return echec(erreur, code_, raison_);
+  if (special_) {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 || echec(erreur, errno);
+  }
+  if (::fsync(fd_) != 0) return echec(erreur, errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return echec(erreur, errno);
+  if (std::rename(temporaire_.c_str(), cible_.c_str()) != 0) return echec(erreur, errno);
+  temporaire_.clear();
+  return true;
+}
+
+bool remplacer_fichier(const fs::path& chemin, const std::vector<std::string_view>& morceaux,
+                       std::string* erreur) {
+  RemplacementProgressif r(chemin);
+  for (std::string_view m : morceaux)
+    if (!r.ajouter(m)) break;
+  return r.terminer(erreur);
 }
 
 }  // namespace ionaris

@@ -154,5 +154,37 @@ TEST(Remplacement, LesRestesDUnProcessusTueSontEnlevesALEcritureSuivante) {
   EXPECT_TRUE(fs::exists(vivant));
 }
 
+// Written piece by piece: the old file stays whole until the end, and a
+// write left unfinished (a stopped run) leaves it and no temporary file.
+TEST(Remplacement, ProgressifRemplaceALaFinOuRien) {
+  test::DossierTemporaire d;
+  const fs::path f = d / "resume.pq";
+  const std::string bloc(3 << 20, 'r');  // past the point where the kernel is asked to write
+  for (bool fini : {false, true}) {
+    test::ecrire_octets(f, "ancien");
+    {
+      RemplacementProgressif r(f);
+      for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(r.ajouter(bloc));
+        EXPECT_EQ(test::lire_octets(f), "ancien");
+      }
+      ASSERT_TRUE(r.ajouter("fin"));
+      if (fini) {
+        EXPECT_TRUE(r.terminer());
+        EXPECT_FALSE(r.terminer());  // once
+      }
+    }
+    EXPECT_EQ(test::lire_octets(f), fini ? bloc + bloc + bloc + bloc + "fin" : "ancien") << fini;
+    EXPECT_EQ(temporaires(d.chemin()), 0) << fini;
+  }
+  // A file that is not replaced takes no piece and says why at the end.
+  ::chmod(f.c_str(), 0444);
+  RemplacementProgressif r(f);
+  EXPECT_FALSE(r.ajouter("x"));
+  std::string erreur;
+  EXPECT_FALSE(r.terminer(&erreur));
+  EXPECT_NE(erreur.find("lecture seule"), std::string::npos) << erreur;
+}
+
 }  // namespace
 }  // namespace ionaris
