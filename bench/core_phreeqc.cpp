@@ -134,7 +134,9 @@ void BM_ExtraireIndices(benchmark::State& state) {
 }
 BENCHMARK(BM_ExtraireIndices)->Unit(benchmark::kMillisecond);
 
-// From traite_phreeqc to "indices.txt": one process (0) or one per processor.
+// From traite_phreeqc to "indices.txt": one process (0); slices cut for the
+// processors and run one per processor at a time (1); one equal slice per
+// processor, all at once (2).
 void BM_TraitePhreeqc(benchmark::State& state) {
   if (phreeqc().empty() || !fs::exists(base())) {
     state.SkipWithError("no PHREEQC built, or no shared wateq4f.dat");
@@ -148,9 +150,11 @@ void BM_TraitePhreeqc(benchmark::State& state) {
   c.programme = phreeqc().string();
   c.base = base();
   c.sortie = SortiePhreeqc::fichiers_seuls;
-  c.tranches = state.range(0) == 0 ? 1 : 0;
+  c.tranches = state.range(0) == 0 ? 1 : state.range(0) == 2 ? fils_disponibles() : 0;
   for (auto _ : state) benchmark::DoNotOptimize(traite_phreeqc(c, 'N', 1, analyses).analyses);
-  state.counters["processus"] = nombre_tranches(analyses, c.tranches);
+  state.counters["tranches"] = static_cast<double>(
+      decouper_tranches(analyses, c.tranches, fils_disponibles(), c.tranche_minimum).size());
+  state.counters["processeurs"] = fils_disponibles();
 }
 BENCHMARK(BM_TraitePhreeqc)
     ->Arg(0)
@@ -160,6 +164,11 @@ BENCHMARK(BM_TraitePhreeqc)
 BENCHMARK(BM_TraitePhreeqc)
     ->Arg(1)
     ->ArgName("par_processeur")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_TraitePhreeqc)
+    ->Arg(2)
+    ->ArgName("une_tranche_par_processeur")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

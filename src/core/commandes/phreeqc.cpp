@@ -1,6 +1,7 @@
 #include "core/commandes/phreeqc.h"
 
 #include <algorithm>
+#include <future>
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
@@ -50,12 +51,27 @@ std::vector<std::string> liste_du_home(const Environnement& env, const char* nom
 
 }  // namespace
 
-int nombre_tranches(int n, int demande) {
-  if (n < 1) return 1;
-  const int t = demande > 0 ? demande
-                            : std::min(fils_disponibles(), (n + analyses_par_tranche_minimum - 1) /
-                                                               analyses_par_tranche_minimum);
-  return std::clamp(t, 1, n);
+std::vector<int> decouper_tranches(int n, int demande, int processeurs, int minimum) {
+  std::vector<int> tailles;
+  auto partager = [&tailles](int total, int parts) {
+    for (int k = 0; k < parts; ++k)
+      tailles.push_back(static_cast<int>(static_cast<long>(total) * (k + 1) / parts -
+                                         static_cast<long>(total) * k / parts));
+  };
+  if (n < 1) return {std::max(n, 0)};
+  if (demande > 0) {
+    partager(n, std::min(demande, n));
+    return tailles;
+  }
+  minimum = std::max(minimum, 1);
+  if (processeurs < 2 || n < 2 * minimum) return {n};
+  int reste = n;
+  for (int t = reste / (2 * processeurs); t >= minimum; t = reste / (2 * processeurs)) {
+    tailles.insert(tailles.end(), static_cast<size_t>(processeurs), t);
+    reste -= t * processeurs;
+  }
+  partager(reste, std::clamp(reste / minimum, 1, processeurs));
+  return tailles;
 }
 
 ResultatPhreeqc traite_phreeqc(ContextePhreeqc& c, char mode, int premiere, int derniere) {
@@ -86,13 +102,23 @@ ResultatPhreeqc traite_phreeqc(ContextePhreeqc& c, char mode, int premiere, int 
   signaler_remplacees(c, entree.remplacees);
 
   FichiersPhreeqc f(c.repertoire.empty() ? c.env.repertoire_programme : c.repertoire);
-  ecrire_atomique(f.entree, encoder_texte(entree.texte));
+  // "in.pqi" is written while the run starts (the slices have inputs of their
+  // own); it is there before this returns, whatever the run became.
+  std::future<void> ecriture = std::async(std::launch::async, [&] {
+    ecrire_atomique(f.entree, encoder_texte(entree.texte));
+  });
+  auto entree_ecrite = [&ecriture] {
+    if (ecriture.valid()) ecriture.get();
+  };
   if (mode == 'O') {
+    entree_ecrite();
     ouvrir_front_end(c, f.entree);
     r.etat = EtatPhreeqc::front_end;
     return r;
   }
-  return lancer_phreeqc(c, f, entree, r);
+  r = lancer_phreeqc(c, f, entree, entree_ecrite, r);
+  entree_ecrite();
+  return r;
 }
 
 ResultatPhreeqc envoyer_analyse_phreeqc(ContextePhreeqc& c, int ligne) {

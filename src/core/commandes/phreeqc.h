@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ionaris {
 
@@ -39,7 +40,9 @@ struct ContextePhreeqc {
   std::string programme;                      // the setting; empty: home, then PATH
   std::optional<std::filesystem::path> base;  // given: neither asked nor looked for
   std::filesystem::path repertoire;           // the run's files; empty: the home
-  int tranches = 0;                           // processes; 0: one per processor
+  int tranches = 0;   // equal slices; 0: cut by the processors (decouper_tranches)
+  int processus = 0;  // processes at once; 0: one per processor
+  int tranche_minimum = 50;                   // analyses per slice at least, when cut by the processors
   bool toutes_les_lignes = false;             // every analysis of the rows, "Phreeq" or not
   // The table's lines, for the constants window's text area.
   std::function<void(const std::string&)> indices_vers_constantes;
@@ -68,10 +71,15 @@ ResultatPhreeqc traite_phreeqc(ContextePhreeqc& c, char mode, int premiere, int 
 // The right click on one analysis: that analysis alone, whatever its "Phreeq" cell.
 ResultatPhreeqc envoyer_analyse_phreeqc(ContextePhreeqc& c, int ligne);
 
-// Analyses per process below which one process does all (starting one costs
-// about as much as computing fifty solutions).
-inline constexpr int analyses_par_tranche_minimum = 50;
-// How many processes a run of n analyses uses.
-int nombre_tranches(int n, int demande);
+// The sizes of the consecutive slices a run of n analyses is cut into.
+// `demande` > 0: that many slices of near-equal size. Otherwise cut for
+// `processeurs` processes run a few at a time, the next slice started as soon
+// as one ends: rounds of one slice per processor, each round taking half of
+// what is left, then a last round sharing out the rest, so that the slices
+// still running at the end are short ones and every process ends near the same
+// time whatever the waters cost and whatever else the machine runs. No slice
+// has fewer than `minimum` analyses (starting a process costs about as much as
+// fifteen solutions), and a run of fewer than twice that is not sliced.
+std::vector<int> decouper_tranches(int n, int demande, int processeurs, int minimum);
 
 }  // namespace ionaris

@@ -1,12 +1,16 @@
 #include "core/commandes/phreeqc_execution.h"
 
+#include <future>
+
 #include "core/Environnement.h"
+#include "core/blocs_en_ordre.h"
 #include "core/Interaction.h"
 #include "core/commandes/phreeqc_jointure.h"
 #include "core/commandes/phreeqc_lancement.h"
 #include "core/commandes/phreeqc_sortie.h"
 #include "core/commandes/phreeqc_textes.h"
 #include "core/base/MessageCatalogue.h"
+#include "core/base/remplacement.h"
 #include "core/fichiers/fichiers_etat.h"
 #include "core/base/texte_fichier.h"
 
@@ -68,39 +72,81 @@ std::optional<fs::path> base(const ContextePhreeqc& c) {
   return defaut;
 }
 
-// The input cut at block starts into `n` consecutive slices of near-equal size.
-std::vector<Tranche> preparer_tranches(const FichiersPhreeqc& f, const EntreePhreeqc& e, int n) {
+// A slice's own input, a scratch file: written plainly.
+void ecrire_brut(const fs::path& p, std::string_view octets) {
+  std::FILE* f = std::fopen(p.c_str(), "wb");
+  if (!f) return;
+  std::fwrite(octets.data(), 1, octets.size(), f);
+  std::fclose(f);
+}
+
+// The input cut at block starts into consecutive slices of the given sizes,
+// each in a folder of its own, emptied of what an earlier run left there.
+std::vector<Tranche> preparer_tranches(const FichiersPhreeqc& f, const EntreePhreeqc& e,
+                                       const std::vector<int>& tailles) {
   std::vector<Tranche> t;
-  if (n <= 1) {
+  if (tailles.size() <= 1) {
     t.push_back({f.entree, f.sortie, f.dossier, static_cast<int>(e.debuts.size())});
     return t;
   }
   std::error_code ec;
-  const size_t total = e.debuts.size();
-  for (int k = 0; k < n; ++k) {
-    const size_t a = total * static_cast<size_t>(k) / static_cast<size_t>(n);
-    const size_t b = total * static_cast<size_t>(k + 1) / static_cast<size_t>(n);
-    const size_t debut = e.debuts[a], fin = b < total ? e.debuts[b] : e.texte.size();
+  fs::remove_all(f.tranches, ec);
+  size_t a = 0;
+  for (size_t k = 0; k < tailles.size(); ++k) {
+    const size_t b = a + static_cast<size_t>(tailles[k]);
+    const size_t debut = e.debuts[a], fin = b < e.debuts.size() ? e.debuts[b] : e.texte.size();
     const fs::path dossier = f.tranches / std::to_string(k + 1);
     fs::create_directories(dossier, ec);
-    Tranche tr{dossier / "in.pqi", dossier / "out.pqo", dossier, static_cast<int>(b - a)};
-    ecrire_atomique(tr.entree, encoder_texte(std::string_view(e.texte).substr(debut, fin - debut)));
+    Tranche tr{dossier / "in.pqi", dossier / "out.pqo", dossier, tailles[k]};
+    ecrire_brut(tr.entree, encoder_texte(std::string_view(e.texte).substr(debut, fin - debut)));
     t.push_back(std::move(tr));
+    a = b;
   }
   return t;
 }
 
+// The joined output of a sliced run written the way PHREEQC writes its own:
+// into "out.pqo" itself, piece after piece as they come.
+class SortieEnPlace {
+ public:
+  explicit SortieEnPlace(fs::path p) : chemin_(std::move(p)) {}
+  ~SortieEnPlace() { fermer(); }
+  SortieEnPlace(const SortieEnPlace&) = delete;
+  SortieEnPlace& operator=(const SortieEnPlace&) = delete;
+  void ecrire(std::string_view piece) {
+    if (!f_) f_ = std::fopen(chemin_.c_str(), "wb");
+    if (f_) std::fwrite(piece.data(), 1, piece.size(), f_);
+  }
+  void fermer() {
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+  }
+
+ private:
+  fs::path chemin_;
+  std::FILE* f_ = nullptr;
+};
+
+int processus_a_la_fois(const ContextePhreeqc& c) {
+  return c.processus > 0 ? c.processus : fils_disponibles();
+}
+
 // Runs the slices with the progress panel; false when stopped or not started.
 bool executer(ContextePhreeqc& c, const fs::path& prog, const fs::path& db,
-              const std::vector<Tranche>& t, int total, ResultatPhreeqc& r) {
+              const std::vector<Tranche>& t, int total, ResultatPhreeqc& r,
+              const std::function<void(size_t)>& finie) {
   const MessageCatalogue& m = c.messages;
   c.ui.progression_debut(m.message(tp::progression), total);
-  const CompteRendu cr = executer_tranches(prog, db, t, [&](int faites) {
+  SuiviTranches suivi;
+  suivi.en_meme_temps = processus_a_la_fois(c);
+  suivi.finie = finie;
+  suivi.avancement = [&](int faites) {
     c.ui.progression(faites, total,
                      std::to_string(faites) + " / " + std::to_string(total) + " " +
                          m.message(tp::solutions_faites));
     return !c.ui.arret_demande();
-  });
+  };
+  const CompteRendu cr = executer_tranches(prog, db, t, suivi);
   c.ui.progression_fin();
   if (cr.fin == FinCalcul::arrete) {
     c.ui.information(m.message(tp::arrete));
@@ -119,10 +165,63 @@ bool executer(ContextePhreeqc& c, const fs::path& prog, const fs::path& db,
   return true;
 }
 
+std::vector<std::string> mineraux(const ContextePhreeqc& c) {
+  std::error_code ec;
+  const fs::path liste = c.env.chemin(fichier_indices_phreeqc);
+  if (!fs::exists(liste, ec)) return mineraux_par_defaut();
+  return lire_liste_phreeqc(lire_lignes(liste).value_or(std::vector<std::string>{}));
+}
+
+// The console processes on the run's slices, each slice's output summarised
+// and joined into "out.pqo" as soon as its process ends, then "resume.pq" and
+// "indices.txt"; false when the run was stopped or could not start.
+bool calculer(ContextePhreeqc& c, const FichiersPhreeqc& f, const EntreePhreeqc& entree,
+              const std::function<void()>& entree_ecrite, const fs::path& prog,
+              const fs::path& db, ResultatPhreeqc& r) {
+  const int total = static_cast<int>(entree.debuts.size());
+  const std::vector<Tranche> t = preparer_tranches(
+      f, entree, decouper_tranches(total, c.tranches, processus_a_la_fois(c), c.tranche_minimum));
+  const bool tranchee = t.size() > 1;
+  if (!tranchee) entree_ecrite();  // the process reads "in.pqi" itself
+  SortieEnPlace sortie(f.sortie);
+  RemplacementProgressif resume(f.resume);
+  JointureProgressive j(t.size(), mineraux(c), db.filename().string(), c.env.sep,
+                        [&](std::string_view piece, std::string_view resume_piece) {
+                          if (tranchee) sortie.ecrire(piece);
+                          resume.ajouter(resume_piece);
+                        });
+  // A slice's output is read on its own thread; once in the joined one, it goes.
+  auto finie = [&](size_t k) {
+    j.ajouter(k, [&t, k, tranchee] {
+      std::string s = lire_octets(t[k].sortie).value_or(std::string());
+      std::error_code ec;
+      if (tranchee) fs::remove(t[k].sortie, ec);
+      return s;
+    });
+  };
+  if (!executer(c, prog, db, t, total, r, finie)) return false;
+  SortiesJointes s = j.terminer([&] {
+    sortie.fermer();
+    return lire_octets(f.sortie).value_or(std::string());
+  });
+  // The summary put in place while the table is written: their syncs overlap.
+  auto resume_ecrit = std::async(std::launch::async, [&] {
+    if (s.resume_entier)
+      ecrire_atomique(f.resume, *s.resume_entier);
+    else
+      resume.terminer();
+  });
+  r.indices = texte_indices(s.table);
+  ecrire_atomique(f.indices, encoder_texte(r.indices));
+  resume_ecrit.get();
+  return true;
+}
+
 }  // namespace
 
 ResultatPhreeqc lancer_phreeqc(ContextePhreeqc& c, const FichiersPhreeqc& f,
-                               const EntreePhreeqc& entree, ResultatPhreeqc r) {
+                               const EntreePhreeqc& entree,
+                               const std::function<void()>& entree_ecrite, ResultatPhreeqc r) {
   const MessageCatalogue& m = c.messages;
   ecrire_atomique(f.sortie, f.sortie.string() + "\n");
   const auto prog = programme(c);
@@ -138,25 +237,9 @@ ResultatPhreeqc lancer_phreeqc(ContextePhreeqc& c, const FichiersPhreeqc& f,
   std::error_code ec;
   fs::remove(f.dossier / "out.pq", ec);
 
-  const int total = static_cast<int>(entree.debuts.size());
-  const std::vector<Tranche> t = preparer_tranches(f, entree, nombre_tranches(total, c.tranches));
-  if (!executer(c, *prog, *db, t, total, r)) return r;
+  if (!calculer(c, f, entree, entree_ecrite, *prog, *db, r)) return r;
   if (r.erreur_phreeqc) c.ui.information(m.message(tp::erreur_phreeqc) + " " + f.sortie.string());
-  const fs::path liste = c.env.chemin(fichier_indices_phreeqc);
-  std::vector<std::string> mineraux = mineraux_par_defaut();
-  if (fs::exists(liste, ec))
-    mineraux = lire_liste_phreeqc(lire_lignes(liste).value_or(std::vector<std::string>{}));
-  // Each slice read and summarised on a thread of its own; a run that was not
-  // sliced already has its output in place.
-  SortiesJointes j = joindre_et_resumer(
-      t.size(), [&](size_t k) { return lire_octets(t[k].sortie).value_or(std::string()); }, mineraux,
-      db->filename().string(), c.env.sep);
-  if (t.size() > 1) ecrire_atomique(f.sortie, j.sortie);
   if (c.sortie == SortiePhreeqc::trois_fichiers) c.ui.blocnote(f.sortie.string());
-
-  ecrire_atomique(f.resume, j.resume);
-  r.indices = texte_indices(j.table);
-  ecrire_atomique(f.indices, encoder_texte(r.indices));
   if (c.indices_vers_constantes) c.indices_vers_constantes(r.indices);
   if (c.sortie == SortiePhreeqc::fichiers_seuls) {
     r.etat = EtatPhreeqc::fait;

@@ -3,6 +3,7 @@
 // table, and the graphical front end. Used by traite_phreeqc only.
 
 #include <filesystem>
+#include <functional>
 
 #include "core/commandes/phreeqc.h"
 #include "core/commandes/phreeqc_entree.h"
@@ -21,10 +22,12 @@ struct FichiersPhreeqc {
   std::filesystem::path dossier, entree, sortie, resume, indices, tranches;
 };
 
-// The console run on the input already written, then the summary, the table,
-// the clipboard and the files shown as the output choice asks.
+// The console run on the input, then the summary, the table, the clipboard
+// and the files shown as the output choice asks. "in.pqi" may still be being
+// written: `entree_ecrite()` waits until it is, for a run that reads it.
 ResultatPhreeqc lancer_phreeqc(ContextePhreeqc& c, const FichiersPhreeqc& f,
-                               const EntreePhreeqc& entree, ResultatPhreeqc r);
+                               const EntreePhreeqc& entree,
+                               const std::function<void()>& entree_ecrite, ResultatPhreeqc r);
 
 // Mode "O": the front end named by "rep_nom_winphreeqc.txt", else the desktop's
 // program for the input file.

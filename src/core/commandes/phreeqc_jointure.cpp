@@ -3,80 +3,151 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/blocs_en_ordre.h"
-
 namespace ionaris {
 
-namespace {
-
-// What one slice gives before the iteration totals of the slices before it are known.
-struct Tranche {
-  std::string texte;   // its piece of the joined output, totals not yet moved on
-  long iterations = 0; // its own last total
-  std::string resume;  // the summary of that piece, totals not yet moved on
-  std::vector<LigneIndices> table;
-  bool raccord_sur = true;  // its summary and table join the others' exactly
-};
-
-void sur_chaque_tranche(size_t n, const std::function<void(size_t)>& faire) {
-  RepartitionBlocs r;
-  r.fin = static_cast<int>(n);
-  r.taille_bloc = 1;
-  r.fils = std::min(static_cast<int>(n), fils_disponibles());
-  repartir_blocs(r, [&](int, int debut, int fin) {
-    for (int k = debut; k < fin; ++k) faire(static_cast<size_t>(k));
-  }, [] { return true; });
+JointureProgressive::JointureProgressive(size_t n, std::vector<std::string> mineraux,
+                                         std::string base, char sep,
+                                         EcriturePieces ecrire)
+    : n_(n),
+      mineraux_(std::move(mineraux)),
+      base_(std::move(base)),
+      sep_(sep),
+      ecrire_(std::move(ecrire)),
+      morceaux_(n) {
+  ecrivain_ = std::thread([this] { ecrire_en_ordre(); });
 }
 
-Tranche preparer(std::string sortie, size_t k, size_t n, const std::vector<std::string>& mineraux,
-                 const std::string& base, char sep) {
-  Tranche t;
-  const bool premiere = k == 0, derniere = k + 1 == n;
+JointureProgressive::~JointureProgressive() {
+  abandonner();
+  attendre_les_fils();
+}
+
+void JointureProgressive::ajouter(size_t k, std::function<std::string()> lire) {
+  const std::lock_guard<std::mutex> l(m_);
+  fils_.emplace_back([this, k, lire = std::move(lire)] {
+    try {
+      prendre(k, lire);
+    } catch (...) {
+      const std::lock_guard<std::mutex> g(m_);
+      if (!erreur_) erreur_ = std::current_exception();
+      abandon_ = true;
+      cv_.notify_all();
+    }
+  });
+}
+
+void JointureProgressive::abandonner() {
+  const std::lock_guard<std::mutex> l(m_);
+  abandon_ = true;
+  cv_.notify_all();
+}
+
+// The sum of the totals of the slices before k, once they are all known;
+// nullopt when the run is abandoned meanwhile.
+std::optional<long> JointureProgressive::attendre_decalage(size_t k) {
+  std::unique_lock<std::mutex> l(m_);
+  auto connus = [&] {
+    return std::all_of(morceaux_.begin(), morceaux_.begin() + static_cast<long>(k),
+                       [](const Morceau& m) { return m.iterations.has_value(); });
+  };
+  cv_.wait(l, [&] { return abandon_ || connus(); });
+  if (abandon_) return std::nullopt;
+  long d = 0;
+  for (size_t j = 0; j < k; ++j) d += *morceaux_[j].iterations;
+  return d;
+}
+
+void JointureProgressive::prendre(size_t k, const std::function<std::string()>& lire) {
+  std::string sortie = lire();
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    if (abandon_) return;
+  }
+  const bool premiere = k == 0, derniere = k + 1 == n_;
   const PieceSortie p = piece_jointe(sortie, premiere, derniere);
-  t.texte = (p.debut == 0 && p.fin == sortie.size()) ? std::move(sortie)
-                                                       : sortie.substr(p.debut, p.fin - p.debut);
-  t.iterations = dernier_total_iterations(t.texte);
+  std::string texte = (p.debut == 0 && p.fin == sortie.size())
+                          ? std::move(sortie)
+                          : sortie.substr(p.debut, p.fin - p.debut);
+  sortie = std::string();
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    morceaux_[k].iterations = dernier_total_iterations(texte);
+    cv_.notify_all();
+  }
   bool complet = true;
-  t.resume = resume_partiel(t.texte, premiere, derniere, &complet);
+  std::string resume = resume_partiel(texte, premiere, derniere, &complet);
   // A block left open, a slice without solutions or the batch reactions in a
   // slice that is not the last: the summary of the joined text would not be
   // the pieces put end to end.
-  t.raccord_sur = n == 1 || (p.solutions && (derniere || (complet && !contient_fin_resume(t.texte))));
-  t.table = table_indices(t.resume, mineraux, base, sep);
-  return t;
+  const bool sur =
+      n_ == 1 || (p.solutions && (derniere || (complet && !contient_fin_resume(texte))));
+  std::vector<LigneIndices> table = table_indices(resume, mineraux_, base_, sep_);
+
+  const std::optional<long> decalage = attendre_decalage(k);
+  if (!decalage) return;
+  texte = decaler_iterations(std::move(texte), *decalage);
+  resume = decaler_iterations(std::move(resume), *decalage);
+  const std::lock_guard<std::mutex> l(m_);
+  Morceau& m = morceaux_[k];
+  m.texte = std::move(texte);
+  m.resume = std::move(resume);
+  m.table = std::move(table);
+  m.raccord_sur = sur;
+  m.pret = true;
+  cv_.notify_all();
 }
 
-}  // namespace
+// Hands the pieces of the output on in slice order, each as soon as it and
+// those before it are ready.
+void JointureProgressive::ecrire_en_ordre() {
+  for (size_t k = 0; k < n_; ++k) {
+    std::string texte, resume;
+    {
+      std::unique_lock<std::mutex> l(m_);
+      cv_.wait(l, [&] { return abandon_ || morceaux_[k].pret; });
+      if (abandon_) return;
+      texte = std::move(morceaux_[k].texte);
+      resume = std::move(morceaux_[k].resume);
+    }
+    if (ecrire_) ecrire_(texte, resume);
+  }
+}
 
-SortiesJointes joindre_et_resumer(size_t n, const std::function<std::string(size_t)>& sortie,
-                                  const std::vector<std::string>& mineraux,
-                                  const std::string& base, char sep) {
-  std::vector<Tranche> tranches(n);
-  sur_chaque_tranche(n, [&](size_t k) { tranches[k] = preparer(sortie(k), k, n, mineraux, base, sep); });
-  std::vector<long> decalages(n, 0);
-  for (size_t k = 1; k < n; ++k) decalages[k] = decalages[k - 1] + tranches[k - 1].iterations;
+void JointureProgressive::attendre_les_fils() {
+  std::vector<std::thread> fils;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    fils.swap(fils_);
+  }
+  for (auto& f : fils)
+    if (f.joinable()) f.join();
+  if (ecrivain_.joinable()) ecrivain_.join();
+}
 
+SortiesJointes JointureProgressive::terminer(const std::function<std::string()>& joint) {
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    // A slice never added would be waited for without end.
+    if (fils_.size() < n_) abandon_ = true;
+    cv_.notify_all();
+  }
+  attendre_les_fils();
+  if (erreur_) std::rethrow_exception(erreur_);
   SortiesJointes j;
-  j.sortie.resize(n);
-  j.resume.resize(n);
-  sur_chaque_tranche(n, [&](size_t k) {
-    Tranche& t = tranches[k];
-    j.sortie[k] = decaler_iterations(std::move(t.texte), decalages[k]);
-    j.resume[k] = decaler_iterations(std::move(t.resume), decalages[k]);
-  });
-  const bool sur = std::all_of(tranches.begin(), tranches.end(),
-                               [](const Tranche& t) { return t.raccord_sur; });
+  if (abandon_) return j;
+  const bool sur = std::all_of(morceaux_.begin(), morceaux_.end(),
+                               [](const Morceau& m) { return m.raccord_sur; });
   if (!sur) {
-    std::string tout;
-    for (const auto& s : j.sortie) tout += s;
-    j.resume = {resume_phreeqc(tout)};
-    j.table = table_indices(j.resume.front(), mineraux, base, sep);
+    j.resume_entier = resume_phreeqc(joint());
+    j.table = table_indices(*j.resume_entier, mineraux_, base_, sep_);
     return j;
   }
-  j.table = std::move(tranches.front().table);
-  for (size_t k = 1; k < n; ++k)
-    j.table.insert(j.table.end(), std::make_move_iterator(tranches[k].table.begin() + 1),
-                   std::make_move_iterator(tranches[k].table.end()));
+  for (size_t k = 0; k < n_; ++k) {
+    Morceau& m = morceaux_[k];
+    auto debut = m.table.begin() + (k == 0 ? 0 : 1);  // one header row
+    j.table.insert(j.table.end(), std::make_move_iterator(debut),
+                   std::make_move_iterator(m.table.end()));
+  }
   return j;
 }
 

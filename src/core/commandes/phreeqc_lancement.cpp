@@ -1,8 +1,10 @@
 #include "core/commandes/phreeqc_lancement.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,7 +80,17 @@ namespace {
 
 // A started process and what has been read of its output so far.
 struct Processus {
+  Processus() = default;
+  Processus(const Processus&) = delete;
+  Processus& operator=(const Processus&) = delete;
+  ~Processus() { fermer(); }
+  void fermer() {
+    if (pidfd >= 0) ::close(pidfd);
+    pidfd = -1;
+    sortie.close();
+  }
   pid_t pid = -1;
+  int pidfd = -1;  // readable once the process has ended (-1 where the system has none)
   bool fini = false;
   int statut = 0;
   std::ifstream sortie;
@@ -167,44 +179,101 @@ bool lancer_sans_attendre(const std::vector<std::string>& argv, const fs::path& 
   return true;
 }
 
-CompteRendu executer_tranches(const fs::path& programme, const fs::path& base,
-                              const std::vector<Tranche>& tranches,
-                              const std::function<bool(int)>& avancement) {
-  CompteRendu c;
-  std::vector<Processus> ps(tranches.size());
-  for (size_t k = 0; k < tranches.size(); ++k) {
-    const Tranche& t = tranches[k];
-    std::string erreur;
-    auto pid = lancer({programme.string(), t.entree.string(), t.sortie.string(), base.string()},
-                      t.dossier, erreur);
-    if (!pid) {
-      arreter(ps);
-      c.fin = FinCalcul::impossible;
-      c.erreur = erreur;
-      return c;
-    }
-    ps[k].pid = *pid;
+namespace {
+
+// Until one of the running processes ends, or `delai` at most.
+void patienter(const std::vector<Processus>& ps, std::chrono::milliseconds delai) {
+  std::vector<pollfd> fds;
+  for (const auto& p : ps)
+    if (p.pid > 0 && !p.fini && p.pidfd >= 0) fds.push_back({p.pidfd, POLLIN, 0});
+  if (fds.empty()) {
+    std::this_thread::sleep_for(delai);
+    return;
   }
-  auto tous_finis = [&ps] {
-    return std::all_of(ps.begin(), ps.end(), [](const Processus& p) { return p.fini; });
-  };
-  for (;;) {
+  ::poll(fds.data(), fds.size(), static_cast<int>(delai.count()));
+}
+
+// The pool of running processes over the slices, in slice order.
+class Pool {
+ public:
+  Pool(const fs::path& programme, const fs::path& base, const std::vector<Tranche>& tranches,
+       const SuiviTranches& suivi)
+      : programme_(programme), base_(base), tranches_(tranches), suivi_(suivi),
+        ps_(tranches.size()),
+        max_(suivi.en_meme_temps > 0
+                 ? std::min(tranches.size(), static_cast<size_t>(suivi.en_meme_temps))
+                 : tranches.size()) {}
+
+  CompteRendu executer() {
+    CompteRendu c;
+    while (finies_ < ps_.size()) {
+      if (!lancer_suivantes(c.erreur)) {
+        arreter(ps_);
+        c.fin = FinCalcul::impossible;
+        break;
+      }
+      const int faites = suivre_tous();
+      if (finies_ == ps_.size()) break;
+      if (suivi_.avancement && !suivi_.avancement(faites)) {
+        arreter(ps_);
+        c.fin = FinCalcul::arrete;
+        break;
+      }
+      patienter(ps_, std::chrono::milliseconds(20));
+    }
+    for (const auto& p : ps_) c.statuts.push_back(p.statut);
+    return c;
+  }
+
+ private:
+  bool lancer_suivantes(std::string& erreur) {
+    for (; en_cours_ < max_ && lancees_ < ps_.size(); ++lancees_, ++en_cours_) {
+      const Tranche& t = tranches_[lancees_];
+      auto pid = lancer({programme_.string(), t.entree.string(), t.sortie.string(), base_.string()},
+                        t.dossier, erreur);
+      if (!pid) return false;
+      ps_[lancees_].pid = *pid;
+      ps_[lancees_].pidfd = static_cast<int>(::syscall(SYS_pidfd_open, *pid, 0));
+    }
+    return true;
+  }
+
+  // The solutions done so far; the slices whose process ended are handed on.
+  int suivre_tous() {
     int faites = 0;
-    for (size_t k = 0; k < ps.size(); ++k) {
-      attendre(ps[k], false);
-      suivre(ps[k], tranches[k].sortie);
-      faites += std::min(ps[k].solutions, tranches[k].solutions);
+    for (size_t k = 0; k < lancees_; ++k) {
+      Processus& p = ps_[k];
+      if (!p.fini) {
+        attendre(p, false);
+        if (p.fini) {
+          p.fermer();
+          p.solutions = tranches_[k].solutions;
+          --en_cours_;
+          ++finies_;
+          if (suivi_.finie) suivi_.finie(k);
+        } else {
+          suivre(p, tranches_[k].sortie);
+        }
+      }
+      faites += std::min(p.solutions, tranches_[k].solutions);
     }
-    if (tous_finis()) break;
-    if (avancement && !avancement(faites)) {
-      arreter(ps);
-      c.fin = FinCalcul::arrete;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return faites;
   }
-  for (const auto& p : ps) c.statuts.push_back(p.statut);
-  return c;
+
+  const fs::path& programme_;
+  const fs::path& base_;
+  const std::vector<Tranche>& tranches_;
+  const SuiviTranches& suivi_;
+  std::vector<Processus> ps_;
+  const size_t max_;
+  size_t lancees_ = 0, en_cours_ = 0, finies_ = 0;
+};
+
+}  // namespace
+
+CompteRendu executer_tranches(const fs::path& programme, const fs::path& base,
+                              const std::vector<Tranche>& tranches, const SuiviTranches& suivi) {
+  return Pool(programme, base, tranches, suivi).executer();
 }
 
 }  // namespace ionaris

@@ -1,6 +1,6 @@
 #pragma once
-// Finding PHREEQC and its database, and running it: one process, or one per
-// processor on consecutive slices of the input, each started with an argument
+// Finding PHREEQC and its database, and running it: one process, or a few at a
+// time on consecutive slices of the input, each started with an argument
 // vector (never through a shell) and followed until it ends or is stopped.
 
 #include <filesystem>
@@ -43,13 +43,21 @@ struct CompteRendu {
   std::string erreur;        // why a process could not start
 };
 
-// Runs every slice at once and waits for them. `avancement(solutions faites)`
-// is called a few times a second; when it answers false, every process still
-// running is ended and the result says so.
+// How the slices are run: at most `en_meme_temps` processes at once (0: all),
+// started in slice order, the next as soon as one ends. `avancement(solutions
+// faites)` is called a few times a second; when it answers false, every process
+// still running is ended, no other is started, and the result says so.
+// `finie(k)` is called, on the calling thread, as soon as slice k's process
+// has ended.
+struct SuiviTranches {
+  int en_meme_temps = 0;
+  std::function<bool(int)> avancement;
+  std::function<void(size_t)> finie;
+};
+
 CompteRendu executer_tranches(const std::filesystem::path& programme,
                               const std::filesystem::path& base,
-                              const std::vector<Tranche>& tranches,
-                              const std::function<bool(int)>& avancement);
+                              const std::vector<Tranche>& tranches, const SuiviTranches& suivi);
 
 // Starts a program with its arguments in a working folder, without waiting
 // (its end is collected on a thread of its own). False when it could not start.

@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "core/commandes/phreeqc.h"
 #include "core/table/AnalysisTable.h"
 
 namespace ionaris {
@@ -268,6 +269,38 @@ TEST(PhreeqcEntree, NumerosDeSolutionUniques) {
 TEST(PhreeqcListes, LignesVidesEtCommentairesIgnores) {
   EXPECT_EQ(lire_liste_phreeqc({" Calcite ", "", "'commentaire", "  ", "\tGypsum\t", "Halite"}),
             (std::vector<std::string>{"Calcite", "Gypsum", "Halite"}));
+}
+
+// The slices a run is cut into: as asked; else rounds of one slice per
+// processor each taking half of what is left, then the rest shared out, no
+// slice under the minimum; small runs and a single processor not sliced.
+TEST(PhreeqcTranches, Decoupage) {
+  auto fois = [](int n, int taille) { return std::vector<int>(static_cast<size_t>(n), taille); };
+  auto suite = [](std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> r;
+    for (const auto& p : parts) r.insert(r.end(), p.begin(), p.end());
+    return r;
+  };
+  struct Cas {
+    int n, demande, processeurs, minimum;
+    std::vector<int> tailles;
+  };
+  const Cas cas[] = {
+      {35, 6, 15, 50, {5, 6, 6, 6, 6, 6}},
+      {3, 35, 15, 50, {1, 1, 1}},
+      {99, 0, 15, 50, {99}},
+      {1000, 0, 1, 50, {1000}},
+      {200, 0, 4, 50, {50, 50, 50, 50}},
+      {1000, 0, 4, 50, suite({fois(4, 125), fois(4, 62), fois(4, 63)})},
+      {35, 0, 3, 2, {5, 5, 5, 3, 3, 3, 3, 4, 4}},
+      {10500, 0, 15, 50, suite({fois(15, 350), fois(15, 175), fois(15, 87), fois(15, 88)})},
+      {1, 0, 15, 0, {1}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.n) + " analyses, " + std::to_string(c.demande) + " asked, " +
+                 std::to_string(c.processeurs) + " processors");
+    EXPECT_EQ(decouper_tranches(c.n, c.demande, c.processeurs, c.minimum), c.tailles);
+  }
 }
 
 }  // namespace

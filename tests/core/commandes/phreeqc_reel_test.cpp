@@ -5,9 +5,12 @@
 #include "support/phreeqc_reel.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "core/Environnement.h"
@@ -212,26 +215,63 @@ std::string sans_horloge(const std::string& s) {
   return r;
 }
 
+// An output from its first solution to the end of the simulation.
+std::string solutions_de(const std::string& sortie) {
+  const size_t d = sortie.find("Initial solution 1.");
+  const size_t f = sortie.rfind("End of simulation.");
+  return d == std::string::npos || f == std::string::npos || f < d ? std::string()
+                                                                   : sortie.substr(d, f - d);
+}
+
 TEST(PhreeqcReel, TranchesCommeUnSeulCalcul) {
   IONARIS_EXIGER_PHREEQC();
   const AnalysisTable t = table_des_eaux(7);  // 35 analyses
-  std::string resume_seul, indices_seuls;
-  for (int tranches : {1, 2, 6, 35}) {
+  struct Cas {
+    int tranches, processus, minimum;
+    int dossiers;  // the slices' folders the run made
+  };
+  // Equal slices, all at once or a few at a time; and slices cut for three
+  // processes (5, 5, 5, 3, 3, 3, 3, 4, 4), each started as another ends.
+  const Cas cas[] = {{1, 0, 50, 0},   {2, 0, 50, 2},  {6, 0, 50, 6},
+                     {35, 0, 50, 35}, {35, 4, 50, 35}, {0, 3, 2, 9}};
+  std::string sortie_seule, resume_seul, indices_seuls;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(std::to_string(k.tranches) + " slices, " + std::to_string(k.processus) +
+                 " at once, at least " + std::to_string(k.minimum));
     Banc b;
     ContextePhreeqc c = b.contexte(t);
-    c.tranches = tranches;
+    c.tranches = k.tranches;
+    c.processus = k.processus;
+    c.tranche_minimum = k.minimum;
     const ResultatPhreeqc r = traite_phreeqc(c, 'N', 1, t.nb_analyses);
-    ASSERT_EQ(r.etat, EtatPhreeqc::fait) << tranches;
+    ASSERT_EQ(r.etat, EtatPhreeqc::fait);
+    EXPECT_FALSE(r.erreur_phreeqc);
+    const std::string sortie = test::lire_octets(b.home / "out.pqo");
     const std::string resume = test::lire_octets(b.home / "resume.pq");
     const std::string indices = test::lire_octets(b.home / "indices.txt");
     ASSERT_EQ(cellules(indices).size(), 36u);
-    if (tranches == 1) {
+    ASSERT_NE(solutions_de(sortie), "");
+    if (k.tranches == 1) {
+      sortie_seule = sortie;
       resume_seul = resume;
       indices_seuls = indices;
       continue;
     }
-    EXPECT_EQ(indices, indices_seuls) << tranches << " slices";
-    EXPECT_EQ(sans_horloge(resume), sans_horloge(resume_seul)) << tranches << " slices";
+    EXPECT_EQ(indices, indices_seuls);
+    EXPECT_EQ(sans_horloge(resume), sans_horloge(resume_seul));
+    // out.pqo echoes the first slice's input at its head; its solutions are the run's.
+    EXPECT_EQ(solutions_de(sortie), solutions_de(sortie_seule));
+    int dossiers = 0;
+    if (fs::exists(b.home / "phreeqc_tranches"))
+      for (const auto& e : fs::directory_iterator(b.home / "phreeqc_tranches"))
+        dossiers += e.is_directory();
+    EXPECT_EQ(dossiers, k.dossiers);
+    // The slices' outputs go once joined, and no temporary file is left.
+    for (const auto& e : fs::recursive_directory_iterator(b.home.chemin())) {
+      const bool tranche = e.path().parent_path().parent_path().filename() == "phreeqc_tranches";
+      EXPECT_FALSE(tranche && e.path().filename() == "out.pqo") << e.path();
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
   }
 }
 
@@ -276,6 +316,80 @@ TEST(PhreeqcLancement, EscArreteLeCalcul) {
   EXPECT_FALSE(fs::exists(b.home / "resume.pq"));
   EXPECT_FALSE(fs::exists(b.home / "indices.txt"));
   EXPECT_TRUE(b.ui.presse_papier.empty());
+}
+
+// Stops once `pret()` says so, or after ten seconds so that a fault cannot hang the test.
+struct ArretQuand : test::InteractionScriptee {
+  std::function<bool()> pret;
+  std::chrono::steady_clock::time_point limite =
+      std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool arret_demande() override {
+    ++sondages;
+    return pret() || std::chrono::steady_clock::now() > limite;
+  }
+};
+
+// The pid a stand-in slice wrote in its folder; 0 when it did not start.
+pid_t pid_de_la_tranche(const fs::path& home, int k) {
+  const fs::path f = home / "phreeqc_tranches" / std::to_string(k) / "pid";
+  std::error_code ec;
+  if (!fs::exists(f, ec)) return 0;
+  return static_cast<pid_t>(std::atoi(test::lire_octets(f).c_str()));
+}
+
+TEST(PhreeqcLancement, EscArreteChaqueProcessusDUnCalculEnTranches) {
+  Banc b;
+  const AnalysisTable t = table_des_eaux();
+  ArretQuand ui;
+  ContextePhreeqc c{b.env, t, b.messages, ui};
+  c.programme = script(b.home / "lent", "echo $$ > pid.tmp && mv pid.tmp pid; exec sleep 60").string();
+  c.base = b.home / "base.dat";
+  c.tranches = 3;
+  c.processus = 2;
+  ui.pret = [&] { return pid_de_la_tranche(b.home.chemin(), 1) > 0 && pid_de_la_tranche(b.home.chemin(), 2) > 0; };
+  const ResultatPhreeqc r = traite_phreeqc(c, 'N', 1, t.nb_analyses);
+  EXPECT_EQ(r.etat, EtatPhreeqc::arrete);
+  EXPECT_TRUE(ui.a_dit("PHREEQC a été arrêté"));
+  // Both running processes ended (and collected), the third never started.
+  for (int k : {1, 2}) {
+    const pid_t pid = pid_de_la_tranche(b.home.chemin(), k);
+    ASSERT_GT(pid, 0) << k;
+    EXPECT_EQ(::kill(pid, 0), -1) << "slice " << k << " still runs";
+  }
+  EXPECT_EQ(pid_de_la_tranche(b.home.chemin(), 3), 0);
+  // The files as the run left them: its input, out.pqo holding its path, no
+  // summary, no table, no temporary file.
+  EXPECT_TRUE(fs::exists(b.home / "in.pqi"));
+  EXPECT_EQ(test::lire_octets(b.home / "out.pqo"), (b.home / "out.pqo").string() + "\n");
+  EXPECT_FALSE(fs::exists(b.home / "resume.pq"));
+  EXPECT_FALSE(fs::exists(b.home / "indices.txt"));
+  for (const auto& e : fs::directory_iterator(b.home.chemin()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  EXPECT_TRUE(ui.presse_papier.empty());
+}
+
+// Never more processes at once than asked, every slice run once: each
+// stand-in notes its start and its end in one log.
+TEST(PhreeqcLancement, AuPlusAutantDeProcessusQueDemande) {
+  Banc b;
+  const AnalysisTable t = table_des_eaux(2);  // 10 analyses
+  ContextePhreeqc c = b.contexte(t);
+  const fs::path journal = b.home / "journal";
+  c.programme = script(b.home / "court", "echo + >> '" + journal.string() +
+                                             "'; sleep 0.1; : > \"$2\"; echo - >> '" +
+                                             journal.string() + "'")
+                    .string();
+  c.base = b.home / "base.dat";
+  c.tranches = 7;
+  c.processus = 3;
+  EXPECT_EQ(traite_phreeqc(c, 'N', 1, t.nb_analyses).etat, EtatPhreeqc::fait);
+  int en_cours = 0, plus = 0, debuts = 0;
+  for (char x : test::lire_octets(journal)) {
+    if (x == '+') ++debuts, plus = std::max(plus, ++en_cours);
+    if (x == '-') --en_cours;
+  }
+  EXPECT_EQ(debuts, 7);
+  EXPECT_EQ(plus, 3);
 }
 
 TEST(PhreeqcLancement, ProgrammeCherchePuisAbsent) {

@@ -156,9 +156,38 @@ TEST(PhreeqcJointure, SortiesDeTranches) {
   EXPECT_NE(j.find(a + erreur + c), std::string::npos);
 }
 
+// What the progressive join gives when the slices come in the given order:
+// the joined output as handed on, the summary put end to end, the table.
+struct Jointe {
+  std::string sortie, resume;
+  std::vector<LigneIndices> table;
+};
+
+Jointe joindre(const std::vector<std::string>& tranches, const std::vector<size_t>& ordre,
+               const std::vector<std::string>& mineraux) {
+  Jointe r;
+  JointureProgressive j(tranches.size(), mineraux, "w.dat", '.',
+                        [&r](std::string_view sortie, std::string_view resume) {
+                          r.sortie += sortie;
+                          r.resume += resume;
+                        });
+  for (size_t k : ordre) j.ajouter(k, [&tranches, k] { return tranches[k]; });
+  SortiesJointes s = j.terminer([&r] { return r.sortie; });
+  if (s.resume_entier) r.resume = *s.resume_entier;
+  r.table = std::move(s.table);
+  return r;
+}
+
+std::vector<size_t> dans_l_ordre(size_t n, bool a_rebours) {
+  std::vector<size_t> o;
+  for (size_t k = 0; k < n; ++k) o.push_back(a_rebours ? n - 1 - k : k);
+  return o;
+}
+
 // The summary and the table made slice by slice are those of the joined
-// output, also when a slice breaks the pieces apart (no solution in it, a last
-// block cut short, the batch reactions before the last slice).
+// output, whatever order the slices end in, also when a slice breaks the
+// pieces apart (no solution in it, a last block cut short, the batch reactions
+// before the last slice).
 TEST(PhreeqcJointure, ResumeEtTableParTranchesCommeDuJoint) {
   auto bloc = [](int n, int cumul, const std::string& si) {
     return "Initial solution " + std::to_string(n) + ".\tEau " + std::to_string(n) +
@@ -180,23 +209,39 @@ TEST(PhreeqcJointure, ResumeEtTableParTranchesCommeDuJoint) {
   const std::string erreur = "ERROR: bad input\nStopping.\n";
   const std::vector<std::string> mineraux = {"Calcite", "Gypsum", "Halite"};
   for (const auto& tranches : std::vector<std::vector<std::string>>{
-           {a}, {a, b, c}, {a, erreur, c}, {a, c, erreur}, {a, coupee, c}, {a, reactions, c}}) {
-    SCOPED_TRACE(tranches.size());
-    const SortiesJointes j = joindre_et_resumer(
-        tranches.size(), [&](size_t k) { return tranches[k]; }, mineraux, "w.dat", '.');
-    std::string sortie, resume;
-    for (const auto& s : j.sortie) sortie += s;
-    for (const auto& s : j.resume) resume += s;
-    EXPECT_EQ(sortie, joindre_sorties(tranches));
-    EXPECT_EQ(resume, resume_phreeqc(sortie));
-    EXPECT_EQ(j.table, table_indices(resume_phreeqc(sortie), mineraux, "w.dat", '.'));
-  }
+           {a}, {a, b, c}, {a, erreur, c}, {a, c, erreur}, {a, coupee, c}, {a, reactions, c}})
+    for (bool a_rebours : {false, true}) {
+      SCOPED_TRACE(std::to_string(tranches.size()) + (a_rebours ? " slices, last first" : " slices"));
+      const Jointe j = joindre(tranches, dans_l_ordre(tranches.size(), a_rebours), mineraux);
+      EXPECT_EQ(j.sortie, joindre_sorties(tranches));
+      EXPECT_EQ(j.resume, resume_phreeqc(j.sortie));
+      EXPECT_EQ(j.table, table_indices(resume_phreeqc(j.sortie), mineraux, "w.dat", '.'));
+    }
   // Five solutions found through three slices, their totals carried on.
-  const SortiesJointes j = joindre_et_resumer(3, [&](size_t k) { return std::vector{a, b, c}[k]; },
-                                              mineraux, "w.dat", '.');
+  const Jointe j = joindre({a, b, c}, {1, 2, 0}, mineraux);
   ASSERT_EQ(j.table.size(), 6u);
   EXPECT_EQ(j.table[4], (LigneIndices{"Eau 4", "0.75", "-2.1", ""}));
-  EXPECT_NE(j.resume[2].find("Iterations  =   3 (15 overall)"), std::string::npos);
+  EXPECT_NE(j.resume.find("Iterations  =   3 (15 overall)"), std::string::npos);
+}
+
+// A stopped run: the slices that came are dropped, nothing more is handed on,
+// and a join left short of a slice gives nothing rather than waiting for it.
+TEST(PhreeqcJointure, ArretOuTrancheManquante) {
+  const std::string t = "Input file: in.pqi\nInitial solution 1.\tA\nEnd of simulation.\n";
+  for (bool arret : {true, false}) {
+    std::string sortie;
+    JointureProgressive j(3, {"Calcite"}, "w.dat", '.',
+                          [&sortie](std::string_view p, std::string_view r) {
+                            sortie.append(p).append(r);
+                          });
+    j.ajouter(1, [&t] { return t; });
+    j.ajouter(2, [&t] { return t; });
+    if (arret) j.abandonner();
+    const SortiesJointes s = j.terminer([&sortie] { return sortie; });
+    EXPECT_FALSE(s.resume_entier) << arret;
+    EXPECT_TRUE(s.table.empty()) << arret;
+    EXPECT_EQ(sortie, "") << arret;
+  }
 }
 
 TEST(PhreeqcAvancement, SolutionsEnDebutDeLigne) {
