@@ -11,6 +11,7 @@
 #include "core/commandes/sorties_texte.h"
 #include "core/fichiers/tableur.h"
 #include "gui/Diag_eaux.h"
+#include "gui/affichage.h"
 #include "core/base/cellules.h"
 #include "gui/Diag_XY.h"
 #include "gui/Diag_schoeller.h"
@@ -67,13 +68,20 @@ Fenetres::~Fenetres() = default;
 namespace {
 
 // Every window of the list, its button in the main window.
+namespace {
+// The main window's "Zoom par molette", read by the diagram windows at each turn of the wheel.
+std::function<bool()> zoom_par_molette(TForm1* principale) {
+  return [principale] { return principale->affichage() && principale->affichage()->zoom_molette(); };
+}
+}  // namespace
+
 void creer_diagrammes(Programme& programme, Fenetres& f) {
   TForm1* principale = f.principale.get();
   for (const FenetreInscrite& inscrite : fenetres_inscrites()) {
     // Escape or "Tableau" in the window: back to the table.
     auto fenetre = std::make_shared<FenetreDiagramme*>(nullptr);
     ServicesDiagramme services{&programme.page, &principale->interaction(), &programme.catalogue,
-                               f.exporter.get(), [] { return false; },
+                               f.exporter.get(), zoom_par_molette(principale),
                                [principale, fenetre] {
                                  if (*fenetre) principale->retour_de_fenetre(**fenetre);
                                },

@@ -91,6 +91,8 @@ FenetreDiagramme::FenetreDiagramme(const std::string& nom, ServicesDiagramme ser
   defilement_->setFocusPolicy(Qt::NoFocus);
   image_ = new ImageDiagramme;
   defilement_->setWidget(image_);
+  // With "Zoom par molette" the wheel zooms over the picture too, where it would scroll.
+  defilement_->viewport()->installEventFilter(this);
   info_ = new QLabel(image_);
   info_->setObjectName("panneau_info");
   info_->setAutoFillBackground(true);
@@ -362,6 +364,15 @@ void FenetreDiagramme::keyPressEvent(QKeyEvent* e) {
     }
   }
   QWidget::keyPressEvent(e);
+}
+
+bool FenetreDiagramme::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == defilement_->viewport() && e->type() == QEvent::Wheel && services_.zoom_par_molette &&
+      services_.zoom_par_molette()) {
+    wheelEvent(static_cast<QWheelEvent*>(e));
+    return true;
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void FenetreDiagramme::wheelEvent(QWheelEvent* e) {

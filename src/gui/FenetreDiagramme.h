@@ -157,6 +157,7 @@ class FenetreDiagramme : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
   // Mouse on the image, in image coordinates; panning with the left button by default.
   virtual void souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   virtual void souris_deplacee(QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QTableWidget>
 #include <QThread>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include "core/chimie/ions_dissous.h"
 #include "core/commandes/session.h"
 #include "core/fichiers/ParameterFile.h"
+#include "gui/Diag_piper.h"
 #include "gui/affichage.h"
 #include "gui/panneau_calculs.h"
 #include "lancement.h"
@@ -256,6 +259,25 @@ TEST(Affichage, LegendesDesMenus) {
                                    "Répertoire de R et scripts"};
   for (const char* l : attendues) EXPECT_TRUE(legendes.count(l)) << l;
   EXPECT_EQ(d.w().case_aide_flottante()->text().toStdString(), "aide flottante");
+}
+
+// "Zoom par molette" reaches the diagram windows: ticked, the wheel over the
+// picture zooms the page; unticked, it leaves the page as it is.
+TEST(Affichage, ZoomParMoletteDansLesFenetresDeDiagramme) {
+  Depart d(Cles{});
+  FenetreDiagramme& piper = *d.f->piper;
+  QWidget* image = piper.findChild<QScrollArea*>()->viewport();
+  auto tourner = [&] {
+    QWheelEvent roue(QPointF(20, 20), image->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(image, &roue);
+  };
+  const int largeur = d.prg->page.PageWidth;
+  tourner();
+  EXPECT_EQ(d.prg->page.PageWidth, largeur);
+  d.w().affichage()->zoom->trigger();
+  tourner();
+  EXPECT_GT(d.prg->page.PageWidth, largeur);
 }
 
 TEST(Affichage, AideFlottanteCaseEtMenu) {
