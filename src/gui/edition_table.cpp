@@ -226,9 +226,9 @@ void EditionTableau::saisie_globale() {
   AnalysisTable& t = prg_.doc.table;
   const int col = colonne_courante();
   const int lig = std::max(ligne_courante(), 1);
-  valeur_actuelle_->setText(qs(t.cellule(col, lig)));
+  valeur_actuelle_->setText(qs(valeur_actuelle(t, col, lig, true)));
   if (saisir_cellule(*ctx_, col, lig, saisie_->text().toStdString(), true))
-    nouvelle_valeur_->setText(qs(t.cellule(col, lig)));
+    nouvelle_valeur_->setText(qs(valeur_actuelle(t, col, lig, true)));
 }
 
 void EditionTableau::rechercher(bool suivant) {
@@ -246,7 +246,7 @@ void EditionTableau::naviguer(int bouton) {
 }
 
 void EditionTableau::montrer_courante() {
-  valeur_actuelle_->setText(qs(prg_.doc.table.cellule(colonne_courante(), ligne_courante())));
+  valeur_actuelle_->setText(qs(valeur_actuelle(prg_.doc.table, colonne_courante(), ligne_courante())));
   nouvelle_valeur_->clear();
   // The "n" cells are painted by group, except the current analysis's.
   fenetre_.vue_table().viewport()->update();

@@ -445,10 +445,22 @@ TEST(FenetrePrincipale, PositionDansLaTableGardee) {
   l.demarrer({"ionaris", dia.string()});
   l.w().vue_table().setCurrentIndex(l.w().modele().index(17, 8));
   l.w().memoriser_position();
+  // The table rebuilt meanwhile (a read, a sort): the position comes back.
+  l.w().modele().rafraichir();
   l.w().vue_table().setCurrentIndex(l.w().modele().index(2, 3));
   l.w().restaurer_position();
   EXPECT_EQ(l.w().vue_table().currentIndex().row(), 17);
   EXPECT_EQ(l.w().vue_table().currentIndex().column(), 8);
+  // A row chosen meanwhile (a point right-clicked on the Piper diagram, the
+  // click that brings the window back) stays current.
+  l.w().memoriser_position();
+  l.w().selectionner_ligne(5);
+  l.w().restaurer_position();
+  EXPECT_EQ(l.w().vue_table().currentIndex().row(), 4);
+  // Nothing moved: the same cell.
+  l.w().memoriser_position();
+  l.w().restaurer_position();
+  EXPECT_EQ(l.w().vue_table().currentIndex().row(), 4);
 }
 
 // The tritium constants of the parameter file reach the window's calculation:

@@ -53,6 +53,14 @@ bool saisir_cellule(ContexteEdition& ctx, int col, int lig, const std::string& t
   return change;
 }
 
+std::string valeur_actuelle(const AnalysisTable& t, int col, int lig, bool apres_sio2) {
+  const std::string& texte = t.cellule(col, lig);
+  const int ca = t.indice_colonne_silencieux("Ca");
+  const int sio2 = apres_sio2 ? t.nb_colonnes() - 1 : t.indice_colonne_silencieux("SiO2");
+  if (ca < 0 || col < ca || col > sio2) return texte;
+  return rogner(std::string_view(texte).substr(0, texte.find('|')));
+}
+
 void effacer_cellules(ContexteEdition& ctx, int col1, int lig1, int col2, int lig2, bool mode_global) {
   AnalysisTable& t = ctx.doc.table;
   if (col1 > col2) std::swap(col1, col2);

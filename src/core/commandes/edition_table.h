@@ -48,6 +48,11 @@ struct ContexteEdition {
 // only, elsewhere as typed. False when nothing was stored.
 bool saisir_cellule(ContexteEdition& ctx, int col, int lig, const std::string& texte, bool champ_global = false);
 
+// What the current value field shows of cell (col, lig): its value alone,
+// without what the calculation wrote after it, in the columns from "Ca" to
+// "SiO2" (from "Ca" on with `apres_sio2`); elsewhere the whole text.
+std::string valeur_actuelle(const AnalysisTable& t, int col, int lig, bool apres_sio2 = false);
+
 // Delete: one cell (asked in cell mode) or a range (always asked).
 void effacer_cellules(ContexteEdition& ctx, int col1, int lig1, int col2, int lig2, bool mode_global);
 // F9: the cell's text copied into the same column of every row below, after a confirmation.

@@ -36,6 +36,33 @@ TEST(EditionTable, UneSaisieVaParLaFormuleSelonLaColonne) {
   }
 }
 
+// The current value field shows a calculated cell's value without what the
+// calculation wrote after it, as typed ("<0.02" stays), in the ion columns.
+TEST(EditionTable, LaValeurActuelleEstLaValeurSansLeCalcul) {
+  BancEdition b({"A"});
+  struct Cas {
+    const char* colonne;
+    const char* cellule;
+    bool apres_sio2;
+    const char* montree;
+  };
+  const Cas cas[] = {
+      {"Ca", "    91.9 | 4.58580 | 0.68797", false, "91.9"},
+      {"SiO2", "12 | 0.2", false, "12"},
+      {"NO3", "<0.02 | 0", false, "<0.02"},
+      {"Nom", "Puits | nord", false, "Puits | nord"},  // before "Ca": the whole text
+      {"TDS", "439 | 293", false, "439 | 293"},
+      {"TOC", "2.1 | 0", false, "2.1 | 0"},  // after "SiO2", for a selected cell
+      {"TOC", "2.1 | 0", true, "2.1"},        // and in the global entry field
+      {"Ca", "", false, ""},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_GE(b.col(c.colonne), 0) << c.colonne;
+    b.ecrire(c.colonne, 1, c.cellule);
+    EXPECT_EQ(valeur_actuelle(b.doc.table, b.col(c.colonne), 1, c.apres_sio2), c.montree) << c.colonne;
+  }
+}
+
 TEST(EditionTable, UneExpressionFausseMontreLeMessageEtNeStockeRien) {
   BancEdition b({"A"});
   b.ecrire("Ca", 1, "40");
