@@ -140,7 +140,6 @@ void TForm1::creer_interface() {
   modele_->sur_modification = [this] { prg_.doc.modifie = true; };
   vue_ = new VueTable(pile_);
   vue_->setModel(modele_);
-  connect(modele_, &QAbstractItemModel::modelReset, this, [this] { position_perdue_ = true; });
   vue_->appliquer_largeurs(prg_.doc.table.largeurs);
   pile_->addWidget(vue_);
   chargement_ = new QTextEdit(pile_);
@@ -391,17 +390,16 @@ void TForm1::memoriser_position() {
   const QModelIndex i = vue_->currentIndex();
   colonne_ = i.isValid() ? i.column() : 0;
   ligne_ = i.isValid() ? i.row() : 0;
-  position_perdue_ = false;
 }
 
 void TForm1::restaurer_position() {
   if (prg_.doc.table.nb_analyses < 2) return;
   const QModelIndex i = modele_->index(ligne_, colonne_);
   if (!i.isValid()) return;
-  // A cell made current meanwhile in the same table (the click that brings
-  // the window back, the row of a point chosen on a diagram) is the one wanted.
+  // A cell made current meanwhile (the click that brings the window back, the
+  // row of a point chosen on a diagram) is the one wanted.
   const QModelIndex courante = vue_->currentIndex();
-  if (!position_perdue_ && courante.isValid() && courante != i) return;
+  if (courante.isValid() && courante != i) return;
   vue_->setCurrentIndex(i);
   if (gauche_ >= 0) vue_->scrollTo(modele_->index(ligne_, gauche_), QAbstractItemView::PositionAtTop);
 }

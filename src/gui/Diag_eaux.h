@@ -258,7 +258,6 @@ class TForm1 : public QMainWindow {
   qint64 echantillon_affiche_ = 0;
   QPushButton* esc_ = nullptr;
   int gauche_ = 0, colonne_ = 0, ligne_ = 0;
-  bool position_perdue_ = false;  // the table was rebuilt since the position was kept
   std::optional<std::size_t> empreinte_;  // the document when a window opened
   void traiter_fichier_attente();
   std::string fichier_attente_;

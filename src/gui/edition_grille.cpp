@@ -149,6 +149,8 @@ bool EditionTableau::eventFilter(QObject* objet, QEvent* e) {
   VueTable& v = fenetre_.vue_table();
   if (objet == &fenetre_) {
     if (e->type() == QEvent::WindowActivate) figer_selon_mode();
+    // Shown, the panel knows the fonts its captions take.
+    if (e->type() == QEvent::Show) ajuster_largeur();
     // A diagram window opened from here finds the legends as the group table has them.
     if (e->type() == QEvent::WindowDeactivate) copier_groupes_vers_fenetres(prg_.doc);
     return false;

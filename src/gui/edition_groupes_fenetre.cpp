@@ -138,7 +138,10 @@ QWidget* EditionTableau::creer_groupes(QWidget* parent) {
     if (++c == 3) c = 1, ++r;
   };
   place(bouton(w, "Button_cyclique", texte_fenetre::cyclique, [this] { groupes_cycliques(*ctx_, ligne_courante()); }));
-  place(bouton(w, "Button_grouper", texte_fenetre::grouper, [this] { grouper_->setVisible(!grouper_->isVisible()); }));
+  place(bouton(w, "Button_grouper", texte_fenetre::grouper, [this] {
+          grouper_->setVisible(!grouper_->isVisible());
+          ajuster_largeur();
+        }));
   c = 0, ++r;
   place(bouton(w, "Button_coller", texte_fenetre::coller, [this] {
     const QString texte = QApplication::clipboard()->text();

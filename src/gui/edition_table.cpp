@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/chimie/calculs.h"
@@ -390,9 +391,18 @@ void EditionTableau::appliquer_langue() {
   condition_->setItemText(1, qs(c.message(texte_fenetre::dans_tous_les_cas)));
   appliquer_langue_groupes();
   actualiser_menu();
-  // The captions decide the panel's width: the zone that holds it follows them.
-  if (QWidget* zone = fenetre_.findChild<QWidget*>("Zone_edition"))
-    zone->setFixedWidth(std::min(panneau_->sizeHint().width(), 380) + 18);
+  ajuster_largeur();
+}
+
+void EditionTableau::ajuster_largeur() {
+  // The captions decide the panel's width, the grouping choices included when
+  // they show, and the zone that holds it leaves room for its scroll bar: the
+  // panel never scrolls sideways.
+  auto* zone = fenetre_.findChild<QWidget*>("Zone_edition");
+  if (!zone) return;
+  const int voulue = std::min(panneau_->sizeHint().width(), 380);
+  const int minimale = std::max(panneau_->minimumSizeHint().width(), grouper_->minimumSizeHint().width() + 4);
+  zone->setFixedWidth(std::max(voulue, minimale) + zone->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
 }
 
 }  // namespace ionaris

@@ -90,6 +90,7 @@ class EditionTableau : public QObject {
   void actualiser_menu();
   void apres_retouche(const Retouche& r);
   void appliquer_langue_groupes();
+  void ajuster_largeur();
   void commande(const std::function<void()>& f);
   QPushButton* bouton(QWidget* parent, const char* nom, int texte, const std::function<void()>& action);
 

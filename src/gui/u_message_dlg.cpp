@@ -22,6 +22,14 @@ namespace ionaris {
 
 namespace {
 constexpr int rayon = 40;
+
+// The messages break their lines with a carriage return as well.
+QString lignes(const std::string& s) {
+  QString t = qs(s);
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
 constexpr int hauteur_bouton = 28;
 constexpr int largeur_bouton = 110;
 
@@ -34,6 +42,8 @@ TForm9::TForm9(const MessageCatalogue& catalogue, QWidget* parent)
   resize(560, 260);
   entete_ = new QLabel(this);
   entete_->setStyleSheet("color: white; font-weight: bold;");
+  entete_->setWordWrap(true);
+  entete_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   entete_->setGeometry(24, 12, 510, 22);
   texte_ = new QLabel(this);
   texte_->setWordWrap(true);
@@ -95,20 +105,25 @@ void TForm9::preparer(const std::string& entete, const std::string& boutons,
   const std::string quitter = catalogue_.message(9);
   std::string quitter_sans_et = quitter;
   if (auto p = quitter_sans_et.find('&'); p != std::string::npos) quitter_sans_et.erase(p, 1);
-  entete_->setText(qs(entete));
-  texte_->setText(qs(texte));
+  entete_->setText(lignes(entete));
+  texte_->setText(lignes(texte));
+  // A heading of several lines pushes the text down.
+  const int hauteur_entete =
+      std::max(22, entete_->fontMetrics().boundingRect(QRect(0, 0, 510, 400), Qt::TextWordWrap, entete_->text()).height());
+  entete_->setGeometry(24, 12, 510, hauteur_entete);
+  const int haut = 16 + hauteur_entete;
   const bool cache = texte == quitter;
   entete_->setVisible(!cache);
   texte_->setVisible(!cache);
   if (!quitter_sans_et.empty() && texte.find(quitter_sans_et) != std::string::npos) {
     icone_->show();
     texte_->setStyleSheet("color: white;");
-    texte_->setGeometry(72, 40, width() - 96, height() - 40 - 3 * hauteur_bouton);
+    texte_->setGeometry(72, haut + 2, width() - 96, height() - haut - 2 - 3 * hauteur_bouton);
     oui_->setFocus();
   } else {
     icone_->hide();
     texte_->setStyleSheet("color: aqua;");
-    texte_->setGeometry(24, 38, width() - 48, height() - 38 - 3 * hauteur_bouton);
+    texte_->setGeometry(24, haut, width() - 48, height() - haut - 3 * hauteur_bouton);
   }
   placer_boutons();
 }

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QTableView>
 #include <QWheelEvent>
@@ -292,6 +294,31 @@ TEST(EditionFenetre, LeBoutonInterpolationOuvreLaCopieDuModele) {
   b->click();
   EXPECT_EQ(t.l.ui.ouverts.size(), 1u);
   EXPECT_TRUE(t.l.ui.a_dit(t.l.prg->catalogue.message(897)));
+}
+
+// With the grouping choices open on a short window, the panel scrolls up and
+// down, never sideways: every caption stays whole in every language.
+TEST(EditionFenetre, LePanneauGrouperNeDebordePasSurLeCote) {
+  Table t;
+  t.w().resize(1300, 640);
+  t.w().show();
+  auto* zone = t.w().findChild<QScrollArea*>("Zone_edition");
+  ASSERT_NE(zone, nullptr);
+  for (const char* langue : {"", "en", "de", "es", "fr"}) {
+    // As the program starts, then in each language.
+    if (*langue) t.w().session().choisir_langue(std::string("Ionaris_lng.") + langue + ".txt");
+    QPushButton* grouper = t.bouton("Button_grouper");
+    QWidget* panneau = t.w().findChild<QWidget*>("Panel_grouper");
+    // However narrow the zone was made before (a start before the window's
+    // fonts are known), opening the choices gives it the room they take.
+    if (panneau->isVisible()) grouper->click();
+    zone->setFixedWidth(200);
+    grouper->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(panneau->isVisible());
+    EXPECT_GT(zone->verticalScrollBar()->maximum(), 0) << "the window is short enough to scroll";
+    EXPECT_EQ(zone->horizontalScrollBar()->maximum(), 0) << "language " << langue;
+  }
 }
 
 TEST(EditionFenetre, RelacherMApresDesMmolValideLaSaisie) {

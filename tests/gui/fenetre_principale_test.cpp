@@ -445,9 +445,9 @@ TEST(FenetrePrincipale, PositionDansLaTableGardee) {
   l.demarrer({"ionaris", dia.string()});
   l.w().vue_table().setCurrentIndex(l.w().modele().index(17, 8));
   l.w().memoriser_position();
-  // The table rebuilt meanwhile (a read, a sort): the position comes back.
+  // The table rebuilt meanwhile, no cell current: the position comes back.
   l.w().modele().rafraichir();
-  l.w().vue_table().setCurrentIndex(l.w().modele().index(2, 3));
+  ASSERT_FALSE(l.w().vue_table().currentIndex().isValid());
   l.w().restaurer_position();
   EXPECT_EQ(l.w().vue_table().currentIndex().row(), 17);
   EXPECT_EQ(l.w().vue_table().currentIndex().column(), 8);

@@ -54,6 +54,24 @@ TEST(TForm9, BoutonsSelonLeCode) {
   }
 }
 
+// A heading of several lines shows whole, the text below it; a carriage return
+// breaks a line as a line feed does.
+TEST(TForm9, EnTeteDePlusieursLignesEtRetoursChariot) {
+  application();
+  MessageCatalogue m = catalogue();
+  TForm9 d(m);
+  d.preparer("une ligne", "ON", "texte");
+  const int haut_simple = d.etiquette_texte()->geometry().top();
+  d.preparer("stocker ?\n\n Ceci permet\n\n (une seule fois) \n", "ON", "a\r\rb\r\nc");
+  const QLabel* e = d.etiquette_entete();
+  EXPECT_GE(e->height(), 4 * e->fontMetrics().height()) << "every line of the heading has room";
+  EXPECT_GT(d.etiquette_texte()->geometry().top(), haut_simple);
+  EXPECT_GE(d.etiquette_texte()->geometry().top(), e->geometry().bottom());
+  EXPECT_EQ(d.etiquette_texte()->text(), "a\n\nb\nc");
+  d.preparer("une ligne", "ON", "texte");
+  EXPECT_EQ(d.etiquette_texte()->geometry().top(), haut_simple) << "and back for the next question";
+}
+
 TEST(TForm9, LegendesEtTailles) {
   application();
   MessageCatalogue m = catalogue();

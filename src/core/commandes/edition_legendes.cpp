@@ -119,7 +119,7 @@ void clusters_vers_groupes(ContexteEdition& ctx, const std::filesystem::path& do
   const bool garder = ctx.ui.message_choix(
                           "stocker le n° des Groupes existant dans la colonne Libellé ?\n\n Ceci permet la comparaison "
                           "des deux tris, Groupes<>Clusters\n\n (à ne faire qu'une seule fois lors d'essais successifs) \n",
-                          "ON", "Non", "Oui") == 'O';
+                          "ON", "", "Non", "Oui") == 'O';
   AnalysisTable& t = ctx.doc.table;
   // Every line is read before a group changes: a bad line changes nothing.
   std::vector<int> clusters;

@@ -271,6 +271,16 @@ TEST(Groupes, ClustersVersGroupes) {
     EXPECT_EQ(b.colonne("Libellé"), c.libelles) << c.nom;
     EXPECT_EQ(b.legendes(4), c.legendes) << c.nom;
     EXPECT_TRUE(b.ui.a_dit(c.message)) << c.nom;
+    // The second question is all in its heading, answered "Non" or "Oui".
+    std::vector<Question> choix;
+    for (const Question& q : b.ui.questions)
+      if (q.genre == "choix") choix.push_back(q);
+    if (c.fichier) {
+      ASSERT_EQ(choix.size(), 2u) << c.nom;
+      EXPECT_EQ(choix[1].boutons, "ON");
+      EXPECT_EQ(choix[1].entete.rfind("stocker le n° des Groupes", 0), 0u);
+      EXPECT_EQ(choix[1].texte, "") << "not the No caption taken for the text";
+    }
   }
 }
 
