@@ -41,6 +41,7 @@ struct ReglagesSchoeller {
   bool tirets = false; // CheckBox1
   int ecart = 15;      // Edit8, mark spacing of the dash styles
   std::string fonte = "ARIAL";
+  bool operator==(const ReglagesSchoeller&) const = default;
 };
 
 // --- scales ------------------------------------------------------------------------

@@ -45,6 +45,7 @@ struct ReglagesStabler {
   Couleur couleur_texte{0, 0, 128};  // coul_4_Panel
   std::string fonte = "ARIAL";
   std::array<CouleursSegment, nb_ions_stabler> couleurs = couleurs_stabler_defaut();
+  bool operator==(const ReglagesStabler&) const = default;
 };
 // The first box that must be above zero and is not; empty when all are.
 std::string reglage_stabler_refuse(const ReglagesStabler& r);

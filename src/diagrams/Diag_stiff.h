@@ -62,6 +62,7 @@ struct ReglagesStiff {
   double f_mul = 1;  // Edit14, the printer's calibration
   double f_div = 1;  // Edit15
   std::string fonte = "ARIAL";
+  bool operator==(const ReglagesStiff&) const = default;
 };
 
 // The first box that must be above zero and is not, named as the window names it;

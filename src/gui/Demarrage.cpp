@@ -132,17 +132,6 @@ void creer_outils(Programme& programme, Fenetres& f) {
   };
 }
 
-// The windows that draw themselves with their own settings first (the sheets
-// of waters are in the registry for the command line only), then the registry's.
-TrouverDessin dessins_du_programme(Programme& programme) {
-  return [&programme, registre = dessins_du_registre(programme.dessinateur)](
-             const std::string& fiche) -> std::optional<DessinFiche> {
-    const auto it = programme.dessins_hors_registre.find(fiche);
-    if (it != programme.dessins_hors_registre.end()) return it->second;
-    return registre(fiche);
-  };
-}
-
 }  // namespace
 
 std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& questions,
@@ -156,7 +145,7 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
   if (interaction_qt) interaction_qt->fixer_parent(f->principale.get());
   TForm1* principale = f->principale.get();
   Interaction& ui = principale->interaction();
-  f->exporter = std::make_unique<TForm6>(dessins_du_programme(programme), programme.page, ui, programme.catalogue,
+  f->exporter = std::make_unique<TForm6>(dessins_du_registre(programme.dessinateur), programme.page, ui, programme.catalogue,
                                          &principale->session().parametres());
   f->groupe = std::make_unique<TForm7>(programme.doc.table, ui, programme.catalogue);
   creer_diagrammes(programme, *f);
@@ -199,7 +188,6 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
     message->appliquer_langue();
     stat->appliquer_langue();
   };
-  creer_eaux(programme, *f);
   principale->session().appliquer_langue();
   return f;
 }

@@ -75,9 +75,6 @@ std::unique_ptr<Fenetres> creer_fenetres(Programme& programme, Interaction& ques
 
 void montrer_maximisee(QWidget& fenetre);
 
-// The Schoeller-Berkaloff, Stiff and Stabler windows, their drawings registered
-// by name and their buttons bound in the main window.
-void creer_eaux(Programme& programme, Fenetres& f);
 
 // Step 5 without the event loop: shows the main window and handles the file.
 void montrer_et_traiter(Fenetres& fenetres, bool maximiser = true);

@@ -21,7 +21,8 @@ namespace tx = texte_eaux;
 
 TForm4::TForm4(ServicesDiagramme services, LiensEaux liens, QWidget* parent)
     : FenetreEaux("Schoeller", std::move(services), std::move(liens), parent),
-      dessin_(ContexteSchoeller{liens_.doc, liens_.ions, services_.messages, liens_.sep}, *services_.page) {
+      dessin_(ContexteSchoeller{liens_.doc, liens_.ions, services_.messages, liens_.sep}, *services_.page),
+      liaisons_(liens_.sep) {
   setObjectName("TForm4");
   creer_reglages();
   legendes_.titre(this, tx::fenetre_schoeller);
@@ -32,12 +33,11 @@ TForm4::TForm4(ServicesDiagramme services, LiensEaux liens, QWidget* parent)
 
 void TForm4::creer_reglages() {
   QVBoxLayout* l = creer_panneau(280);
-  const ReglagesSchoeller defaut;
   auto* echelle = new QGroupBox;
   legendes_.boite(echelle, tx::echelle);
   auto* fe = new QFormLayout(echelle);
-  Edit1 = boite_eaux("Edit1", "300");
-  Edit2 = boite_eaux("Edit2", "0,001");
+  Edit1 = boite_eaux("Edit1", "");
+  Edit2 = boite_eaux("Edit2", "");
   Edit4 = boite_eaux("Edit4", "", 80);
   Edit5 = boite_eaux("Edit5", "", 80);
   Edit4->setReadOnly(true);
@@ -50,9 +50,9 @@ void TForm4::creer_reglages() {
   fe->addRow(l_min, Edit2);
   fe->addRow(l_lues, Edit4);
   fe->addRow(QString(), Edit5);
-  CheckBox_vide = case_eaux("CheckBox_vide", defaut.vide);
+  CheckBox_vide = case_eaux("CheckBox_vide", false);
   legendes_.bouton(CheckBox_vide, tx::cellule_vide);
-  Edit3 = boite_eaux("Edit3", "0.001");
+  Edit3 = boite_eaux("Edit3", "");
   fe->addRow(CheckBox_vide, Edit3);
   l->addWidget(echelle);
 
@@ -60,26 +60,26 @@ void TForm4::creer_reglages() {
   l->addWidget(radio_eaux("RadioGroup3", tx::suite(tx::couleur, 3), 0, RadioGroup3, legendes_, 0));
 
   auto* titres = new QFormLayout;
-  Titre_CheckBox1 = case_eaux("Titre_CheckBox1", defaut.titre);
+  Titre_CheckBox1 = case_eaux("Titre_CheckBox1", false);
   legendes_.bouton(Titre_CheckBox1, tx::titre);
   Edit6 = boite_eaux("Edit6", "Lieu", 200);
   titres->addRow(Titre_CheckBox1, Edit6);
-  Titre2_CheckBox1 = case_eaux("Titre2_CheckBox1", defaut.titre2);
+  Titre2_CheckBox1 = case_eaux("Titre2_CheckBox1", false);
   legendes_.bouton(Titre2_CheckBox1, tx::titre2_schoeller);
   titres->addRow(Titre2_CheckBox1);
-  Edit7 = boite_eaux("Edit7", "22");
-  CheckBox2 = case_eaux("CheckBox2", defaut.gras);
+  Edit7 = boite_eaux("Edit7", "");
+  CheckBox2 = case_eaux("CheckBox2", false);
   legendes_.bouton(CheckBox2, tx::gras);
   titres->addRow(CheckBox2, Edit7);
-  CheckBox1 = case_eaux("CheckBox1", defaut.tirets);
+  CheckBox1 = case_eaux("CheckBox1", false);
   legendes_.bouton(CheckBox1, tx::tirets);
-  Edit8 = boite_eaux("Edit8", "15");
+  Edit8 = boite_eaux("Edit8", "");
   auto* l_ecart = new QLabel;
   legendes_.ajouter([l_ecart](const QString& t) { l_ecart->setText(t); }, tx::ecart);
   titres->addRow(CheckBox1);
   titres->addRow(l_ecart, Edit8);
   l->addLayout(titres);
-  Button_fonte = new QPushButton("ARIAL");
+  Button_fonte = new QPushButton;
   Button_fonte->setObjectName("Button_fonte");
   l->addWidget(Button_fonte);
   connect(Button_fonte, &QPushButton::clicked, this, [this] {
@@ -87,18 +87,21 @@ void TForm4::creer_reglages() {
   });
   l->addWidget(creer_grille(), 1);
 
-  liaisons_.nombre(Edit1, reglages_.max);
-  liaisons_.nombre(Edit2, reglages_.min);
-  liaisons_.coche(CheckBox_vide, reglages_.vide);
-  liaisons_.nombre(Edit3, reglages_.vide_meq);
-  liaisons_.choix(RadioGroup2, [this](int i) { reglages_.afficher = afficher_eau(i); });
-  liaisons_.choix(RadioGroup3, [this](int i) { reglages_.couleur = couleur_schoeller(i); });
-  liaisons_.coche(Titre_CheckBox1, reglages_.titre);
-  liaisons_.coche(Titre2_CheckBox1, reglages_.titre2);
-  liaisons_.entier(Edit7, reglages_.taille);
-  liaisons_.coche(CheckBox2, reglages_.gras);
-  liaisons_.coche(CheckBox1, reglages_.tirets);
-  liaisons_.entier(Edit8, reglages_.ecart);
+  using R = ReglagesSchoeller;
+  Liaisons<R>& b = liaisons_;
+  b.nombre(Edit1, &R::max);
+  b.nombre(Edit2, &R::min);
+  b.coche(CheckBox_vide, &R::vide);
+  b.nombre(Edit3, &R::vide_meq);
+  b.choix(RadioGroup2, &R::afficher);  // the buttons in the order of AfficherEau
+  b.choix(RadioGroup3, &R::couleur);   // couleur, n && b, gris: the first three modes
+  b.coche(Titre_CheckBox1, &R::titre);
+  b.coche(Titre2_CheckBox1, &R::titre2);
+  b.entier(Edit7, &R::taille);
+  b.coche(CheckBox2, &R::gras);
+  b.coche(CheckBox1, &R::tirets);
+  b.entier(Edit8, &R::ecart);
+  b.libelle(Button_fonte, &R::fonte);
   // Changing any setting redraws.
   for (QCheckBox* c : {CheckBox_vide, Titre_CheckBox1, Titre2_CheckBox1, CheckBox1, CheckBox2})
     connect(c, &QCheckBox::toggled, this, [this] { redessiner(); });
@@ -108,20 +111,15 @@ void TForm4::creer_reglages() {
 }
 
 bool TForm4::lire_reglages(std::string* erreur) {
-  std::string e;
-  const bool bon = liaisons_.lire(&e);
-  reglages_.fonte = Button_fonte->text().toStdString();
-  liens_.doc->schoeller_titre = Edit6->text().toStdString();
-  if (!bon && erreur) *erreur = e;
-  return bon;
+  liens_.doc->schoeller_titre = ss(Edit6->text());
+  return liaisons_.lire(reglages(), erreur);
 }
 
-void TForm4::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+void TForm4::dessiner_ecran(DiagramCanvas& canvas, int largeur, int hauteur) {
   lire_reglages();
-  dessin_.reglages = reglages_;
+  dessin_.reglages = reglages();
   ranger_eaux_schoeller(*liens_.doc, liens_.sep);
-  resultat_ = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
-  if (mode != mode_ecran) return;
+  resultat_ = dessin_.traite_canvas(mode_ecran, canvas, largeur, hauteur);
   Edit4->setText(qs(format_fixe(6, 3, resultat_.lue_max, liens_.sep)));
   Edit5->setText(qs(format_fixe(6, 3, resultat_.lue_min, liens_.sep)));
   remplir_grille();
@@ -129,6 +127,7 @@ void TForm4::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int ha
 }
 
 void TForm4::recharger_document() {
+  FenetreDiagramme::recharger_document();
   Edit6->setText(qs(liens_.doc->schoeller_titre));
   remplir_grille();
 }

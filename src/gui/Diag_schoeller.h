@@ -1,5 +1,5 @@
 #pragma once
-// TForm4: the Schoeller-Berkaloff window. It binds its boxes to the settings,
+// TForm4: the Schoeller-Berkaloff window. It binds its boxes to the stored settings,
 // keeps the style grid of the 25 slots in the Document, draws through the
 // diagram's traite_canvas, and shows the water under the mouse.
 
@@ -20,13 +20,12 @@ class TForm4 : public FenetreEaux {
  public:
   TForm4(ServicesDiagramme services, LiensEaux liens, QWidget* parent = nullptr);
 
-  void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) override;
   void schoeller_graphe(char mode) { graphe(mode); }
   bool lire_reglages(std::string* erreur = nullptr) override;
-  const ReglagesSchoeller& reglages() const { return reglages_; }
+  ReglagesSchoeller& reglages() { return std::any_cast<ReglagesSchoeller&>(reglages_stockes()); }
   const ResultatSchoeller& dernier_resultat() const { return resultat_; }
-  // The title and the style grid shown again (after a .dia read).
-  void recharger_document();
+  // The boxes, the title and the style grid shown again (after a .dia read).
+  void recharger_document() override;
   // Activation: the slots counted over the table.
   void activer() override;
   // Opened from the main window: the title and the style grid taken again first.
@@ -65,6 +64,8 @@ class TForm4 : public FenetreEaux {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void souris_enfoncee(QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) override;
+  void dessiner_ecran(DiagramCanvas& canvas, int largeur, int hauteur) override;
+  void remplir_controles() override { liaisons_.remplir(reglages()); }
 
  private:
   void creer_reglages();
@@ -73,10 +74,10 @@ class TForm4 : public FenetreEaux {
   void cellule_changee(int ligne, int colonne);
   void surligner(int emplacement);
 
-  ReglagesSchoeller reglages_;
   DiagSchoeller dessin_;
   ResultatSchoeller resultat_;
   bool remplissage_ = false;
+  Liaisons<ReglagesSchoeller> liaisons_;
 };
 
 }  // namespace ionaris

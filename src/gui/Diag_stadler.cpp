@@ -35,11 +35,14 @@ class PastilleDeuxClics : public QPushButton {
 
 TForm11::TForm11(ServicesDiagramme services, LiensEaux liens, QWidget* parent)
     : FenetreEaux("Stadler", std::move(services), std::move(liens), parent),
-      dessin_(ContexteStabler{liens_.doc, liens_.ions, services_.messages, liens_.sep}, *services_.page) {
+      dessin_(ContexteStabler{liens_.doc, liens_.ions, services_.messages, liens_.sep}, *services_.page),
+      liaisons_(liens_.sep) {
   setObjectName("TForm11");
   creer_reglages();
   legendes_.titre(this, tx::fenetre_stabler);
   remplir_colonnes();
+  lier();
+  recharger_document();
   appliquer_langue();
   format_a4_RadioGroup1Click();
   lire_reglages();
@@ -53,30 +56,30 @@ void TForm11::creer_reglages() {
     legendes_.ajouter([e](const QString& t) { e->setText(t); }, numero);
     f->addRow(e, w);
   };
-  Edit4 = boite_eaux("Edit4", "100");
-  Edit1 = boite_eaux("Edit1", "30");
+  Edit4 = boite_eaux("Edit4", "");
+  Edit1 = boite_eaux("Edit1", "");
   rangee(tx::hauteur_element, Edit4);
   rangee(tx::noms_eaux, Edit1);
-  Titre_CheckBox1 = case_eaux("Titre_CheckBox1", true);
+  Titre_CheckBox1 = case_eaux("Titre_CheckBox1", false);
   legendes_.bouton(Titre_CheckBox1, tx::titre);
-  Edit6 = boite_eaux("Edit6", "Lieu", 200);
+  Edit6 = boite_eaux("Edit6", "", 200);
   f->addRow(Titre_CheckBox1, Edit6);
-  CheckBox2 = case_eaux("CheckBox2", true);
+  CheckBox2 = case_eaux("CheckBox2", false);
   legendes_.bouton(CheckBox2, tx::gras);
-  Edit7 = boite_eaux("Edit7", "32");
+  Edit7 = boite_eaux("Edit7", "");
   f->addRow(CheckBox2, Edit7);
-  Titre2_CheckBox1 = case_eaux("Titre2_CheckBox1", true);
+  Titre2_CheckBox1 = case_eaux("Titre2_CheckBox1", false);
   legendes_.bouton(Titre2_CheckBox1, tx::mot_stabler);
-  CheckBox_exterieur = case_eaux("CheckBox_exterieur", true);
+  CheckBox_exterieur = case_eaux("CheckBox_exterieur", false);
   legendes_.bouton(CheckBox_exterieur, tx::exterieur);
   f->addRow(Titre2_CheckBox1);
   f->addRow(CheckBox_exterieur);
   ComboBox1 = new QComboBox;
   ComboBox1->setObjectName("ComboBox1");
   rangee(tx::colonne_alcalinite, ComboBox1);
-  Edit2 = boite_eaux("Edit2", "Alcalinité", 120);
+  Edit2 = boite_eaux("Edit2", "", 120);
   rangee(tx::texte, Edit2);
-  coul_4_Panel = pastille_eaux("coul_4_Panel", Couleur(0, 0, 128));
+  coul_4_Panel = pastille_eaux("coul_4_Panel", noir);
   rangee(tx::noms_eaux, coul_4_Panel);
   l->addLayout(f);
   auto* radios = new QHBoxLayout;
@@ -87,23 +90,11 @@ void TForm11::creer_reglages() {
   radios->addLayout(droite);
   l->addLayout(radios);
   l->addWidget(creer_pastilles());
-  Button_fonte = new QPushButton("ARIAL");
+  Button_fonte = new QPushButton;
   Button_fonte->setObjectName("Button_fonte");
   l->addWidget(Button_fonte);
   l->addStretch(1);
 
-  ReglagesStabler& r = reglages_;
-  liaisons_.entier(Edit4, r.pas);
-  liaisons_.entier(Edit1, r.taille_noms);
-  liaisons_.coche(Titre_CheckBox1, r.titre);
-  liaisons_.texte(Edit6, r.texte_titre);
-  liaisons_.entier(Edit7, r.taille_titre);
-  liaisons_.coche(CheckBox2, r.gras);
-  liaisons_.coche(Titre2_CheckBox1, r.mot_stabler);
-  liaisons_.coche(CheckBox_exterieur, r.exterieur);
-  liaisons_.texte(Edit2, r.texte_alcalinite);
-  liaisons_.choix(RadioGroup2, [&r](int i) { r.afficher = afficher_eau(i); });
-  liaisons_.choix(RadioGroup3, [&r](int i) { r.alignement = alignement_titre(i); });
   for (QCheckBox* c : {Titre_CheckBox1, CheckBox2, Titre2_CheckBox1, CheckBox_exterieur})
     connect(c, &QCheckBox::toggled, this, [this] { redessiner(); });
   for (QButtonGroup* g : {RadioGroup2, RadioGroup3}) connect(g, &QButtonGroup::idClicked, this, [this] { redessiner(); });
@@ -126,6 +117,41 @@ void TForm11::creer_reglages() {
   });
 }
 
+void TForm11::lier() {
+  using R = ReglagesStabler;
+  Liaisons<R>& b = liaisons_;
+  b.entier(Edit4, &R::pas);
+  b.entier(Edit1, &R::taille_noms);
+  b.coche(Titre_CheckBox1, &R::titre);
+  b.texte(Edit6, &R::texte_titre);
+  b.entier(Edit7, &R::taille_titre);
+  b.coche(CheckBox2, &R::gras);
+  b.coche(Titre2_CheckBox1, &R::mot_stabler);
+  b.coche(CheckBox_exterieur, &R::exterieur);
+  b.texte(Edit2, &R::texte_alcalinite);
+  b.choix(RadioGroup2, &R::afficher);  // the buttons in the order of AfficherEau
+  lier_alignement(b, RadioGroup3, &R::alignement);
+  lier_pastille(b, coul_4_Panel, &R::couleur_texte);
+  b.libelle(Button_fonte, &R::fonte);
+  // The column list is the table's: a column it lacks leaves the choice as it is.
+  b.ajouter(
+      [this](const R& r) {
+        const int i = ComboBox1->findText(qs(r.colonne_alcalinite));
+        if (i >= 0) ComboBox1->setCurrentIndex(i);
+      },
+      [this](R& r, std::string*) {
+        r.colonne_alcalinite = ss(ComboBox1->currentText());
+        return true;
+      });
+  // The segment swatches only show their colours: the colour dialog writes them.
+  b.ajouter(
+      [this](const R& r) {
+        for (int i = 0; i < nb_ions_stabler; ++i) peindre(i);
+        pastilles[st_alcalinite]->setText(qs(r.texte_alcalinite));
+      },
+      [](R&, std::string*) { return true; });
+}
+
 QWidget* TForm11::creer_pastilles() {
   auto* boite = new QGroupBox;
   legendes_.boite(boite, tx::aide_pastilles);
@@ -133,9 +159,8 @@ QWidget* TForm11::creer_pastilles() {
   for (int i = 0; i < nb_ions_stabler; ++i) {
     auto* p = new PastilleDeuxClics;
     p->setObjectName(QString("Pastille_") + nom_ion_stabler(i));
-    p->setText(i == st_alcalinite ? qs(reglages_.texte_alcalinite) : nom_ion_stabler(i));
+    p->setText(nom_ion_stabler(i));
     pastilles[i] = p;
-    peindre(i);
     connect(p, &QPushButton::clicked, this, [this, i] { choisir_couleur_segment(i, false); });
     p->clic_droit = [this, i] { choisir_couleur_segment(i, true); };
     g->addWidget(p, i / 5, i % 5);
@@ -144,14 +169,14 @@ QWidget* TForm11::creer_pastilles() {
 }
 
 void TForm11::peindre(int i) {
-  const CouleursSegment& c = reglages_.couleurs[static_cast<size_t>(i)];
+  const CouleursSegment& c = reglages().couleurs[static_cast<size_t>(i)];
   pastilles[i]->setStyleSheet(QString("background-color: rgb(%1, %2, %3); color: rgb(%4, %5, %6);")
                                   .arg(c.fond.r).arg(c.fond.g).arg(c.fond.b)
                                   .arg(c.texte.r).arg(c.texte.g).arg(c.texte.b));
 }
 
 void TForm11::choisir_couleur_segment(int i, bool texte) {
-  CouleursSegment& c = reglages_.couleurs[static_cast<size_t>(i)];
+  CouleursSegment& c = reglages().couleurs[static_cast<size_t>(i)];
   if (const auto k = choisir_couleur(texte ? c.texte : c.fond)) {
     (texte ? c.texte : c.fond) = *k;
     peindre(i);
@@ -173,21 +198,13 @@ void TForm11::remplir_colonnes() {
   ComboBox1->blockSignals(false);
 }
 
-bool TForm11::lire_reglages(std::string* erreur) {
-  std::string e;
-  const bool bon = liaisons_.lire(&e);
-  reglages_.colonne_alcalinite = ComboBox1->currentText().toStdString();
-  reglages_.couleur_texte = couleur_pastille(coul_4_Panel);
-  reglages_.fonte = Button_fonte->text().toStdString();
-  if (!bon && erreur) *erreur = e;
-  return bon;
-}
+bool TForm11::lire_reglages(std::string* erreur) { return liaisons_.lire(reglages(), erreur); }
 
-void TForm11::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+void TForm11::dessiner_ecran(DiagramCanvas& canvas, int largeur, int hauteur) {
   lire_reglages();
-  dessin_.reglages = reglages_;
-  resultat_ = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
-  if (mode != mode_ecran || !services_.ui) return;
+  dessin_.reglages = reglages();
+  resultat_ = dessin_.traite_canvas(mode_ecran, canvas, largeur, hauteur);
+  if (!services_.ui) return;
   if (resultat_.aucune_eau && services_.messages) services_.ui->information(services_.messages->message(816));
   if (!resultat_.erreur.empty()) services_.ui->information(resultat_.erreur);
 }

@@ -14,10 +14,9 @@ class TForm11 : public FenetreEaux {
  public:
   TForm11(ServicesDiagramme services, LiensEaux liens, QWidget* parent = nullptr);
 
-  void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) override;
   void stadler_graphe(char mode) { graphe(mode); }
   bool lire_reglages(std::string* erreur = nullptr) override;
-  const ReglagesStabler& reglages() const { return reglages_; }
+  ReglagesStabler& reglages() { return std::any_cast<ReglagesStabler&>(reglages_stockes()); }
   const ResultatStabler& dernier_resultat() const { return resultat_; }
   // The alkalinity column list from the table header ("HCO3" chosen when present).
   void remplir_colonnes();
@@ -44,14 +43,19 @@ class TForm11 : public FenetreEaux {
   QPushButton* pastilles[nb_ions_stabler] = {};
   QPushButton* Button_fonte = nullptr;
 
+ protected:
+  void dessiner_ecran(DiagramCanvas& canvas, int largeur, int hauteur) override;
+  void remplir_controles() override { liaisons_.remplir(reglages()); }
+
  private:
   void creer_reglages();
+  void lier();
   QWidget* creer_pastilles();
   void peindre(int ion);
 
-  ReglagesStabler reglages_;
   DiagStabler dessin_;
   ResultatStabler resultat_;
+  Liaisons<ReglagesStabler> liaisons_;
 };
 
 }  // namespace ionaris

@@ -29,11 +29,14 @@ void rangee(QFormLayout* f, LegendesEaux& legendes, int numero, QWidget* w) {
 TForm5::TForm5(ServicesDiagramme services, LiensEaux liens, QWidget* parent)
     : FenetreEaux("Stiff", std::move(services), std::move(liens), parent),
       dessin_(ContexteStiff{liens_.doc, liens_.ions, &palette_, services_.messages, liens_.sep}, *services_.page),
-      palette_(palette_du_document(*liens_.doc)) {
+      palette_(palette_du_document(*liens_.doc)), liaisons_(liens_.sep) {
   setObjectName("TForm5");
   creer_reglages();
   legendes_.titre(this, tx::fenetre_stiff);
   lier();
+  // The printer's calibration is the program's options'.
+  if (liens_.f_mul) reglages().f_mul = lire_nombre(*liens_.f_mul, liens_.sep);
+  if (liens_.f_div) reglages().f_div = lire_nombre(*liens_.f_div, liens_.sep);
   recharger_document();
   appliquer_langue();
   format_a4_RadioGroup1Click();
@@ -57,13 +60,13 @@ void TForm5::creer_reglages() {
   connect(Button_grilles, &QPushButton::clicked, this, [this] { basculer_grilles(); });
 
   auto* f = new QFormLayout;
-  Edit2 = boite_eaux("Edit2", "3");
-  Edit3 = boite_eaux("Edit3", "0.5");
-  Edit4 = boite_eaux("Edit4", "100");
+  Edit2 = boite_eaux("Edit2", "");
+  Edit3 = boite_eaux("Edit3", "");
+  Edit4 = boite_eaux("Edit4", "");
   Edit5 = boite_eaux("Edit5", "", 80);
   Edit5->setReadOnly(true);
-  Edit10 = boite_eaux("Edit10", "20");
-  Edit1 = boite_eaux("Edit1", "25");
+  Edit10 = boite_eaux("Edit10", "");
+  Edit1 = boite_eaux("Edit1", "");
   rangee(f, legendes_, tx::max_meq, Edit2);
   rangee(f, legendes_, tx::pas_meq, Edit3);
   rangee(f, legendes_, tx::distance, Edit4);
@@ -88,7 +91,7 @@ void TForm5::creer_reglages() {
   t->addRow(Titre_CheckBox1, Edit6);
   CheckBox2 = case_eaux("CheckBox2", true);
   legendes_.bouton(CheckBox2, tx::gras);
-  Edit7 = boite_eaux("Edit7", "32");
+  Edit7 = boite_eaux("Edit7", "");
   t->addRow(CheckBox2, Edit7);
   Titre2_CheckBox1 = case_eaux("Titre2_CheckBox1", true);
   legendes_.bouton(Titre2_CheckBox1, tx::mot_stiff);
@@ -100,14 +103,14 @@ void TForm5::creer_reglages() {
   une_seule_zone_CheckBox = case_eaux("une_seule_zone_CheckBox", false);
   legendes_.bouton(une_seule_zone_CheckBox, tx::compact);
   t->addRow(une_seule_zone_CheckBox);
-  Edit11 = boite_eaux("Edit11", "6");
-  Edit12 = boite_eaux("Edit12", "36");
-  Edit13 = boite_eaux("Edit13", "12");
+  Edit11 = boite_eaux("Edit11", "");
+  Edit12 = boite_eaux("Edit12", "");
+  Edit13 = boite_eaux("Edit13", "");
   rangee(t, legendes_, tx::epaisseur_trait, Edit11);
   rangee(t, legendes_, tx::interligne_noms, Edit12);
   rangee(t, legendes_, tx::max_premiere, Edit13);
   l->addLayout(t);
-  Button_fonte = new QPushButton("ARIAL");
+  Button_fonte = new QPushButton;
   Button_fonte->setObjectName("Button_fonte");
   l->addWidget(Button_fonte);
   connect(Button_fonte, &QPushButton::clicked, this, [this] {
@@ -153,12 +156,12 @@ QWidget* TForm5::creer_grilles() {
   auto* l = new QVBoxLayout(g);
   l->addWidget(radio_eaux("RadioGroup4", tx::suite(tx::axono_horizontale, 5), 0, RadioGroup4, legendes_, 0));
   auto* f = new QFormLayout;
-  Edit9 = boite_eaux("Edit9", "1");
-  Edit8 = boite_eaux("Edit8", "25");
-  Edit14 = boite_eaux("Edit14", liens_.f_mul ? qs(*liens_.f_mul) : "1");
-  Edit15 = boite_eaux("Edit15", liens_.f_div ? qs(*liens_.f_div) : "1");
-  Panel_color_1 = pastille_eaux("Panel_color_1", Couleur(128, 128, 128));
-  Panel_color_gras = pastille_eaux("Panel_color_gras", Couleur(0, 0, 128));
+  Edit9 = boite_eaux("Edit9", "");
+  Edit8 = boite_eaux("Edit8", "");
+  Edit14 = boite_eaux("Edit14", "");
+  Edit15 = boite_eaux("Edit15", "");
+  Panel_color_1 = pastille_eaux("Panel_color_1", noir);
+  Panel_color_gras = pastille_eaux("Panel_color_gras", noir);
   rangee(f, legendes_, tx::epaisseur, Edit9);
   rangee(f, legendes_, tx::interligne, Edit8);
   rangee(f, legendes_, tx::couleurs, Panel_color_1);
@@ -179,30 +182,45 @@ QWidget* TForm5::creer_grilles() {
 }
 
 void TForm5::lier() {
-  ReglagesStiff& r = reglages_;
-  liaisons_.nombre(Edit2, r.max);
-  liaisons_.nombre(Edit3, r.pas);
-  liaisons_.entier(Edit4, r.distance);
-  liaisons_.entier(Edit10, r.taille_ions);
-  liaisons_.entier(Edit1, r.taille_noms);
-  liaisons_.choix(RadioGroup1, [&r](int i) { r.couleur = static_cast<CouleurStiff>(std::clamp(i, 0, 3)); });
-  liaisons_.choix(RadioGroup2, [&r](int i) { r.afficher = afficher_eau(i); });
-  liaisons_.choix(RadioGroup3, [&r](int i) { r.alignement = alignement_titre(i); });
-  liaisons_.choix(RadioGroup4, [&r](int i) { r.grille = static_cast<GrilleStiff>(std::clamp(i, 0, 4)); });
-  liaisons_.coche(Titre_CheckBox1, r.titre);
-  liaisons_.entier(Edit7, r.taille_titre);
-  liaisons_.coche(CheckBox2, r.gras);
-  liaisons_.coche(Titre2_CheckBox1, r.mot_stiff);
-  liaisons_.coche(CheckBox10, r.transparent);
-  liaisons_.coche(CheckBox_af_que_polygone, r.que_polygones);
-  liaisons_.coche(une_seule_zone_CheckBox, r.compact);
-  liaisons_.entier(Edit11, r.epaisseur_compact);
-  liaisons_.entier(Edit12, r.interligne_noms);
-  liaisons_.entier(Edit13, r.max_premiere);
-  liaisons_.entier(Edit9, r.epaisseur_grille);
-  liaisons_.entier(Edit8, r.interligne);
-  liaisons_.nombre(Edit14, r.f_mul);
-  liaisons_.nombre(Edit15, r.f_div);
+  using R = ReglagesStiff;
+  Liaisons<R>& b = liaisons_;
+  b.nombre(Edit2, &R::max);
+  b.nombre(Edit3, &R::pas);
+  b.entier(Edit4, &R::distance);
+  b.entier(Edit10, &R::taille_ions);
+  b.entier(Edit1, &R::taille_noms);
+  // The radio buttons in the order of their settings' enumerations.
+  b.choix(RadioGroup1, &R::couleur);
+  b.choix(RadioGroup2, &R::afficher);
+  lier_alignement(b, RadioGroup3, &R::alignement);
+  b.choix(RadioGroup4, &R::grille);
+  b.coche(Titre_CheckBox1, &R::titre);
+  b.entier(Edit7, &R::taille_titre);
+  b.coche(CheckBox2, &R::gras);
+  b.coche(Titre2_CheckBox1, &R::mot_stiff);
+  b.coche(CheckBox10, &R::transparent);
+  b.coche(CheckBox_af_que_polygone, &R::que_polygones);
+  b.coche(une_seule_zone_CheckBox, &R::compact);
+  b.entier(Edit11, &R::epaisseur_compact);
+  b.entier(Edit12, &R::interligne_noms);
+  b.entier(Edit13, &R::max_premiere);
+  b.entier(Edit9, &R::epaisseur_grille);
+  b.entier(Edit8, &R::interligne);
+  b.nombre(Edit14, &R::f_mul);
+  b.nombre(Edit15, &R::f_div);
+  lier_pastille(b, Panel_color_1, &R::couleur_grille);
+  lier_pastille(b, Panel_color_gras, &R::couleur_gras);
+  b.libelle(Button_fonte, &R::fonte);
+  // The graph paper is drawn while its panel shows.
+  b.ajouter(
+      [this](const R& r) {
+        Panel_grilles->setProperty("montre", r.grilles);
+        Panel_grilles->setVisible(r.grilles);
+      },
+      [this](R& r, std::string*) {
+        r.grilles = Panel_grilles->property("montre").toBool();
+        return true;
+      });
   for (QCheckBox* c : {Titre_CheckBox1, CheckBox2, Titre2_CheckBox1, CheckBox10, CheckBox_af_que_polygone,
                        une_seule_zone_CheckBox})
     connect(c, &QCheckBox::toggled, this, [this] { redessiner(); });
@@ -214,26 +232,18 @@ void TForm5::lier() {
 }
 
 bool TForm5::lire_reglages(std::string* erreur) {
-  std::string e;
-  const bool bon = liaisons_.lire(&e);
-  reglages_.grilles = Panel_grilles->property("montre").toBool();
-  reglages_.couleur_grille = couleur_pastille(Panel_color_1);
-  reglages_.couleur_gras = couleur_pastille(Panel_color_gras);
-  reglages_.fonte = Button_fonte->text().toStdString();
-  liens_.doc->stiff_titre = Edit6->text().toStdString();
-  if (liens_.f_mul) *liens_.f_mul = Edit14->text().toStdString();
-  if (liens_.f_div) *liens_.f_div = Edit15->text().toStdString();
-  if (!bon && erreur) *erreur = e;
-  return bon;
+  liens_.doc->stiff_titre = ss(Edit6->text());
+  if (liens_.f_mul) *liens_.f_mul = ss(Edit14->text());
+  if (liens_.f_div) *liens_.f_div = ss(Edit15->text());
+  return liaisons_.lire(reglages(), erreur);
 }
 
-void TForm5::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+void TForm5::dessiner_ecran(DiagramCanvas& canvas, int largeur, int hauteur) {
   lire_reglages();
   palette_ = palette_du_document(*liens_.doc);
-  dessin_.reglages = reglages_;
+  dessin_.reglages = reglages();
   ranger_eaux_stiff(*liens_.doc, liens_.sep);
-  resultat_ = dessin_.traite_canvas(mode, canvas, largeur, hauteur);
-  if (mode != mode_ecran) return;
+  resultat_ = dessin_.traite_canvas(mode_ecran, canvas, largeur, hauteur);
   Edit5->setText(qs(format_fixe(6, 3, resultat_.lue, liens_.sep)));
   if (!services_.ui) return;
   if (resultat_.aucune_eau && services_.messages) services_.ui->information(services_.messages->message(819));
@@ -241,6 +251,7 @@ void TForm5::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int ha
 }
 
 void TForm5::recharger_document() {
+  FenetreDiagramme::recharger_document();
   Edit6->setText(qs(liens_.doc->stiff_titre));
   for (int i = 0; i < 4; ++i)
     peindre_pastille_eaux(coul_panels[i], Couleur::depuis_entier(liens_.doc->stiff_couleurs[static_cast<size_t>(i)]));

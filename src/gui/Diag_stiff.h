@@ -14,12 +14,12 @@ class TForm5 : public FenetreEaux {
  public:
   TForm5(ServicesDiagramme services, LiensEaux liens, QWidget* parent = nullptr);
 
-  void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) override;
   void stiff_graphe(char mode) { graphe(mode); }
   bool lire_reglages(std::string* erreur = nullptr) override;
-  const ReglagesStiff& reglages() const { return reglages_; }
+  ReglagesStiff& reglages() { return std::any_cast<ReglagesStiff&>(reglages_stockes()); }
   const ResultatStiff& dernier_resultat() const { return resultat_; }
-  void recharger_document();
+  // The boxes, the title and the four colours of the document shown again.
+  void recharger_document() override;
   // Activation: the slots counted, the page format applied again.
   void activer() override;
   bool page_carree() const override { return false; }
@@ -62,16 +62,20 @@ class TForm5 : public FenetreEaux {
   QPushButton* Button_grilles = nullptr;
   QWidget* Panel_grilles = nullptr;
 
+ protected:
+  void dessiner_ecran(DiagramCanvas& canvas, int largeur, int hauteur) override;
+  void remplir_controles() override { liaisons_.remplir(reglages()); }
+
  private:
   void creer_reglages();
   QWidget* creer_grilles();
   QWidget* creer_couleurs();
   void lier();
 
-  ReglagesStiff reglages_;
   DiagStiff dessin_;
   ResultatStiff resultat_;
   Palette palette_;
+  Liaisons<ReglagesStiff> liaisons_;
 };
 
 }  // namespace ionaris

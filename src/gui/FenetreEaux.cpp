@@ -12,7 +12,8 @@
 namespace ionaris {
 
 FenetreEaux::FenetreEaux(const std::string& nom, ServicesDiagramme services, LiensEaux liens, QWidget* parent)
-    : FenetreDiagramme(nom, std::move(services), parent), liens_(std::move(liens)), liaisons_(liens_.sep) {
+    : FenetreDiagramme(nom, std::move(services), parent), liens_(std::move(liens)) {
+  lier_diagramme(*diagramme_fiche(nom), *liens_.doc, *liens_.ions, liens_.sep);
   choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
     const QColor c = QColorDialog::getColor(QColor(depart.r, depart.g, depart.b), this);
     if (!c.isValid()) return std::nullopt;
@@ -47,15 +48,11 @@ QVBoxLayout* FenetreEaux::creer_panneau(int largeur) {
   return l;
 }
 
-bool FenetreEaux::valider() {
-  std::string erreur;
-  if (!lire_reglages(&erreur)) {
-    if (services_.ui) services_.ui->information(erreur);
-    return false;
-  }
-  memoriser_defilement();
-  graphe(mode_ecran);
-  return true;
+void FenetreEaux::traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) {
+  if (mode == mode_ecran)
+    dessiner_ecran(canvas, largeur, hauteur);
+  else
+    FenetreDiagramme::traite_canvas(mode, canvas, largeur, hauteur);
 }
 
 void FenetreEaux::retour_tableau() {

@@ -1,7 +1,10 @@
 #pragma once
 // The base of the Schoeller-Berkaloff, Stiff and Stabler windows: the settings
-// panel with its "Valider" and "Tableau" buttons, the boxes read before every
-// drawing, Escape and F4, activation, and the colour choice.
+// panel with its "Valider" and "Tableau" buttons, the boxes read into the
+// settings the program keeps for the window before every drawing, Escape and F4,
+// activation, and the colour choice. The screen is drawn by the window's own
+// drawer, which keeps the traces under the mouse; printing and the export draw
+// the window's registry entry from the same stored settings.
 
 #include <QVBoxLayout>
 #include <functional>
@@ -11,6 +14,7 @@
 #include "core/table/Document.h"
 #include "gui/FenetreDiagramme.h"
 #include "gui/liaisons_eaux.h"
+#include "gui/liaisons_reglages.h"
 
 namespace ionaris {
 
@@ -31,10 +35,11 @@ class FenetreEaux : public FenetreDiagramme {
  public:
   FenetreEaux(const std::string& nom, ServicesDiagramme services, LiensEaux liens, QWidget* parent = nullptr);
 
-  // The boxes read into the settings; false with the message of a refused box.
+  // The boxes read into the stored settings, all or nothing; false with the
+  // message of a refused box.
   virtual bool lire_reglages(std::string* erreur = nullptr) = 0;
-  // "Valider" and F4: the boxes read, then the drawing in mode 'E'.
-  bool valider();
+  // The screen from the window's drawer, every other surface from the registry.
+  void traite_canvas(char mode, DiagramCanvas& canvas, int largeur, int hauteur) final;
   // Activation: the slots counted again (and the page format of the A4 sheets).
   void activer() override = 0;
   // Opened from the main window: the slots counted, then drawn.
@@ -44,7 +49,10 @@ class FenetreEaux : public FenetreDiagramme {
   }
   // Escape and "Tableau": the page back to its base size, then the table.
   void retour_tableau();
-  void appliquer_langue() { legendes_.appliquer(services_.messages); }
+  void appliquer_langue() override {
+    FenetreDiagramme::appliquer_langue();
+    legendes_.appliquer(services_.messages);
+  }
 
   QPushButton* Valider = nullptr;
   QPushButton* Tableau = nullptr;
@@ -53,6 +61,9 @@ class FenetreEaux : public FenetreDiagramme {
  protected:
   // The scrolled settings panel, its two buttons on top; the window fills `colonne`.
   QVBoxLayout* creer_panneau(int largeur);
+  // The screen image, drawn by the window's drawer from the stored settings.
+  virtual void dessiner_ecran(DiagramCanvas& canvas, int largeur, int hauteur) = 0;
+  bool lire_controles(std::string* erreur) override { return lire_reglages(erreur); }
   // Redraws when the window shows (the settings change while it is hidden too).
   void redessiner() {
     if (isVisible()) valider();
@@ -62,7 +73,6 @@ class FenetreEaux : public FenetreDiagramme {
   void changeEvent(QEvent* e) override;
 
   LiensEaux liens_;
-  LiaisonsEaux liaisons_;
   LegendesEaux legendes_;
 };
 

@@ -42,9 +42,6 @@ struct Programme {
   DiagramPage page;
   ReglagesCourants reglages;
   Dessinateur dessinateur{&doc, &ions, &catalogue, env.sep, &page, &reglages};
-  // The drawings of windows that draw themselves, by window name (the export
-  // dialog finds them after the registry's).
-  std::map<std::string, DessinFiche> dessins_hors_registre;
 };
 
 }  // namespace ionaris

@@ -4,56 +4,9 @@
 #include <QVBoxLayout>
 
 #include "core/base/MessageCatalogue.h"
-#include "core/base/cellules.h"
 #include "diagrams/styles_groupe.h"
 
 namespace ionaris {
-
-void LiaisonsEaux::nombre(QLineEdit* e, double& v) {
-  lecteurs_.push_back([this, e, &v](std::string*) {
-    v = lire_nombre(e->text().toStdString(), sep_);
-    return true;
-  });
-}
-
-void LiaisonsEaux::entier(QLineEdit* e, int& v) {
-  lecteurs_.push_back([e, &v](std::string* erreur) {
-    const auto n = entier_strict(e->text().toStdString());
-    if (n) {
-      v = *n;
-      return true;
-    }
-    if (erreur && erreur->empty()) *erreur = message_entier_incorrect(e->text().toStdString());
-    return false;
-  });
-}
-
-void LiaisonsEaux::texte(QLineEdit* e, std::string& v) {
-  lecteurs_.push_back([e, &v](std::string*) {
-    v = e->text().toStdString();
-    return true;
-  });
-}
-
-void LiaisonsEaux::coche(QCheckBox* c, bool& v) {
-  lecteurs_.push_back([c, &v](std::string*) {
-    v = c->isChecked();
-    return true;
-  });
-}
-
-void LiaisonsEaux::choix(QButtonGroup* g, std::function<void(int)> poser) {
-  lecteurs_.push_back([g, poser = std::move(poser)](std::string*) {
-    poser(g->checkedId());
-    return true;
-  });
-}
-
-bool LiaisonsEaux::lire(std::string* erreur) {
-  bool bon = true;
-  for (const auto& l : lecteurs_) bon = l(erreur) && bon;
-  return bon;
-}
 
 QLineEdit* boite_eaux(const char* nom, const QString& texte, int largeur) {
   auto* e = new QLineEdit(texte);

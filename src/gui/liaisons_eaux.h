@@ -1,7 +1,7 @@
 #pragma once
-// What the Schoeller-Berkaloff, Stiff and Stabler windows share: boxes bound to a
-// settings value (read back on every drawing, a bad box refused with its message),
-// captions by message number, colour swatches, and the makers of their controls.
+// What the Schoeller-Berkaloff, Stiff and Stabler windows share besides the common
+// binding layer: captions by message number, colour swatches, the makers of their
+// controls, and the title alignment's radio group bound to its setting.
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,30 +14,14 @@
 #include <vector>
 
 #include "diagrams/DiagramCanvas.h"
+#include "diagrams/Diag_stiff.h"
 #include "gui/chaines_qt.h"
 #include "gui/legendes.h"
+#include "gui/liaisons_reglages.h"
 
 namespace ionaris {
 
 class MessageCatalogue;
-
-class LiaisonsEaux {
- public:
-  explicit LiaisonsEaux(char sep) : sep_(sep) {}
-  // Decimal numbers read as the number parser reads them (never fails).
-  void nombre(QLineEdit* e, double& v);
-  // Whole numbers: a box that holds something else is refused.
-  void entier(QLineEdit* e, int& v);
-  void texte(QLineEdit* e, std::string& v);
-  void coche(QCheckBox* c, bool& v);
-  void choix(QButtonGroup* g, std::function<void(int)> poser);
-  // Every box read into its value; false with the first message when one is refused.
-  bool lire(std::string* erreur);
-
- private:
-  char sep_;
-  std::vector<std::function<bool(std::string*)>> lecteurs_;
-};
 
 using LegendesEaux = Legendes;
 
@@ -52,5 +36,30 @@ QGroupBox* radio_eaux(const char* nom, const std::vector<int>& numeros, int coch
 QPushButton* pastille_eaux(const char* nom, Couleur c);
 void peindre_pastille_eaux(QPushButton* b, Couleur c);
 Couleur couleur_pastille(const QPushButton* b);
+
+// A swatch bound to a colour setting: painted from it, read back from the swatch
+// (the colour dialog paints the swatch).
+template <class R>
+void lier_pastille(Liaisons<R>& l, QPushButton* b, Couleur R::*champ) {
+  l.ajouter([=](const R& r) { peindre_pastille_eaux(b, r.*champ); },
+            [=](R& r, std::string*) {
+              r.*champ = couleur_pastille(b);
+              return true;
+            });
+}
+
+// The radio position of a title alignment: "à droite", "centré", "à gauche".
+inline int indice_alignement(AlignH a) { return a == AlignH::centre ? 1 : a == AlignH::gauche ? 2 : 0; }
+template <class R>
+void lier_alignement(Liaisons<R>& l, QButtonGroup* g, AlignH R::*champ) {
+  l.ajouter(
+      [=](const R& r) {
+        if (QAbstractButton* b = g->button(indice_alignement(r.*champ))) b->setChecked(true);
+      },
+      [=](R& r, std::string*) {
+        r.*champ = alignement_titre(g->checkedId());
+        return true;
+      });
+}
 
 }  // namespace ionaris

@@ -265,6 +265,9 @@ ResultatExport exporter_image(ContexteExport& c, const std::string& nom, char mo
   const std::optional<DessinFiche> dessin = c.trouver ? c.trouver(nom) : std::nullopt;
   r.taille = taille_export(dessin ? dessin->format : FormatExport::fixe, *p,
                            c.page ? *c.page : page_defaut);
+  // The export's own renderings are not the window's last page: the next export
+  // (the file after its preview) keeps the aspect of the page last shown.
+  const DiagramPage avant = c.page ? *c.page : page_defaut;
   if (!dessin && c.ui) c.ui->information(message_fiche_inexistante(nom));
   std::string erreur_dessin;
   const TraiteCanvas traite = [&](char m, DiagramCanvas& canvas, int l, int h) {
@@ -283,7 +286,11 @@ ResultatExport exporter_image(ContexteExport& c, const std::string& nom, char mo
     r.apercu = rendre_image(traite, mode, r.taille.largeur, r.taille.hauteur);
     if (mode == mode_fichier) enregistrer_fichier(c, traite, mode, type, r);
   }
-  if (c.page) c.page->restaurer();
+  if (c.page) {
+    c.page->restaurer();
+    c.page->LastWidth = avant.LastWidth;
+    c.page->LastHeight = avant.LastHeight;
+  }
   if (!erreur_dessin.empty() && c.ui) c.ui->information(erreur_dessin);
   return r;
 }

@@ -86,10 +86,9 @@ TEST(FenetresEaux, TheWindowAndTheCommandLineGiveTheSameSvg) {
     Programme3 p;
     FenetreEaux& f = p.fenetre(c.fenetre);
     p.l.w().ouvrir_diagramme(p.fenetre(c.fenetre));
-    const auto svg_fenetre = p.l.home / "fenetre.svg";
-    const TailleExport t = taille_export(c.format, 100, p.l.prg->page);
-    const TraiteCanvas traite = [&](char m, DiagramCanvas& d, int w, int h) { f.traite_canvas(m, d, w, h); };
-    ASSERT_TRUE(enregistrer_image(svg_fenetre, TypeImage::svg, traite, mode_fichier, t.largeur, t.hauteur));
+    // The export dialog draws the registry's entry, at the page format of the entry.
+    EXPECT_EQ(f.diagramme()->format, c.format) << c.diagramme;
+    const std::string a = p.l.exporter_svg(f.nom_fiche());
     bouton(f, "Tableau")->click();
 
     const auto svg_cli = p.l.home / "cli.svg";
@@ -99,10 +98,25 @@ TEST(FenetresEaux, TheWindowAndTheCommandLineGiveTheSameSvg) {
              QString::fromStdString(exemple()), "--rows", "2,5,9", "-o", QString::fromStdString(svg_cli.string())});
     ASSERT_TRUE(q.waitForFinished(60000));
     ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
-    const std::string a = test::lire_octets(svg_fenetre), b = test::lire_octets(svg_cli);
+    const std::string b = test::lire_octets(svg_cli);
     EXPECT_GT(a.size(), 1000u) << c.diagramme;
     EXPECT_EQ(a, b) << c.diagramme;
   }
+}
+
+// What a fresh window's boxes read back into is its registry entry's defaults.
+template <class R>
+void verifier_defauts(FenetreEaux& f, const R& stockes) {
+  const Reglages defauts = f.diagramme()->defauts();
+  EXPECT_TRUE(stockes == std::any_cast<const R&>(defauts)) << f.nom_fiche();
+}
+
+TEST(FenetresEaux, FreshWindowsBoxesHoldTheirEntrysDefaults) {
+  Programme3 p;
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(p.fenetre(k).lire_reglages()) << k;
+  verifier_defauts(*p.l.f->schoeller, p.l.f->schoeller->reglages());
+  verifier_defauts(*p.l.f->stiff, p.l.f->stiff->reglages());
+  verifier_defauts(*p.l.f->stabler, p.l.f->stabler->reglages());
 }
 
 TEST(TForm4, AnImpossibleScaleIsSaidAndTheLastOneDrawn) {

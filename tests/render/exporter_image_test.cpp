@@ -235,5 +235,31 @@ TEST(ExporterImage, CancelUnknownNameAndClipboard) {
   EXPECT_TRUE(ui.a_dit("'abc' n'est pas une valeur entière correcte"));
 }
 
+TEST(ExporterImage, ThePreviewLeavesTheLastPageAsTheWindowDrewIt) {
+  // A sheet drawing keeps each page it draws on as the last one, as Stiff's does;
+  // the page last shown on screen is 509 x 720.
+  DiagramPage page;
+  page.LastWidth = 509;
+  page.LastHeight = 720;
+  const TrouverDessin trouver = [&page](const std::string&) -> std::optional<DessinFiche> {
+    return DessinFiche{FormatExport::derniere_page, [&page](char m, DiagramCanvas& c, int l, int h) {
+                         page.LastWidth = l;
+                         page.LastHeight = h;
+                         test::dessiner_scene(m, c, l, h);
+                         return ResultatDessin{};
+                       }};
+  };
+  test::InteractionScriptee ui;
+  MessageCatalogue messages;
+  ContexteExport c{trouver, &page, &ui, &messages, nullptr, {}};
+  // The dialog's preview, then the file, then a second export: the same aspect each time.
+  for (int fois = 0; fois < 3; ++fois) {
+    const ResultatExport r = exporter_image(c, "Stiff", 'E', "100", TypeImage::svg);
+    EXPECT_EQ(r.taille, (TailleExport{27995, 1059, 1502})) << fois;
+  }
+  EXPECT_EQ(page.LastWidth, 509);
+  EXPECT_EQ(page.LastHeight, 720);
+}
+
 }  // namespace
 }  // namespace ionaris
