@@ -319,10 +319,12 @@ void TForm9_pH::appliquer_langue() {
   }
   grille->setHorizontalHeaderLabels(
       {qs(c.message(texte::ph_mini)), qs(c.message(texte::ph_maxi)), qs(c.message(texte::ph_pas))});
-  // The default title follows the language until the person writes another.
+  // The default title follows the language until the person writes another, in
+  // the box and in the settings drawn (which the window shows again when it opens).
   const QString defaut = qs(c.message(texte::ph_titre_defaut));
-  if (titre->text() == titre_par_defaut_ || titre->text() == qs(ReglagesDiagrammeTitrage{}.titre))
-    titre->setText(defaut);
+  const auto par_defaut = [this](const QString& t) { return t == titre_par_defaut_ || t == qs(R{}.titre); };
+  if (par_defaut(titre->text())) titre->setText(defaut);
+  if (par_defaut(qs(reglages().titre))) reglages().titre = ss(defaut);
   titre_par_defaut_ = defaut;
 }
 

@@ -105,5 +105,26 @@ TEST(TForm9Registre, ItsButtonFollowsStatistiqueAndClosingGivesTheTableBack) {
   EXPECT_TRUE(l.w().isEnabled());
 }
 
+TEST(TForm9Registre, TheDefaultTitleFollowsTheLanguageIntoWhatIsDrawn) {
+  Lancement l;
+  l.demarrer();
+  l.w().actions_langue()[0]->trigger();  // Français
+  l.w().bouton("Button_simulation_ph")->click();
+  TForm9_pH& f = *l.f->titrage;
+  EXPECT_EQ(f.reglages().titre, "Dosage acido-basique");
+  l.w().retour_de_fenetre(f);
+  l.w().actions_langue()[1]->trigger();  // English
+  l.w().bouton("Button_simulation_ph")->click();
+  EXPECT_EQ(f.titre->text().toStdString(), "Acid-base titration");
+  EXPECT_EQ(f.reglages().titre, "Acid-base titration");
+  // A title of the person's own stays in every language.
+  f.titre->setText("Carbonates du Lez");
+  ASSERT_TRUE(f.valider());
+  l.w().retour_de_fenetre(f);
+  l.w().actions_langue()[0]->trigger();
+  l.w().bouton("Button_simulation_ph")->click();
+  EXPECT_EQ(f.titre->text().toStdString(), "Carbonates du Lez");
+}
+
 }  // namespace
 }  // namespace ionaris
