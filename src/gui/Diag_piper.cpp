@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Interaction.h"
@@ -492,8 +493,17 @@ int TForm3::ligne_de_la_table() const {
 }
 
 void TForm3::table_editee() {
-  if (!valider()) return;
-  surligner_analyse(ligne_de_la_table());
+  // The table shows its change at once; the diagram follows once the person
+  // pauses, drawn once for a run of edits.
+  if (!redessin_) {
+    redessin_ = new QTimer(this);
+    redessin_->setSingleShot(true);
+    redessin_->setInterval(delai_redessin_ms);
+    connect(redessin_, &QTimer::timeout, this, [this] {
+      if (isVisible() && valider()) surligner_analyse(ligne_de_la_table());
+    });
+  }
+  redessin_->start();
 }
 
 void TForm3::tableau_a_cote() {

@@ -22,6 +22,7 @@
 class QGroupBox;
 class QVBoxLayout;
 class QLabel;
+class QTimer;
 
 namespace ionaris {
 
@@ -76,8 +77,10 @@ class TForm3 : public FenetreDiagramme {
   void clic_droit(QPoint p);
   // The analysis the table shows as current: its triangle drawn (the previous one removed).
   void surligner_analyse(int ligne);
-  // The table beside was edited: drawn again, the current analysis marked.
+  // The table beside was edited: drawn again a moment later, the current
+  // analysis marked.
   void table_editee();
+  static constexpr int delai_redessin_ms = 200;
   // `Button7`, once the windows are placed: the table takes input beside the diagram.
   std::function<void()> rendre_la_table;
   void effacer_etiquettes_confirme();
@@ -197,6 +200,7 @@ class TForm3 : public FenetreDiagramme {
   int triangle_ = 0;  // the row whose triangle is on the screen image
   bool large_ = false;
   QObject* selection_suivie_ = nullptr;
+  QTimer* redessin_ = nullptr;
   PinceauZone pinceau_;
   // Painting: Ctrl + a button, or the left button in batch mode.
   bool peint(Qt::MouseButtons boutons, Qt::KeyboardModifiers touches) const;

@@ -4,6 +4,7 @@
 // diagram window changes while it is the active one still marks the table as
 // modified, a save made meanwhile in the table being no change.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,8 +82,13 @@ TEST(PiperACote, LaTableRedevientUtilisableEtLaPiperSuitSaLigneCourante) {
   AnalysisTable& t = a.l.prg->doc.table;
   ASSERT_TRUE(a.l.w().modele().setData(a.l.w().modele().index(1, t.indice_colonne_silencieux("Ca")), "400",
                                        Qt::EditRole));
+  const QImage avant_redessin = a.p().image_ecran();
+  // Drawn once the edits pause.
+  QElapsedTimer attente;
+  attente.start();
+  while (a.p().image_ecran() == avant_redessin && attente.elapsed() < 3000) QApplication::processEvents();
   const QImage apres = a.p().image_ecran();
-  EXPECT_NE(apres, marque_1);
+  EXPECT_NE(apres, avant_redessin);
   a.p().trianguler(2);
   const QImage redessinee = a.p().image_ecran();
   ASSERT_TRUE(a.p().valider());
