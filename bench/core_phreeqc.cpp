@@ -134,6 +134,22 @@ void BM_ExtraireIndices(benchmark::State& state) {
 }
 BENCHMARK(BM_ExtraireIndices)->Unit(benchmark::kMillisecond);
 
+// PHREEQC alone on the whole "in.pqi", one process, as a person would run it:
+// the time the program's own work is measured against.
+void BM_PhreeqcSeul(benchmark::State& state) {
+  if (phreeqc().empty() || !fs::exists(base())) {
+    state.SkipWithError("no PHREEQC built, or no shared wateq4f.dat");
+    return;
+  }
+  const fs::path d = dossier("seul");
+  const EntreePhreeqc e =
+      ecrire_entree_phreeqc(table(), selection_phreeqc(table(), 1, analyses), {}, " pH = 0");
+  ecrire_atomique(d / "in.pqi", encoder_texte(e.texte));
+  const std::vector<Tranche> une = {{d / "in.pqi", d / "out.pqo", d, analyses}};
+  for (auto _ : state) benchmark::DoNotOptimize(executer_tranches(phreeqc(), base(), une, {}).fin);
+}
+BENCHMARK(BM_PhreeqcSeul)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // From traite_phreeqc to "indices.txt": one process (0); slices cut for the
 // processors and run one per processor at a time (1); one equal slice per
 // processor, all at once (2).
