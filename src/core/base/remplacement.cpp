@@ -126,6 +126,25 @@ bool RemplacementProgressif::ajouter(std::string_view morceau) {
   return true;
 }
 
+bool RemplacementProgressif::ecrire_a(std::uint64_t position, std::string_view morceau) {
+  if (special_) code_ = ESPIPE;  // a device or a FIFO has no places
+  if (fd_ < 0 || code_ != 0 || termine_) return false;
+  for (size_t fait = 0; fait < morceau.size();) {
+    const ssize_t w = ::pwrite(fd_, morceau.data() + fait, morceau.size() - fait,
+                               static_cast<off_t>(position + fait));
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) {
+      int attendu = 0;
+      code_.compare_exchange_strong(attendu, errno);
+      return false;
+    }
+    fait += static_cast<size_t>(w);
+  }
+  ::sync_file_range(fd_, static_cast<off_t>(position), static_cast<off_t>(morceau.size()),
+                    SYNC_FILE_RANGE_WRITE);
+  return true;
+}
+
 bool RemplacementProgressif::echec(std::string* erreur, int code, const std::string& raison) {
   if (erreur)
     *erreur = (raison.empty() ? std::string(std::strerror(code)) : raison) + " (" + chemin_.string() + ")";

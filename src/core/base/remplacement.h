@@ -8,6 +8,7 @@
 // replaced by a regular file. The temporary file goes away on SIGINT or SIGTERM,
 // and the ones a killed run left beside the file go at the next write of it.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -38,6 +39,10 @@ class RemplacementProgressif {
 
   // False once anything failed; what follows is then left out.
   bool ajouter(std::string_view morceau);
+  // The same at a given place of the new file, from any thread, several at
+  // once (pieces whose places are known before those before them are
+  // written); not mixed with `ajouter`.
+  bool ecrire_a(std::uint64_t position, std::string_view morceau);
   // Puts the file in place (once); false, with the reason in `erreur`, when
   // that or an earlier step failed.
   bool terminer(std::string* erreur = nullptr);
@@ -51,7 +56,7 @@ class RemplacementProgressif {
   int fd_ = -1;
   bool special_ = false;  // a device or a FIFO, written into
   bool termine_ = false;
-  int code_ = 0;          // the first failure's errno
+  std::atomic<int> code_ = 0;  // the first failure's errno
   std::string raison_;    // or its own words
   std::uint64_t ecrits_ = 0, pousses_ = 0;
 };

@@ -1,6 +1,11 @@
 #include "core/commandes/phreeqc_execution.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <future>
+#include <mutex>
 
 #include "core/Environnement.h"
 #include "core/blocs_en_ordre.h"
@@ -106,25 +111,36 @@ std::vector<Tranche> preparer_tranches(const FichiersPhreeqc& f, const EntreePhr
 }
 
 // The joined output of a sliced run written the way PHREEQC writes its own:
-// into "out.pqo" itself, piece after piece as they come.
+// into "out.pqo" itself, each piece at its place as it comes, from any thread.
+// The file is emptied at the first piece only: a run stopped before leaves it
+// as it was.
 class SortieEnPlace {
  public:
   explicit SortieEnPlace(fs::path p) : chemin_(std::move(p)) {}
   ~SortieEnPlace() { fermer(); }
   SortieEnPlace(const SortieEnPlace&) = delete;
   SortieEnPlace& operator=(const SortieEnPlace&) = delete;
-  void ecrire(std::string_view piece) {
-    if (!f_) f_ = std::fopen(chemin_.c_str(), "wb");
-    if (f_) std::fwrite(piece.data(), 1, piece.size(), f_);
+  void ecrire_a(uint64_t place, std::string_view piece) {
+    std::call_once(ouvert_, [this] {
+      fd_ = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    });
+    for (size_t fait = 0; fd_ >= 0 && fait < piece.size();) {
+      const ssize_t w = ::pwrite(fd_, piece.data() + fait, piece.size() - fait,
+                                 static_cast<off_t>(place + fait));
+      if (w < 0 && errno != EINTR) return;
+      if (w > 0) fait += static_cast<size_t>(w);
+    }
   }
+  // Once no piece is being written any more.
   void fermer() {
-    if (f_) std::fclose(f_);
-    f_ = nullptr;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
   }
 
  private:
   fs::path chemin_;
-  std::FILE* f_ = nullptr;
+  std::once_flag ouvert_;
+  int fd_ = -1;
 };
 
 int processus_a_la_fois(const ContextePhreeqc& c) {
@@ -186,9 +202,9 @@ bool calculer(ContextePhreeqc& c, const FichiersPhreeqc& f, const EntreePhreeqc&
   SortieEnPlace sortie(f.sortie);
   RemplacementProgressif resume(f.resume);
   JointureProgressive j(t.size(), mineraux(c), db.filename().string(), c.env.sep,
-                        [&](std::string_view piece, std::string_view resume_piece) {
-                          if (tranchee) sortie.ecrire(piece);
-                          resume.ajouter(resume_piece);
+                        [&](const Piece& p) {
+                          if (tranchee) sortie.ecrire_a(p.place_sortie, p.sortie);
+                          resume.ecrire_a(p.place_resume, p.resume);
                         });
   // A slice's output is read on its own thread; once in the joined one, it goes.
   auto finie = [&](size_t k) {

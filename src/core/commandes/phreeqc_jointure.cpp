@@ -13,9 +13,7 @@ JointureProgressive::JointureProgressive(size_t n, std::vector<std::string> mine
       base_(std::move(base)),
       sep_(sep),
       ecrire_(std::move(ecrire)),
-      morceaux_(n) {
-  ecrivain_ = std::thread([this] { ecrire_en_ordre(); });
-}
+      morceaux_(n) {}
 
 JointureProgressive::~JointureProgressive() {
   abandonner();
@@ -42,19 +40,18 @@ void JointureProgressive::abandonner() {
   cv_.notify_all();
 }
 
-// The sum of the totals of the slices before k, once they are all known;
-// nullopt when the run is abandoned meanwhile.
-std::optional<long> JointureProgressive::attendre_decalage(size_t k) {
+template <class T>
+std::optional<T> JointureProgressive::somme_avant(size_t k, std::optional<T> Morceau::*champ) {
   std::unique_lock<std::mutex> l(m_);
   auto connus = [&] {
     return std::all_of(morceaux_.begin(), morceaux_.begin() + static_cast<long>(k),
-                       [](const Morceau& m) { return m.iterations.has_value(); });
+                       [&](const Morceau& m) { return (m.*champ).has_value(); });
   };
   cv_.wait(l, [&] { return abandon_ || connus(); });
-  if (abandon_) return std::nullopt;
-  long d = 0;
-  for (size_t j = 0; j < k; ++j) d += *morceaux_[j].iterations;
-  return d;
+  if (!connus()) return std::nullopt;
+  T somme = 0;
+  for (size_t j = 0; j < k; ++j) somme += *(morceaux_[j].*champ);
+  return somme;
 }
 
 void JointureProgressive::prendre(size_t k, const std::function<std::string()>& lire) {
@@ -83,34 +80,23 @@ void JointureProgressive::prendre(size_t k, const std::function<std::string()>& 
       n_ == 1 || (p.solutions && (derniere || (complet && !contient_fin_resume(texte))));
   std::vector<LigneIndices> table = table_indices(resume, mineraux_, base_, sep_);
 
-  const std::optional<long> decalage = attendre_decalage(k);
+  const std::optional<long> decalage = somme_avant(k, &Morceau::iterations);
   if (!decalage) return;
   texte = decaler_iterations(std::move(texte), *decalage);
   resume = decaler_iterations(std::move(resume), *decalage);
-  const std::lock_guard<std::mutex> l(m_);
-  Morceau& m = morceaux_[k];
-  m.texte = std::move(texte);
-  m.resume = std::move(resume);
-  m.table = std::move(table);
-  m.raccord_sur = sur;
-  m.pret = true;
-  cv_.notify_all();
-}
-
-// Hands the pieces of the output on in slice order, each as soon as it and
-// those before it are ready.
-void JointureProgressive::ecrire_en_ordre() {
-  for (size_t k = 0; k < n_; ++k) {
-    std::string texte, resume;
-    {
-      std::unique_lock<std::mutex> l(m_);
-      cv_.wait(l, [&] { return abandon_ || morceaux_[k].pret; });
-      if (abandon_) return;
-      texte = std::move(morceaux_[k].texte);
-      resume = std::move(morceaux_[k].resume);
-    }
-    if (ecrire_) ecrire_(texte, resume);
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    Morceau& m = morceaux_[k];
+    m.taille_sortie = texte.size();
+    m.taille_resume = resume.size();
+    m.table = std::move(table);
+    m.raccord_sur = sur;
+    cv_.notify_all();
   }
+  const std::optional<uint64_t> place_sortie = somme_avant(k, &Morceau::taille_sortie);
+  const std::optional<uint64_t> place_resume = somme_avant(k, &Morceau::taille_resume);
+  if (!place_sortie || !place_resume) return;
+  if (ecrire_) ecrire_(Piece{k, *place_sortie, *place_resume, texte, resume});
 }
 
 void JointureProgressive::attendre_les_fils() {
@@ -121,7 +107,6 @@ void JointureProgressive::attendre_les_fils() {
   }
   for (auto& f : fils)
     if (f.joinable()) f.join();
-  if (ecrivain_.joinable()) ecrivain_.join();
 }
 
 SortiesJointes JointureProgressive::terminer(const std::function<std::string()>& joint) {

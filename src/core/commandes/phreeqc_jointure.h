@@ -4,12 +4,14 @@
 // is taken up on a thread of its own as soon as its process ends, whatever the
 // order they end in: its summary and its rows are made there, and its piece of
 // the output, its iteration totals moved on by those of the slices before it,
-// is handed on in slice order while later slices still run. A slice whose
-// pieces would not meet exactly (PHREEQC stopped inside it) sends the summary
+// is handed on with its place in the joined output as soon as the pieces
+// before it are sized, while later slices still run. A slice whose pieces
+// would not meet exactly (PHREEQC stopped inside it) sends the summary
 // through the one-piece path once all are in.
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -29,14 +31,22 @@ struct SortiesJointes {
   std::vector<LigneIndices> table;  // the one table_indices gives for the whole summary
 };
 
-// A piece of the joined output and the piece of the summary made from it.
-using EcriturePieces = std::function<void(std::string_view sortie, std::string_view resume)>;
+// A piece of the joined output and the piece of the summary made from it,
+// each with its place (in bytes) in its file.
+struct Piece {
+  size_t tranche = 0;
+  uint64_t place_sortie = 0, place_resume = 0;
+  std::string_view sortie, resume;
+};
+// Called from the slices' threads, several at once.
+using EcriturePieces = std::function<void(const Piece&)>;
 
 class JointureProgressive {
  public:
   // `n` slices (1 for a run that was not sliced). `ecrire` receives the joined
-  // output and its summary piece by piece, in slice order, on a thread of the
-  // jointure.
+  // output and its summary piece by piece. Once a piece has its place it is
+  // handed on, stopped or not: what is handed on is always a run of pieces
+  // from the first.
   JointureProgressive(size_t n, std::vector<std::string> mineraux, std::string base, char sep,
                       EcriturePieces ecrire);
   ~JointureProgressive();  // abandons what is not finished
@@ -50,22 +60,24 @@ class JointureProgressive {
   // the summary when the pieces handed on are not it). `joint()` gives the whole joined output, read only when the
   // one-piece path is needed. An exception on a slice's thread comes out here.
   SortiesJointes terminer(const std::function<std::string()>& joint);
-  // The run was stopped: slices being taken up are dropped and nothing more
-  // is handed on (a piece being handed on is finished).
+  // The run was stopped: slices being taken up are dropped, and no piece
+  // without its place yet is handed on.
   void abandonner();
 
  private:
   struct Morceau {
     std::optional<long> iterations;  // its own last total, once known
-    bool pret = false;               // texte and resume moved on, ready
-    std::string texte, resume;
+    // The sizes of its pieces, once moved on.
+    std::optional<uint64_t> taille_sortie, taille_resume;
     std::vector<LigneIndices> table;
     bool raccord_sur = true;
   };
 
   void prendre(size_t k, const std::function<std::string()>& lire);
-  std::optional<long> attendre_decalage(size_t k);
-  void ecrire_en_ordre();
+  // The sum of what the slices before k give, waited for; nullopt when the
+  // run is abandoned before they all have.
+  template <class T>
+  std::optional<T> somme_avant(size_t k, std::optional<T> Morceau::*champ);
   void attendre_les_fils();
 
   const size_t n_;
@@ -79,7 +91,6 @@ class JointureProgressive {
   bool abandon_ = false;
   std::exception_ptr erreur_;
   std::vector<std::thread> fils_;
-  std::thread ecrivain_;
 };
 
 }  // namespace ionaris

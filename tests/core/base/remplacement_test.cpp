@@ -12,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/dossiers.h"
 
@@ -184,6 +186,31 @@ TEST(Remplacement, ProgressifRemplaceALaFinOuRien) {
   std::string erreur;
   EXPECT_FALSE(r.terminer(&erreur));
   EXPECT_NE(erreur.find("lecture seule"), std::string::npos) << erreur;
+}
+
+// Pieces written at their places from several threads, the last first, make
+// the file; a device has no places and says so.
+TEST(Remplacement, ProgressifAChaquePlace) {
+  test::DossierTemporaire d;
+  const fs::path f = d / "out.pqo";
+  const std::vector<std::string> pieces = {std::string(1 << 20, 'a'), "bb", std::string(5000, 'c')};
+  {
+    RemplacementProgressif r(f);
+    std::vector<std::thread> fils;
+    uint64_t place = 0;
+    std::vector<uint64_t> places;
+    for (const auto& p : pieces) places.push_back(std::exchange(place, place + p.size()));
+    for (size_t k = pieces.size(); k-- > 0;)
+      fils.emplace_back([&, k] { EXPECT_TRUE(r.ecrire_a(places[k], pieces[k])); });
+    for (auto& t : fils) t.join();
+    ASSERT_TRUE(r.terminer());
+  }
+  EXPECT_EQ(test::lire_octets(f), pieces[0] + pieces[1] + pieces[2]);
+  RemplacementProgressif nul("/dev/null");
+  EXPECT_FALSE(nul.ecrire_a(10, "x"));
+  std::string erreur;
+  EXPECT_FALSE(nul.terminer(&erreur));
+  EXPECT_NE(erreur.find("Illegal seek"), std::string::npos) << erreur;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "core/commandes/phreeqc_imprime.h"
 #include "core/commandes/phreeqc_jointure.h"
 #include "support/dossiers.h"
@@ -166,11 +168,16 @@ struct Jointe {
 Jointe joindre(const std::vector<std::string>& tranches, const std::vector<size_t>& ordre,
                const std::vector<std::string>& mineraux) {
   Jointe r;
-  JointureProgressive j(tranches.size(), mineraux, "w.dat", '.',
-                        [&r](std::string_view sortie, std::string_view resume) {
-                          r.sortie += sortie;
-                          r.resume += resume;
-                        });
+  std::mutex m;
+  auto placer = [](std::string& dans, uint64_t place, std::string_view piece) {
+    if (dans.size() < place + piece.size()) dans.resize(place + piece.size(), '?');
+    dans.replace(place, piece.size(), piece);
+  };
+  JointureProgressive j(tranches.size(), mineraux, "w.dat", '.', [&](const Piece& p) {
+    const std::lock_guard<std::mutex> l(m);
+    placer(r.sortie, p.place_sortie, p.sortie);
+    placer(r.resume, p.place_resume, p.resume);
+  });
   for (size_t k : ordre) j.ajouter(k, [&tranches, k] { return tranches[k]; });
   SortiesJointes s = j.terminer([&r] { return r.sortie; });
   if (s.resume_entier) r.resume = *s.resume_entier;
@@ -230,10 +237,9 @@ TEST(PhreeqcJointure, ArretOuTrancheManquante) {
   const std::string t = "Input file: in.pqi\nInitial solution 1.\tA\nEnd of simulation.\n";
   for (bool arret : {true, false}) {
     std::string sortie;
-    JointureProgressive j(3, {"Calcite"}, "w.dat", '.',
-                          [&sortie](std::string_view p, std::string_view r) {
-                            sortie.append(p).append(r);
-                          });
+    JointureProgressive j(3, {"Calcite"}, "w.dat", '.', [&sortie](const Piece& p) {
+      sortie.append(p.sortie).append(p.resume);
+    });
     j.ajouter(1, [&t] { return t; });
     j.ajouter(2, [&t] { return t; });
     if (arret) j.abandonner();
