@@ -102,22 +102,23 @@ ResultatPhreeqc traite_phreeqc(ContextePhreeqc& c, char mode, int premiere, int 
   signaler_remplacees(c, entree.remplacees);
 
   FichiersPhreeqc f(c.repertoire.empty() ? c.env.repertoire_programme : c.repertoire);
-  // "in.pqi" is written while the run starts (the slices have inputs of their
-  // own); it is there before this returns, whatever the run became.
-  std::future<void> ecriture = std::async(std::launch::async, [&] {
-    ecrire_atomique(f.entree, encoder_texte(entree.texte));
-  });
-  auto entree_ecrite = [&ecriture] {
-    if (ecriture.valid()) ecriture.get();
-  };
+  // "in.pqi", and for the console run "out.pqo" holding its own path, are
+  // written while the run starts (the slices have files of their own); they
+  // are there before this returns, whatever the run became.
+  const std::shared_future<void> ecriture =
+      std::async(std::launch::async, [&] {
+        ecrire_atomique(f.entree, encoder_texte(entree.texte));
+        if (mode != 'O') ecrire_atomique(f.sortie, f.sortie.string() + "\n");
+      }).share();
+  auto premiers_fichiers = [&ecriture] { ecriture.wait(); };
   if (mode == 'O') {
-    entree_ecrite();
+    premiers_fichiers();
     ouvrir_front_end(c, f.entree);
     r.etat = EtatPhreeqc::front_end;
     return r;
   }
-  r = lancer_phreeqc(c, f, entree, entree_ecrite, r);
-  entree_ecrite();
+  r = lancer_phreeqc(c, f, entree, premiers_fichiers, r);
+  ecriture.get();
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <future>
 #include <mutex>
@@ -77,6 +78,7 @@ std::optional<fs::path> base(const ContextePhreeqc& c) {
   return defaut;
 }
 
+
 // A slice's own input, a scratch file: written plainly.
 void ecrire_brut(const fs::path& p, std::string_view octets) {
   std::FILE* f = std::fopen(p.c_str(), "wb");
@@ -85,17 +87,37 @@ void ecrire_brut(const fs::path& p, std::string_view octets) {
   std::fclose(f);
 }
 
-// The input cut at block starts into consecutive slices of the given sizes,
-// each in a folder of its own, emptied of what an earlier run left there.
-std::vector<Tranche> preparer_tranches(const FichiersPhreeqc& f, const EntreePhreeqc& e,
-                                       const std::vector<int>& tailles) {
+// The slices of a run, and the folders of earlier runs being removed meanwhile.
+struct Tranches {
   std::vector<Tranche> t;
+  std::future<void> menage;  // waited for when this goes
+};
+
+// What earlier runs left beside the slices' folder, in folders named after it.
+void supprimer_anciennes(const fs::path& dossier, const std::string& prefixe) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dossier, ec))
+    if (e.path().filename().string().rfind(prefixe, 0) == 0) fs::remove_all(e.path(), ec);
+}
+
+// The input cut at block starts into consecutive slices of the given sizes,
+// each in a folder of its own under a fresh slices' folder. The earlier run's
+// folder is moved aside and removed while this run goes on: emptying files
+// one by one can take long on a busy disk.
+Tranches preparer_tranches(const FichiersPhreeqc& f, const EntreePhreeqc& e,
+                           const std::vector<int>& tailles) {
+  Tranches r;
   if (tailles.size() <= 1) {
-    t.push_back({f.entree, f.sortie, f.dossier, static_cast<int>(e.debuts.size())});
-    return t;
+    r.t.push_back({f.entree, f.sortie, f.dossier, static_cast<int>(e.debuts.size())});
+    return r;
   }
   std::error_code ec;
-  fs::remove_all(f.tranches, ec);
+  static std::atomic<int> numero = 0;
+  const std::string prefixe = f.tranches.filename().string() + ".";
+  const fs::path ancien = f.dossier / (prefixe + std::to_string(::getpid()) + "-" +
+                                       std::to_string(++numero));
+  fs::rename(f.tranches, ancien, ec);
+  r.menage = std::async(std::launch::async, supprimer_anciennes, f.dossier, prefixe);
   size_t a = 0;
   for (size_t k = 0; k < tailles.size(); ++k) {
     const size_t b = a + static_cast<size_t>(tailles[k]);
@@ -104,25 +126,30 @@ std::vector<Tranche> preparer_tranches(const FichiersPhreeqc& f, const EntreePhr
     fs::create_directories(dossier, ec);
     Tranche tr{dossier / "in.pqi", dossier / "out.pqo", dossier, tailles[k]};
     ecrire_brut(tr.entree, encoder_texte(std::string_view(e.texte).substr(debut, fin - debut)));
-    t.push_back(std::move(tr));
+    r.t.push_back(std::move(tr));
     a = b;
   }
-  return t;
+  return r;
 }
 
 // The joined output of a sliced run written the way PHREEQC writes its own:
 // into "out.pqo" itself, each piece at its place as it comes, from any thread.
-// The file is emptied at the first piece only: a run stopped before leaves it
-// as it was.
+// The file is written over from its start, not emptied first: a run stopped
+// before the first piece leaves it as it was, and a file emptied then filled
+// again is pushed whole to the disk when it is closed, a long wait on a busy
+// disk for a file PHREEQC itself never syncs.
 class SortieEnPlace {
  public:
-  explicit SortieEnPlace(fs::path p) : chemin_(std::move(p)) {}
+  // `avant()` is waited for before the file is first written.
+  SortieEnPlace(fs::path p, std::function<void()> avant)
+      : chemin_(std::move(p)), avant_(std::move(avant)) {}
   ~SortieEnPlace() { fermer(); }
   SortieEnPlace(const SortieEnPlace&) = delete;
   SortieEnPlace& operator=(const SortieEnPlace&) = delete;
   void ecrire_a(uint64_t place, std::string_view piece) {
     std::call_once(ouvert_, [this] {
-      fd_ = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      avant_();
+      fd_ = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     });
     for (size_t fait = 0; fd_ >= 0 && fait < piece.size();) {
       const ssize_t w = ::pwrite(fd_, piece.data() + fait, piece.size() - fait,
@@ -130,6 +157,10 @@ class SortieEnPlace {
       if (w < 0 && errno != EINTR) return;
       if (w > 0) fait += static_cast<size_t>(w);
     }
+  }
+  // Once every piece is written: the file ends where they end.
+  void finir(uint64_t taille) {
+    if (fd_ >= 0 && ::ftruncate(fd_, static_cast<off_t>(taille)) != 0) return;
   }
   // Once no piece is being written any more.
   void fermer() {
@@ -139,6 +170,7 @@ class SortieEnPlace {
 
  private:
   fs::path chemin_;
+  std::function<void()> avant_;
   std::once_flag ouvert_;
   int fd_ = -1;
 };
@@ -192,14 +224,15 @@ std::vector<std::string> mineraux(const ContextePhreeqc& c) {
 // and joined into "out.pqo" as soon as its process ends, then "resume.pq" and
 // "indices.txt"; false when the run was stopped or could not start.
 bool calculer(ContextePhreeqc& c, const FichiersPhreeqc& f, const EntreePhreeqc& entree,
-              const std::function<void()>& entree_ecrite, const fs::path& prog,
+              const std::function<void()>& premiers_fichiers, const fs::path& prog,
               const fs::path& db, ResultatPhreeqc& r) {
   const int total = static_cast<int>(entree.debuts.size());
-  const std::vector<Tranche> t = preparer_tranches(
+  const Tranches tranches = preparer_tranches(
       f, entree, decouper_tranches(total, c.tranches, processus_a_la_fois(c), c.tranche_minimum));
+  const std::vector<Tranche>& t = tranches.t;
   const bool tranchee = t.size() > 1;
-  if (!tranchee) entree_ecrite();  // the process reads "in.pqi" itself
-  SortieEnPlace sortie(f.sortie);
+  if (!tranchee) premiers_fichiers();  // the process reads "in.pqi" and writes "out.pqo"
+  SortieEnPlace sortie(f.sortie, premiers_fichiers);
   RemplacementProgressif resume(f.resume);
   JointureProgressive j(t.size(), mineraux(c), db.filename().string(), c.env.sep,
                         [&](const Piece& p) {
@@ -216,10 +249,12 @@ bool calculer(ContextePhreeqc& c, const FichiersPhreeqc& f, const EntreePhreeqc&
     });
   };
   if (!executer(c, prog, db, t, total, r, finie)) return false;
-  SortiesJointes s = j.terminer([&] {
+  SortiesJointes s = j.terminer([&](uint64_t taille) {
+    if (tranchee) sortie.finir(taille);
     sortie.fermer();
     return lire_octets(f.sortie).value_or(std::string());
   });
+  if (tranchee) sortie.finir(s.taille_sortie);
   // The summary put in place while the table is written: their syncs overlap.
   auto resume_ecrit = std::async(std::launch::async, [&] {
     if (s.resume_entier)
@@ -237,9 +272,9 @@ bool calculer(ContextePhreeqc& c, const FichiersPhreeqc& f, const EntreePhreeqc&
 
 ResultatPhreeqc lancer_phreeqc(ContextePhreeqc& c, const FichiersPhreeqc& f,
                                const EntreePhreeqc& entree,
-                               const std::function<void()>& entree_ecrite, ResultatPhreeqc r) {
+                               const std::function<void()>& premiers_fichiers,
+                               ResultatPhreeqc r) {
   const MessageCatalogue& m = c.messages;
-  ecrire_atomique(f.sortie, f.sortie.string() + "\n");
   const auto prog = programme(c);
   if (!prog) {
     r.etat = EtatPhreeqc::programme_absent;
@@ -253,7 +288,7 @@ ResultatPhreeqc lancer_phreeqc(ContextePhreeqc& c, const FichiersPhreeqc& f,
   std::error_code ec;
   fs::remove(f.dossier / "out.pq", ec);
 
-  if (!calculer(c, f, entree, entree_ecrite, *prog, *db, r)) return r;
+  if (!calculer(c, f, entree, premiers_fichiers, *prog, *db, r)) return r;
   if (r.erreur_phreeqc) c.ui.information(m.message(tp::erreur_phreeqc) + " " + f.sortie.string());
   if (c.sortie == SortiePhreeqc::trois_fichiers) c.ui.blocnote(f.sortie.string());
   if (c.indices_vers_constantes) c.indices_vers_constantes(r.indices);

@@ -23,11 +23,13 @@ struct FichiersPhreeqc {
 };
 
 // The console run on the input, then the summary, the table, the clipboard
-// and the files shown as the output choice asks. "in.pqi" may still be being
-// written: `entree_ecrite()` waits until it is, for a run that reads it.
+// and the files shown as the output choice asks. "in.pqi", and "out.pqo"
+// holding its own path, may still be being written: `premiers_fichiers()`
+// waits until they are (from any thread), for what reads or writes them.
 ResultatPhreeqc lancer_phreeqc(ContextePhreeqc& c, const FichiersPhreeqc& f,
                                const EntreePhreeqc& entree,
-                               const std::function<void()>& entree_ecrite, ResultatPhreeqc r);
+                               const std::function<void()>& premiers_fichiers,
+                               ResultatPhreeqc r);
 
 // Mode "O": the front end named by "rep_nom_winphreeqc.txt", else the desktop's
 // program for the input file.

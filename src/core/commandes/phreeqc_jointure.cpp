@@ -109,7 +109,7 @@ void JointureProgressive::attendre_les_fils() {
     if (f.joinable()) f.join();
 }
 
-SortiesJointes JointureProgressive::terminer(const std::function<std::string()>& joint) {
+SortiesJointes JointureProgressive::terminer(const std::function<std::string(uint64_t)>& joint) {
   {
     const std::lock_guard<std::mutex> l(m_);
     // A slice never added would be waited for without end.
@@ -120,10 +120,11 @@ SortiesJointes JointureProgressive::terminer(const std::function<std::string()>&
   if (erreur_) std::rethrow_exception(erreur_);
   SortiesJointes j;
   if (abandon_) return j;
+  for (const Morceau& m : morceaux_) j.taille_sortie += m.taille_sortie.value_or(0);
   const bool sur = std::all_of(morceaux_.begin(), morceaux_.end(),
                                [](const Morceau& m) { return m.raccord_sur; });
   if (!sur) {
-    j.resume_entier = resume_phreeqc(joint());
+    j.resume_entier = resume_phreeqc(joint(j.taille_sortie));
     j.table = table_indices(*j.resume_entier, mineraux_, base_, sep_);
     return j;
   }

@@ -29,6 +29,7 @@ struct SortiesJointes {
   // The summary, when the pieces handed on do not make it (the one-piece path).
   std::optional<std::string> resume_entier;
   std::vector<LigneIndices> table;  // the one table_indices gives for the whole summary
+  uint64_t taille_sortie = 0;       // the bytes of the joined output
 };
 
 // A piece of the joined output and the piece of the summary made from it,
@@ -57,9 +58,10 @@ class JointureProgressive {
   // slice's own thread.
   void ajouter(size_t k, std::function<std::string()> lire);
   // Once every slice is added: waits for them all and gives the table (and
-  // the summary when the pieces handed on are not it). `joint()` gives the whole joined output, read only when the
-  // one-piece path is needed. An exception on a slice's thread comes out here.
-  SortiesJointes terminer(const std::function<std::string()>& joint);
+  // the summary when the pieces handed on are not it). `joint(taille)` gives
+  // the whole joined output, `taille` bytes, read only when the one-piece path
+  // is needed. An exception on a slice's thread comes out here.
+  SortiesJointes terminer(const std::function<std::string(uint64_t)>& joint);
   // The run was stopped: slices being taken up are dropped, and no piece
   // without its place yet is handed on.
   void abandonner();

@@ -390,6 +390,8 @@ TEST(PhreeqcLancement, AuPlusAutantDeProcessusQueDemande) {
   }
   EXPECT_EQ(debuts, 7);
   EXPECT_EQ(plus, 3);
+  // The stand-ins wrote nothing: so does the joined output, over the path it held.
+  EXPECT_EQ(test::lire_octets(b.home / "out.pqo"), "");
 }
 
 TEST(PhreeqcLancement, ProgrammeCherchePuisAbsent) {

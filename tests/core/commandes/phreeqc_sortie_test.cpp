@@ -179,7 +179,11 @@ Jointe joindre(const std::vector<std::string>& tranches, const std::vector<size_
     placer(r.resume, p.place_resume, p.resume);
   });
   for (size_t k : ordre) j.ajouter(k, [&tranches, k] { return tranches[k]; });
-  SortiesJointes s = j.terminer([&r] { return r.sortie; });
+  SortiesJointes s = j.terminer([&r](uint64_t taille) {
+    EXPECT_EQ(taille, r.sortie.size());
+    return r.sortie;
+  });
+  EXPECT_EQ(s.taille_sortie, r.sortie.size());
   if (s.resume_entier) r.resume = *s.resume_entier;
   r.table = std::move(s.table);
   return r;
@@ -243,7 +247,7 @@ TEST(PhreeqcJointure, ArretOuTrancheManquante) {
     j.ajouter(1, [&t] { return t; });
     j.ajouter(2, [&t] { return t; });
     if (arret) j.abandonner();
-    const SortiesJointes s = j.terminer([&sortie] { return sortie; });
+    const SortiesJointes s = j.terminer([&sortie](uint64_t) { return sortie; });
     EXPECT_FALSE(s.resume_entier) << arret;
     EXPECT_TRUE(s.table.empty()) << arret;
     EXPECT_EQ(sortie, "") << arret;
