@@ -81,6 +81,12 @@ std::optional<std::string> Options::inconnue() const {
   return std::nullopt;
 }
 
+int refus(Contexte& c, const std::string& message, std::string_view usage) {
+  if (!message.empty()) c.erreurs << message << '\n';
+  c.erreurs << usage;
+  return usage_incorrect;
+}
+
 bool Options::options_correctes(std::ostream& erreurs) const {
   if (erreur) {
     erreurs << "ionaris-cli: " << message_erreur << '\n';

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Environnement.h"
@@ -43,6 +44,12 @@ class Options {
  private:
   std::vector<std::string> args_;
 };
+
+// How a verb refuses its command line: the readers of its options give the reason
+// as the core's routines do (false or nothing, the message in `erreur`), and the
+// verb writes it here, on its line (none when empty), then the usage when one is
+// given. The exit status for a wrong usage.
+int refus(Contexte& c, const std::string& message, std::string_view usage = {});
 
 // The verbs, one file each.
 int verbe_info(Contexte& c);

@@ -21,29 +21,32 @@ std::unique_ptr<QGuiApplication> application_pour_les_fontes() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-bool option_inconnue(Contexte& c, const Options& opt, const char* usage) {
+std::optional<std::string> option_inconnue(const Options& opt) {
   const auto inconnue = opt.inconnue();
-  if (inconnue) c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage;
-  return inconnue.has_value();
+  if (!inconnue) return std::nullopt;
+  return "ionaris-cli draw: unknown option " + *inconnue;
 }
 
-std::optional<int> pourcentage_demande(Contexte& c, const std::optional<std::string>& taille,
-                                       const char* usage) {
-  std::string erreur;
-  const auto p = lire_pourcentage(taille ? *taille : "100", &erreur);
+std::optional<TypeImage> type_demande(const std::string& sortie, std::string* erreur) {
+  const auto type = type_depuis_nom(sortie);
+  if (!type && erreur) *erreur = "ionaris-cli draw: " + sortie + ": the extension names no image type";
+  return type;
+}
+
+std::optional<int> pourcentage_demande(const std::optional<std::string>& taille, std::string* erreur) {
+  std::string e;
+  const auto p = lire_pourcentage(taille ? *taille : "100", &e);
   // Beyond 10000 % no file type holds the image (and the size would overflow).
-  if (p && (*p < 1 || *p > 10000)) erreur = "the size is a percentage from 1 to 10000";
-  if (!p || *p < 1 || *p > 10000) {
-    c.erreurs << "ionaris-cli draw: --size: " << erreur << '\n' << usage;
-    return std::nullopt;
-  }
-  return p;
+  if (p && *p >= 1 && *p <= 10000) return p;
+  if (p) e = "the size is a percentage from 1 to 10000";
+  if (erreur) *erreur = "ionaris-cli draw: --size: " + e;
+  return std::nullopt;
 }
 
-bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, const TailleExport& t) {
-  std::string erreur;
-  if (taille_possible(type, t, &erreur)) return true;
-  c.erreurs << "ionaris-cli draw: " << sortie << ": " << erreur << ": choose a smaller --size\n";
+bool taille_acceptee(const std::string& sortie, TypeImage type, const TailleExport& t, std::string* erreur) {
+  std::string e;
+  if (taille_possible(type, t, &e)) return true;
+  if (erreur) *erreur = "ionaris-cli draw: " + sortie + ": " + e + ": choose a smaller --size";
   return false;
 }
 
@@ -55,8 +58,8 @@ void retenir_messages(const ResultatDessin& r, std::vector<std::string>& message
 
 int enregistrer_dessin(Contexte& c, const std::string& sortie, TypeImage type, const TraiteCanvas& traite,
                        const TailleExport& t, const std::vector<std::string>& messages) {
-  if (!taille_acceptee(c, sortie, type, t)) return usage_incorrect;
   std::string erreur;
+  if (!taille_acceptee(sortie, type, t, &erreur)) return refus(c, erreur);
   if (!enregistrer_image(sortie, type, traite, mode_fichier, t.largeur, t.hauteur, &erreur)) {
     c.erreurs << "ionaris-cli draw: " << sortie << ": " << erreur << '\n';
     return entree_inutilisable;

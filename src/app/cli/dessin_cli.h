@@ -21,15 +21,16 @@ std::optional<ModeCouleur> couleur_depuis_nom(const std::string& n);
 // offscreen platform unless one is asked for. Null when one exists already.
 std::unique_ptr<QGuiApplication> application_pour_les_fontes();
 
-// An option the verb does not know: the message and the usage on standard error.
-bool option_inconnue(Contexte& c, const Options& opt, const char* usage);
-
-// --size: a whole percentage above 0, 100 when absent; nothing (the message
-// and the usage on standard error) otherwise.
-std::optional<int> pourcentage_demande(Contexte& c, const std::optional<std::string>& taille,
-                                       const char* usage);
-// Whether the file type holds the image; the one message otherwise.
-bool taille_acceptee(Contexte& c, const std::string& sortie, TypeImage type, const TailleExport& t);
+// The readers below say why they refuse in `erreur`, as the core's do; the verb
+// writes it with `refus`, with its usage or without.
+// An option the verb does not know: "ionaris-cli draw: unknown option --x".
+std::optional<std::string> option_inconnue(const Options& opt);
+// The image type the output file's extension names.
+std::optional<TypeImage> type_demande(const std::string& sortie, std::string* erreur);
+// --size: a whole percentage from 1 to 10000, 100 when absent.
+std::optional<int> pourcentage_demande(const std::optional<std::string>& taille, std::string* erreur);
+// Whether the file type holds the image.
+bool taille_acceptee(const std::string& sortie, TypeImage type, const TailleExport& t, std::string* erreur);
 
 // The messages of the first rendering that has any (a file renders more than
 // once): its informations, then its error.

@@ -19,19 +19,19 @@ std::optional<GrandeurSodium> grandeur_sodium(const std::string& nom) {
   return std::nullopt;
 }
 
-std::optional<OptionsPropres> options_propres(const std::string& diagramme, Options& opt, std::ostream& erreurs) {
+std::optional<OptionsPropres> options_propres(const std::string& diagramme, Options& opt, std::string* erreur) {
   if (diagramme != "riverside" && diagramme != "wilcox" && diagramme != "wilcox-log")
     return OptionsPropres([](Reglages&) {});
   const auto y = opt.valeur("--y");
   const auto conductivite = opt.valeur("--conductivity");
   std::optional<GrandeurSodium> g;
   std::optional<SourceConductivite> s;
-  if (y && !(g = grandeur_sodium(*y))) {
-    erreurs << "ionaris-cli draw: --y takes sar, na or esp\n";
-    return std::nullopt;
-  }
-  if (conductivite && !(s = source_conductivite(*conductivite))) {
-    erreurs << "ionaris-cli draw: --conductivity takes measured or computed\n";
+  const char* refus = nullptr;
+  if (y && !(g = grandeur_sodium(*y))) refus = "ionaris-cli draw: --y takes sar, na or esp";
+  else if (conductivite && !(s = source_conductivite(*conductivite)))
+    refus = "ionaris-cli draw: --conductivity takes measured or computed";
+  if (refus) {
+    if (erreur) *erreur = refus;
     return std::nullopt;
   }
   return OptionsPropres([g, s](Reglages& r) {

@@ -20,6 +20,6 @@ std::optional<GrandeurSodium> grandeur_sodium(const std::string& nom);
 using OptionsPropres = std::function<void(Reglages&)>;
 // Takes the diagram's own options out of `opt`; nothing (the message on
 // `erreurs`) for a value it does not know.
-std::optional<OptionsPropres> options_propres(const std::string& diagramme, Options& opt, std::ostream& erreurs);
+std::optional<OptionsPropres> options_propres(const std::string& diagramme, Options& opt, std::string* erreur);
 
 }  // namespace ionaris::cli

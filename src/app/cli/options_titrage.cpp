@@ -16,57 +16,50 @@ bool lire_reel(const std::string& texte, double& x) {
   return fin && *fin == '\0' && std::isfinite(x);
 }
 
-bool option_reelle(Options& o, const char* nom, double& x, std::ostream& erreurs) {
-  const auto v = o.valeur(nom);
-  if (!v) return true;
-  if (lire_reel(*v, x)) return true;
-  erreurs << "ionaris-cli: " << nom << " needs a number, not \"" << *v << "\"\n";
+// False with the reason: the message in `erreur`.
+bool refuse(std::string* erreur, std::string message) {
+  if (erreur) *erreur = std::move(message);
   return false;
 }
 
-bool lire_pka(const std::string& texte, ReglagesTitrage& r, std::ostream& erreurs) {
+bool option_reelle(Options& o, const char* nom, double& x, std::string* erreur) {
+  const auto v = o.valeur(nom);
+  if (!v || lire_reel(*v, x)) return true;
+  return refuse(erreur, "ionaris-cli: " + std::string(nom) + " needs a number, not \"" + *v + "\"");
+}
+
+bool lire_pka(const std::string& texte, ReglagesTitrage& r, std::string* erreur) {
   r.pka_actif = {false, false, false};
   size_t debut = 0;
   for (int k = 0; k < 3; ++k) {
     const size_t fin = texte.find(',', debut);
     const std::string morceau = texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
-    if (!lire_reel(morceau, r.pka[k])) {
-      erreurs << "ionaris-cli: --pka takes one to three numbers separated by commas\n";
-      return false;
-    }
+    if (!lire_reel(morceau, r.pka[k]))
+      return refuse(erreur, "ionaris-cli: --pka takes one to three numbers separated by commas");
     r.pka_actif[k] = true;
     if (fin == std::string::npos) return true;
     debut = fin + 1;
   }
-  erreurs << "ionaris-cli: --pka takes at most three constants\n";
-  return false;
+  return refuse(erreur, "ionaris-cli: --pka takes at most three constants");
 }
 
 }  // namespace
 
-bool lire_options_titrage(Options& o, ReglagesTitrage& r, std::ostream& erreurs) {
-  if (!option_reelle(o, "--c0", r.c0, erreurs) || !option_reelle(o, "--cr", r.cr, erreurs) ||
-      !option_reelle(o, "--vs", r.vs, erreurs))
+bool lire_options_titrage(Options& o, ReglagesTitrage& r, std::string* erreur) {
+  if (!option_reelle(o, "--c0", r.c0, erreur) || !option_reelle(o, "--cr", r.cr, erreur) ||
+      !option_reelle(o, "--vs", r.vs, erreur))
     return false;
   if (const auto ph = o.valeur("--ph0")) {
     r.ph_initial_actif = *ph != "off";
-    if (r.ph_initial_actif && !lire_reel(*ph, r.ph_initial)) {
-      erreurs << "ionaris-cli: --ph0 needs a pH or off\n";
-      return false;
-    }
+    if (r.ph_initial_actif && !lire_reel(*ph, r.ph_initial))
+      return refuse(erreur, "ionaris-cli: --ph0 needs a pH or off");
   }
-  if (const auto pka = o.valeur("--pka"); pka && !lire_pka(*pka, r, erreurs)) return false;
+  if (const auto pka = o.valeur("--pka"); pka && !lire_pka(*pka, r, erreur)) return false;
   if (const auto reactif = o.valeur("--reagent")) {
-    if (*reactif != "acid" && *reactif != "base") {
-      erreurs << "ionaris-cli: --reagent takes acid or base\n";
-      return false;
-    }
+    if (*reactif != "acid" && *reactif != "base") return refuse(erreur, "ionaris-cli: --reagent takes acid or base");
     r.reactif_acide = *reactif == "acid";
   }
-  if (o.erreur) {
-    erreurs << "ionaris-cli: " << o.message_erreur << '\n';
-    return false;
-  }
+  if (o.erreur) return refuse(erreur, "ionaris-cli: " + o.message_erreur);
   return true;
 }
 

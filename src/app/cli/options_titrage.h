@@ -2,7 +2,6 @@
 // The options of the titration verbs: --c0 C --cr C --vs ML --ph0 PH
 // --pka A,B,C --reagent acid|base.
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,9 @@
 
 namespace ionaris::cli {
 
-// Takes the options out of `o` into `r`; false (with the reason on `erreurs`)
-// when one does not read.
-bool lire_options_titrage(Options& o, ReglagesTitrage& r, std::ostream& erreurs);
+// Takes the options out of `o` into `r`; false, with the reason in `erreur`,
+// when one does not read (an option of `o` left without its value too).
+bool lire_options_titrage(Options& o, ReglagesTitrage& r, std::string* erreur);
 
 // What a computed curve has to say on standard error: a refusal, the steps
 // without a root, the end points.

@@ -35,41 +35,24 @@ int verbe_draw(Contexte& c) {
   const auto taille = opt.valeur("--size");
   const auto couleur = opt.valeur("--colour");
   const auto def = opt.valeur("--def");  // draw ternary
-  const auto propres = options_propres(c.arguments.empty() ? "" : c.arguments[0], opt, c.erreurs);
-  if (!propres) return usage_incorrect;
-  if (opt.erreur) {
-    c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n';
-    return usage_incorrect;
-  }
-  if (option_inconnue(c, opt, usage_draw)) return usage_incorrect;
-  if (opt.restants().size() != 2 || !sortie) {
-    c.erreurs << usage_draw;
-    return usage_incorrect;
-  }
+  std::string erreur;
+  const auto propres = options_propres(c.arguments.empty() ? "" : c.arguments[0], opt, &erreur);
+  if (!propres) return refus(c, erreur);
+  if (opt.erreur) return refus(c, "ionaris-cli draw: " + opt.message_erreur);
+  if (const auto m = option_inconnue(opt)) return refus(c, *m, usage_draw);
+  if (opt.restants().size() != 2 || !sortie) return refus(c, "", usage_draw);
   const EntreeDiagramme* diagramme = diagramme_cli(opt.restants()[0]);
-  if (!diagramme) {
-    c.erreurs << "ionaris-cli draw: unknown diagram " << opt.restants()[0] << '\n' << usage_draw;
-    return usage_incorrect;
-  }
-  if ((diagramme->nom_cli == "ternary") != def.has_value()) {
-    c.erreurs << "ionaris-cli draw: --def FILE.ternaire.txt goes with draw ternary, and only with it\n"
-              << usage_draw;
-    return usage_incorrect;
-  }
-  const auto type = type_depuis_nom(*sortie);
-  if (!type) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n"
-              << usage_draw;
-    return usage_incorrect;
-  }
+  if (!diagramme) return refus(c, "ionaris-cli draw: unknown diagram " + opt.restants()[0], usage_draw);
+  if ((diagramme->nom_cli == "ternary") != def.has_value())
+    return refus(c, "ionaris-cli draw: --def FILE.ternaire.txt goes with draw ternary, and only with it",
+                 usage_draw);
+  const auto type = type_demande(*sortie, &erreur);
+  if (!type) return refus(c, erreur, usage_draw);
   std::optional<ModeCouleur> mc = ModeCouleur::couleur;
   if (couleur) mc = couleur_depuis_nom(*couleur);
-  if (!mc) {
-    c.erreurs << "ionaris-cli draw: --colour takes couleur, nb, gris or transparent\n";
-    return usage_incorrect;
-  }
-  const auto pourcentage = pourcentage_demande(c, taille, usage_draw);
-  if (!pourcentage) return usage_incorrect;
+  if (!mc) return refus(c, "ionaris-cli draw: --colour takes couleur, nb, gris or transparent");
+  const auto pourcentage = pourcentage_demande(taille, &erreur);
+  if (!pourcentage) return refus(c, erreur, usage_draw);
 
   const auto application = application_pour_les_fontes();
   SessionCli s(c, true);

@@ -54,34 +54,22 @@ int verbe_draw_eaux(Contexte& c) {
   const auto taille = opt.valeur("--size");
   const auto couleur = opt.valeur("--colour");
   const auto lignes = opt.valeur("--rows");
-  if (opt.erreur) {
-    c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n';
-    return usage_incorrect;
-  }
-  if (option_inconnue(c, opt, usage_eaux)) return usage_incorrect;
-  if (opt.restants().size() != 2 || !sortie) {
-    c.erreurs << usage_eaux;
-    return usage_incorrect;
-  }
+  if (opt.erreur) return refus(c, "ionaris-cli draw: " + opt.message_erreur);
+  if (const auto m = option_inconnue(opt)) return refus(c, *m, usage_eaux);
+  if (opt.restants().size() != 2 || !sortie) return refus(c, "", usage_eaux);
   const std::string diagramme = opt.restants()[0];
-  const auto type = type_depuis_nom(*sortie);
-  if (!type) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n";
-    return usage_incorrect;
-  }
+  std::string erreur;
+  const auto type = type_demande(*sortie, &erreur);
+  if (!type) return refus(c, erreur);
   const auto mode_couleur = couleur_feuille(diagramme, couleur ? *couleur : "couleur");
-  if (!mode_couleur) {
-    c.erreurs << "ionaris-cli draw " << diagramme << ": --colour " << *couleur << " is not a mode of this diagram\n"
-              << usage_eaux;
-    return usage_incorrect;
-  }
+  if (!mode_couleur)
+    return refus(c, "ionaris-cli draw " + diagramme + ": --colour " + *couleur + " is not a mode of this diagram",
+                 usage_eaux);
   std::optional<std::vector<int>> choisies;
-  if (lignes && !(choisies = lire_lignes(*lignes))) {
-    c.erreurs << "ionaris-cli draw: --rows takes row numbers separated by commas, like 3,7,12\n";
-    return usage_incorrect;
-  }
-  const auto pourcentage = pourcentage_demande(c, taille, usage_eaux);
-  if (!pourcentage) return usage_incorrect;
+  if (lignes && !(choisies = lire_lignes(*lignes)))
+    return refus(c, "ionaris-cli draw: --rows takes row numbers separated by commas, like 3,7,12");
+  const auto pourcentage = pourcentage_demande(taille, &erreur);
+  if (!pourcentage) return refus(c, erreur, usage_eaux);
 
   const auto application = application_pour_les_fontes();
   SessionCli s(c, true);

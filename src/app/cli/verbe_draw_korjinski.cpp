@@ -41,36 +41,22 @@ int verbe_draw_korjinski(Contexte& c) {
   const auto taille = opt.valeur("--size");
   const auto temperature = opt.valeur("--temperature");
   const auto table = opt.valeur("--table");
-  if (opt.erreur) {
-    c.erreurs << "ionaris-cli draw: " << opt.message_erreur << '\n' << usage_korjinski;
-    return usage_incorrect;
-  }
-  if (auto inconnue = opt.inconnue()) {
-    c.erreurs << "ionaris-cli draw: unknown option " << *inconnue << '\n' << usage_korjinski;
-    return usage_incorrect;
-  }
-  if (opt.restants().size() != 2 || !sortie) {
-    c.erreurs << usage_korjinski;
-    return usage_incorrect;
-  }
-  const auto type = type_depuis_nom(*sortie);
-  if (!type) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n";
-    return usage_incorrect;
-  }
+  if (opt.erreur) return refus(c, "ionaris-cli draw: " + opt.message_erreur, usage_korjinski);
+  if (const auto m = option_inconnue(opt)) return refus(c, *m, usage_korjinski);
+  if (opt.restants().size() != 2 || !sortie) return refus(c, "", usage_korjinski);
+  std::string erreur;
+  const auto type = type_demande(*sortie, &erreur);
+  if (!type) return refus(c, erreur);
   const EntreeDiagramme* diagramme = diagramme_cli("korjinski");
   Reglages reglages = diagramme->defauts();
   ReglagesKorjinski& r = std::any_cast<ReglagesKorjinski&>(reglages);
   std::optional<int> indice_t;
   if (temperature) {
     indice_t = indice_temperature(*temperature);
-    if (!indice_t) {
-      c.erreurs << "ionaris-cli draw: --temperature takes 25, 50, 100, 150, 200 or 250\n";
-      return usage_incorrect;
-    }
+    if (!indice_t) return refus(c, "ionaris-cli draw: --temperature takes 25, 50, 100, 150, 200 or 250");
   }
-  const auto pourcentage = pourcentage_demande(c, taille, usage_korjinski);
-  if (!pourcentage) return usage_incorrect;
+  const auto pourcentage = pourcentage_demande(taille, &erreur);
+  if (!pourcentage) return refus(c, erreur, usage_korjinski);
 
   const auto application = application_pour_les_fontes();
   SessionCli s(c, true);

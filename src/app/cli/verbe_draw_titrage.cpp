@@ -26,22 +26,14 @@ int verbe_draw_titrage(Contexte& c) {
   const EntreeDiagramme& entree = *diagramme_cli("titration");
   Reglages reglages = entree.defauts();
   ReglagesDiagrammeTitrage& r = std::any_cast<ReglagesDiagrammeTitrage&>(reglages);
-  if (!lire_options_titrage(opt, r.titrage, c.erreurs) || opt.erreur) {
-    c.erreurs << usage_titrage;
-    return usage_incorrect;
-  }
-  if (option_inconnue(c, opt, usage_titrage)) return usage_incorrect;
-  if (opt.restants().size() != 1 || !sortie) {
-    c.erreurs << usage_titrage;
-    return usage_incorrect;
-  }
-  const auto type = type_depuis_nom(*sortie);
-  if (!type) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n";
-    return usage_incorrect;
-  }
-  const auto pourcentage = pourcentage_demande(c, taille, usage_titrage);
-  if (!pourcentage) return usage_incorrect;
+  std::string erreur;
+  if (!lire_options_titrage(opt, r.titrage, &erreur)) return refus(c, erreur, usage_titrage);
+  if (const auto m = option_inconnue(opt)) return refus(c, *m, usage_titrage);
+  if (opt.restants().size() != 1 || !sortie) return refus(c, "", usage_titrage);
+  const auto type = type_demande(*sortie, &erreur);
+  if (!type) return refus(c, erreur);
+  const auto pourcentage = pourcentage_demande(taille, &erreur);
+  if (!pourcentage) return refus(c, erreur, usage_titrage);
 
   const auto application = application_pour_les_fontes();
   DiagramPage page;

@@ -28,32 +28,17 @@ int verbe_draw_xy(Contexte& c) {
   DemandeXY q;
   std::string erreur;
   const bool demande_lue = lire_demande_xy(opt, q, &erreur);
-  if (opt.erreur || !demande_lue) {
-    c.erreurs << "ionaris-cli draw: " << (opt.erreur ? opt.message_erreur : erreur) << '\n';
-    return usage_incorrect;
-  }
-  if (option_inconnue(c, opt, usage_xy)) return usage_incorrect;
-  if (opt.restants().size() != 2 || !sortie) {
-    c.erreurs << usage_xy;
-    return usage_incorrect;
-  }
+  if (opt.erreur || !demande_lue) return refus(c, "ionaris-cli draw: " + (opt.erreur ? opt.message_erreur : erreur));
+  if (const auto m = option_inconnue(opt)) return refus(c, *m, usage_xy);
+  if (opt.restants().size() != 2 || !sortie) return refus(c, "", usage_xy);
   const std::string diagramme = opt.restants()[0];
-  if (diagramme == "xy" && (!q.x || !q.y)) {
-    c.erreurs << "ionaris-cli draw xy: --x and --y name the columns\n" << usage_xy;
-    return usage_incorrect;
-  }
-  const auto type = type_depuis_nom(*sortie);
-  if (!type) {
-    c.erreurs << "ionaris-cli draw: " << *sortie << ": the extension names no image type\n";
-    return usage_incorrect;
-  }
+  if (diagramme == "xy" && (!q.x || !q.y)) return refus(c, "ionaris-cli draw xy: --x and --y name the columns", usage_xy);
+  const auto type = type_demande(*sortie, &erreur);
+  if (!type) return refus(c, erreur);
   const std::optional<ModeCouleur> mc = couleur ? couleur_depuis_nom(*couleur) : ModeCouleur::couleur;
-  if (!mc) {
-    c.erreurs << "ionaris-cli draw: --colour takes couleur, nb, gris or transparent\n";
-    return usage_incorrect;
-  }
-  const auto pourcentage = pourcentage_demande(c, taille, usage_xy);
-  if (!pourcentage) return usage_incorrect;
+  if (!mc) return refus(c, "ionaris-cli draw: --colour takes couleur, nb, gris or transparent");
+  const auto pourcentage = pourcentage_demande(taille, &erreur);
+  if (!pourcentage) return refus(c, erreur, usage_xy);
 
   const auto application = application_pour_les_fontes();
   SessionXY s(c, diagramme);

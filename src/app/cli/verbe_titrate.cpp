@@ -12,10 +12,11 @@ int verbe_titrate(Contexte& c) {
   Options o(c.arguments);
   ReglagesTitrage r;
   const auto sortie = o.valeur("-o");
-  if (!lire_options_titrage(o, r, c.erreurs) || o.erreur || o.inconnue() || !o.restants().empty()) {
-    if (auto x = o.inconnue()) c.erreurs << "ionaris-cli: unknown option " << *x << '\n';
-    c.erreurs << "usage: ionaris-cli titrate " << options_titrage_usage << " [-o OUT.txt]\n";
-    return usage_incorrect;
+  std::string erreur;
+  const bool lues = lire_options_titrage(o, r, &erreur);
+  if (!lues || o.inconnue() || !o.restants().empty()) {
+    if (auto x = o.inconnue()) erreur += (erreur.empty() ? "" : "\n") + ("ionaris-cli: unknown option " + *x);
+    return refus(c, erreur, "usage: ionaris-cli titrate " + std::string(options_titrage_usage) + " [-o OUT.txt]\n");
   }
   const CourbeTitrage courbe = calculer_titrage(r);
   for (const std::string& m : messages_titrage(courbe)) c.erreurs << m << '\n';
