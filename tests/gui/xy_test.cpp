@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/base/cellules.h"
+#include "diagrams/RecordingCanvas.h"
 #include "gui/Diag_XY.h"
 #include "gui/lancement.h"
 #include "render/exporter_image.h"
@@ -82,11 +83,14 @@ TEST(TForm2, LosingTheFocusToADialogLeavesTheWindowOpen) {
   TForm2& xy = *l.f->xy;
   bouton(l.w(), "Button_xy")->click();
   ASSERT_TRUE(xy.isVisible());
-  // What a colour dialog or the group dialog does to the window behind it.
+  // What a colour dialog or the group dialog does to the window behind it; leaving
+  // the window gives its style grid to the other diagrams.
+  l.prg->doc.xy_styles.ecrire(col_legende, 1, "Karst (XY)");
   QEvent desactivation(QEvent::ActivationChange);
   QApplication::sendEvent(&xy, &desactivation);
   EXPECT_TRUE(xy.isVisible());
   EXPECT_FALSE(l.w().isEnabled());
+  EXPECT_EQ(l.prg->doc.piper_styles.cellule(col_legende, 1), "Karst (XY)");
   bouton(xy, "Tableau")->click();
   EXPECT_FALSE(xy.isVisible());
   EXPECT_TRUE(l.w().isEnabled());
@@ -135,6 +139,18 @@ struct Banc {
   }
   QPoint point(int r) const { return {doc.xy_etiquettes[r].point_x, doc.xy_etiquettes[r].point_y}; }
 };
+
+TEST(TForm2, TheRegressionTitleTypedInIsTheOneDrawn) {
+  Banc b;
+  b.f->Barre_regression->click();
+  b.f->Valider_reg->click();
+  b.f->Edit_titre_reg->setText("Na contre Cl");
+  ASSERT_TRUE(b.f->valider());
+  EXPECT_EQ(b.f->reglages().regression.texte_titre, "Na contre Cl");
+  RecordingCanvas c;
+  b.f->traite_canvas(mode_fichier, c, 1000, 1000);
+  EXPECT_NE(c.texte_trouve("Na contre Cl"), nullptr);
+}
 
 TEST(TForm2, RightClickPicksTheNearestDrawnPointOrNothing) {
   Banc b;
