@@ -473,12 +473,14 @@ void TForm2::montrer_reglages() {
 }
 
 void TForm2::choisir_x(const std::string& nom) {
+  lire_reglages();  // what was typed and not yet validated is kept
   choisir_colonne_x(*liens_.doc, reglages(), nom);
   indices_choisis_[0] = nom;
   montrer_reglages();
 }
 
 void TForm2::choisir_y(const std::string& nom) {
+  lire_reglages();  // what was typed and not yet validated is kept
   choisir_colonne_y(*liens_.doc, reglages(), nom);
   indices_choisis_[1] = nom;
   montrer_reglages();
@@ -508,6 +510,7 @@ void TForm2::zoom_tout() {
 }
 
 void TForm2::unites_changees() {
+  lire_reglages();  // what was typed and not yet validated is kept
   const int i = std::max(0, RadioGroup_unites->checkedId());
   const auto u = static_cast<UnitesXY>(i);
   fixer_unites(*liens_.doc, reglages(), u);
@@ -522,6 +525,7 @@ void TForm2::unites_changees() {
 
 void TForm2::y_sur_n() {
   if (indices_choisis_[1].empty()) return;
+  lire_reglages();
   trier_numerique(liens_.doc->table, indices_choisis_[1], liens_.sep);
   const std::string y = indices_choisis_[1];
   choisir_colonne_x(*liens_.doc, reglages(), "n");
@@ -532,6 +536,7 @@ void TForm2::y_sur_n() {
 
 void TForm2::x_sur_n() {
   if (indices_choisis_[0].empty()) return;
+  lire_reglages();
   trier_numerique(liens_.doc->table, indices_choisis_[0], liens_.sep);
   choisir_colonne_x(*liens_.doc, reglages(), "n");
   choisir_colonne_y(*liens_.doc, reglages(), indices_choisis_[0]);
@@ -541,6 +546,7 @@ void TForm2::x_sur_n() {
 
 void TForm2::y_sur_x() {
   if (indices_choisis_[0].empty() || indices_choisis_[1].empty()) return;
+  lire_reglages();
   trier_numerique(liens_.doc->table, "n", liens_.sep);
   choisir_colonne_x(*liens_.doc, reglages(), indices_choisis_[0]);
   choisir_colonne_y(*liens_.doc, reglages(), indices_choisis_[1]);
@@ -549,6 +555,7 @@ void TForm2::y_sur_x() {
 }
 
 void TForm2::preset_durov() {
+  lire_reglages();  // what was typed and not yet validated is kept
   ionaris::preset_durov(*liens_.doc, reglages(), liens_.sep);
   indices_choisis_[0] = reglages().colonne_x;
   indices_choisis_[1] = reglages().colonne_y;
@@ -556,6 +563,7 @@ void TForm2::preset_durov() {
 }
 
 void TForm2::preset_chadha() {
+  lire_reglages();  // what was typed and not yet validated is kept
   ionaris::preset_chadha(*liens_.doc, reglages(), liens_.sep);
   indices_choisis_[0] = reglages().colonne_x;
   indices_choisis_[1] = reglages().colonne_y;
@@ -564,9 +572,10 @@ void TForm2::preset_chadha() {
 
 void TForm2::premiere_ouverture() {
   if (!indices_choisis_[0].empty() && !reglages().titre_x.empty()) return;
-  RadioGroup_afficher->button(0)->setChecked(true);
   choisir_x("Ca");
   choisir_y("HCO3");
+  reglages().afficher = AfficherXY::rien;
+  montrer_reglages();
 }
 
 void TForm2::activer() {

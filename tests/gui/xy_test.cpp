@@ -152,6 +152,16 @@ TEST(TForm2, TheRegressionTitleTypedInIsTheOneDrawn) {
   EXPECT_NE(c.texte_trouve("Na contre Cl"), nullptr);
 }
 
+TEST(TForm2, AColumnChosenKeepsWhatWasTypedInTheOtherBoxes) {
+  Banc b;
+  b.f->Edit_taille_titre->setText("55");  // typed, not validated
+  b.f->Edit_X->setText("chlorures");
+  b.f->choisir_x("Na");
+  EXPECT_EQ(b.f->Edit_taille_titre->text(), "55");
+  EXPECT_EQ(b.f->reglages().taille_titre, 55);
+  EXPECT_EQ(b.f->Edit_X->text(), "Na");  // the column's own title replaces the typed one
+}
+
 TEST(TForm2, RightClickPicksTheNearestDrawnPointOrNothing) {
   Banc b;
   EXPECT_EQ(b.f->points_dessines(), 3);
