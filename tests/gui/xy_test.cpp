@@ -162,6 +162,21 @@ TEST(TForm2, AColumnChosenKeepsWhatWasTypedInTheOtherBoxes) {
   EXPECT_EQ(b.f->Edit_X->text(), "Na");  // the column's own title replaces the typed one
 }
 
+TEST(TForm2, TheScaleGridShowsTheValuesReadByTheLastDrawing) {
+  Banc b;  // Cl = Na = 20, 40, 60 mg/L
+  const GrilleTexte& g = b.doc.xy_echelles;
+  for (int ligne : {ligne_echelle_x, ligne_echelle_y}) {
+    EXPECT_EQ(g.cellule(ech_min_lu, ligne), "20") << ligne;
+    EXPECT_EQ(g.cellule(ech_max_lu, ligne), "60") << ligne;
+  }
+  // A shown line of the grid gets the angle it is drawn at: 45° on equal axes.
+  b.doc.xy_droites.ecrire(dr_affiche, 1, "x");
+  for (auto [col, v] : {std::pair{dr_x1, "0"}, {dr_y1, "0"}, {dr_x2, "100"}, {dr_y2, "100"}})
+    b.doc.xy_droites.ecrire(col, 1, v);
+  ASSERT_TRUE(b.f->valider());
+  EXPECT_EQ(b.doc.xy_droites.cellule(dr_angle, 1), "45");
+}
+
 TEST(TForm2, RightClickPicksTheNearestDrawnPointOrNothing) {
   Banc b;
   EXPECT_EQ(b.f->points_dessines(), 3);
