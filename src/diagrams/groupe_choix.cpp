@@ -4,6 +4,7 @@
 
 #include "core/Interaction.h"
 #include "core/base/cellules.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -107,17 +108,17 @@ bool basculer_cellule(GrilleTexte& styles, int col, int lig) {
 }
 
 bool copier_vers_le_bas(GrilleTexte& styles, Palette& palette, int col, int lig,
-                        Interaction& ui, const std::string& message_303) {
+                        Interaction& ui, const MessageCatalogue& messages) {
   const int dernier = std::min(styles.nb_lignes() - 1, nb_groupes);
   if (lig < 1 || lig > dernier || col < 0 || col >= nb_colonnes_style) return false;
   if (col >= col_legende) {
     const std::string& t = styles.cellule(col, lig);
-    if (!ui.confirmation((t.empty() ? std::string("< > ") : t) + message_303)) return false;
+    if (!ui.confirmation((t.empty() ? std::string("< > ") : t) + messages.message(303))) return false;
     const std::string valeur = t;
     for (int r = lig + 1; r <= dernier; ++r) styles.ecrire(col, r, valeur);
     return true;
   }
-  if (!ui.confirmation(" couleur")) return false;
+  if (!ui.confirmation(" " + messages.message(avis::couleur))) return false;
   for (int r = lig + 1; r <= nb_groupes; ++r) {
     if (col == col_gr) palette[r].fond = palette[lig].fond;
     else palette[r].bord = palette[lig].bord;

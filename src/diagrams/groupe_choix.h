@@ -17,6 +17,8 @@
 
 namespace ionaris {
 
+class MessageCatalogue;
+
 class Interaction;
 
 // Whether analysis `ligne` lies inside the zone drawn on the diagram.
@@ -67,7 +69,7 @@ bool basculer_cellule(GrilleTexte& styles, int col, int lig);
 // colour to every group below after confirming " couleur". False when refused or
 // not applicable.
 bool copier_vers_le_bas(GrilleTexte& styles, Palette& palette, int col, int lig,
-                        Interaction& ui, const std::string& message_303);
+                        Interaction& ui, const MessageCatalogue& messages);
 
 // Leaving one grid: the ten columns of rows 1..30 go to the others, and the legend
 // texts to column 1 of the group table.

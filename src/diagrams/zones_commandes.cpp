@@ -9,16 +9,21 @@
 #include "core/base/cellules.h"
 #include "diagrams/ternaire_valeurs.h"
 #include "diagrams/zones_ternaires.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
 namespace {
 
-constexpr const char* question_zones = "les affectations actuelles de groupe seront perdues\n\n voulez-vous continuer ?";
+// The catalogue given, else a bare one: the program's French texts.
+const MessageCatalogue& catalogue_ou_francais(const MessageCatalogue* m) {
+  static const MessageCatalogue francais;
+  return m ? *m : francais;
+}
 
-bool assez_de_zones(const DescriptionTernaire& d, Interaction& ui) {
+bool assez_de_zones(const DescriptionTernaire& d, Interaction& ui, const MessageCatalogue* messages) {
   if (nb_zones(d) > 1) return true;
-  ui.information(message_une_seule_zone);
+  ui.information(catalogue_ou_francais(messages).message(avis::une_seule_zone));
   return false;
 }
 
@@ -48,35 +53,33 @@ int nb_zones(const DescriptionTernaire& d) {
 
 int detecter_surfaces(DescriptionTernaire& d, Interaction& ui, const MessageCatalogue* messages,
                       PeintreSurfaces* peintre) {
-  if (!assez_de_zones(d, ui)) return -1;
-  if (ui.message_choix(" Détection automatique des surfaces élémentaires", "ON", question_zones) !=
-      'O')
+  if (!assez_de_zones(d, ui, messages)) return -1;
+  const MessageCatalogue& m = catalogue_ou_francais(messages);
+  if (ui.message_choix(m.message(avis::detection_surfaces), "ON", m.message(avis::zones_perdues)) != 'O')
     return -1;
   const std::vector<DroiteZone> droites = droites_zones(d.lignes);
-  ui.information(" décompte du nombre de surfaces élémentaires dans le triangle \n avec les " +
-                 std::to_string(droites.size()) + " droites proposées ...");
+  ui.information(m.message(avis::decompte_surfaces, {std::to_string(droites.size())}));
   balayage_test(peintre);
   reconstruire_zones(d.zones, signatures_triangle(droites));
   const int k = d.zones.nb_lignes() - 1;
   // The counts follow the table, so that a saved file reads every zone back.
   d.nombres[1] = d.nombres[2] = std::to_string(k);
-  ui.information("test de remplissage terminé \n nombre de surfaces élémentaires détectées = " +
-                 std::to_string(k) + "\n" + " puis affectation de couleur de groupe à chaque surface ... ");
+  ui.information(m.message(avis::surfaces_detectees, {std::to_string(k)}));
   if (k > groupe_maximal)
     ui.information(texte(messages, msg_plus_de_30_surfaces,
                          "Plus de 30 surfaces élémentaires : les premières partagent le groupe 30.") +
                    " (" + std::to_string(k) + ")");
   balayage_couleurs(d, peintre);
-  ui.information(" fin du test  :\n nombre maximum de groupes ou zones = " + std::to_string(k) +
-                 "\n" + " ( si certaines surfaces élémentaires ne sont pas regroupées dans la même zone )");
+  ui.information(m.message(avis::fin_test_zones, {std::to_string(k)}));
   return k;
 }
 
-bool colorer_surfaces(const DescriptionTernaire& d, Interaction& ui, PeintreSurfaces* peintre) {
-  if (!assez_de_zones(d, ui)) return false;
+bool colorer_surfaces(const DescriptionTernaire& d, Interaction& ui, const MessageCatalogue* messages,
+                      PeintreSurfaces* peintre) {
+  if (!assez_de_zones(d, ui, messages)) return false;
   balayage_test(peintre);
   balayage_couleurs(d, peintre);
-  ui.information("repérer les couleurs à réunir en zone...");
+  ui.information(catalogue_ou_francais(messages).message(avis::reperer_couleurs));
   return true;
 }
 
@@ -104,15 +107,15 @@ ResultatAffectation affecter_zones_lot(AnalysisTable& table, const DescriptionTe
 ResultatAffectation affecter_zones(AnalysisTable& table, const DescriptionTernaire& d,
                                    const IonTable& ions, char sep, Interaction& ui,
                                    const MessageCatalogue* messages) {
-  if (!assez_de_zones(d, ui)) return {};
-  if (ui.message_choix(" Affectation automatique des points aux différentes zones", "ON",
-                       question_zones) != 'O')
+  if (!assez_de_zones(d, ui, messages)) return {};
+  const MessageCatalogue& m = catalogue_ou_francais(messages);
+  if (ui.message_choix(m.message(avis::affectation_zones), "ON", m.message(avis::zones_perdues)) != 'O')
     return {};
   ResultatAffectation r = affecter_zones_lot(table, d, ions, sep);
-  const std::string m = message_exclues(
+  const std::string exclues = message_exclues(
       table, r.exclues,
       texte(messages, msg_analyses_exclues, "Analyses laissées hors du diagramme ternaire :"));
-  if (!m.empty()) ui.information(m);
+  if (!exclues.empty()) ui.information(exclues);
   return r;
 }
 

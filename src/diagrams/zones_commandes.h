@@ -16,8 +16,6 @@ namespace ionaris {
 class Interaction;
 class MessageCatalogue;
 
-inline constexpr const char* message_une_seule_zone =
-    "Il n'y a qu'une seule zone définie, l'affectation est inutile...";
 // Messages of the program's own catalogue.
 inline constexpr int msg_plus_de_30_surfaces = 1650;
 inline constexpr int msg_analyses_exclues = 1651;
@@ -40,7 +38,8 @@ class PeintreSurfaces {
 int detecter_surfaces(DescriptionTernaire& d, Interaction& ui, const MessageCatalogue* messages,
                       PeintreSurfaces* peintre);
 // "colorer": both scans, the table unchanged. False when fewer than two zones.
-bool colorer_surfaces(const DescriptionTernaire& d, Interaction& ui, PeintreSurfaces* peintre);
+bool colorer_surfaces(const DescriptionTernaire& d, Interaction& ui, const MessageCatalogue* messages,
+                      PeintreSurfaces* peintre);
 
 struct ResultatAffectation {
   bool fait = false;

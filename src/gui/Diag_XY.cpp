@@ -25,6 +25,7 @@
 #include "gui/textes_dialogues.h"
 #include "gui/textes_xy.h"
 #include "gui/widgets_xy.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -515,10 +516,7 @@ void TForm2::unites_changees() {
   const auto u = static_cast<UnitesXY>(i);
   fixer_unites(*liens_.doc, reglages(), u);
   if (u == UnitesXY::fc && services_.ui && isVisible())
-    services_.ui->information(
-        "Facteur de Concentration en abscisse (mg/L)\n     et concentration en ordonnée (mmol/L)\n "
-        "exemple\n   1- cocher log en X et Y\n   2- FC(Cl) <=> Cl et [Zoom tout] pour caler "
-        "l'amplitude\n   3- choisir successivement les autres ions et [Valider]");
+    services_.ui->information(texte(avis::facteur_concentration));
   montrer_reglages();
   zoom_tout();
 }
@@ -606,6 +604,7 @@ void TForm2::appliquer_langue() {
   // The caption alone; the file's name follows it once one is open.
   debut_titre = texte(tx::fenetre) + "  ";
   setWindowTitle(qs(texte(tx::fenetre)));
+  Grille_styles->legender();
 }
 
 void TForm2::keyPressEvent(QKeyEvent* e) {

@@ -85,7 +85,7 @@ void TForm1::creer_menus() {
       {texte::manuel_problemes, "Problèmes_et_solutions_rencontrés_avec_IONARIS.pdf"}};
   for (const auto& [n, fichier] : manuels) {
     std::string nom = fichier;
-    QAction* a = entree(menu_manuels_, n, [this, nom] { ouvrir_document_programme(prg_.env, ui_, nom); });
+    QAction* a = entree(menu_manuels_, n, [this, nom] { ouvrir_document_programme(prg_.env, ui_, prg_.catalogue, nom); });
     // F1 is "Grand / petit Tableau": the manual takes Ctrl+F1, so that neither key is ambiguous.
     if (n == texte::manuel_base) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
   }

@@ -16,6 +16,7 @@
 #include "gui/Diag_piper.h"
 #include "gui/GrilleStyles.h"
 #include "gui/panneau_ternaire.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -213,7 +214,7 @@ void TForm3::roche_carbonatee_testClick(int action) {
     if (action == 0) {
       fait = detecter_surfaces(r.ternaire, ui, services_.messages, p) >= 0;
     } else {
-      fait = colorer_surfaces(r.ternaire, ui, p);
+      fait = colorer_surfaces(r.ternaire, ui, services_.messages, p);
     }
   }
   if (!fait) return;
@@ -228,9 +229,7 @@ void TForm3::roche_carbonatee_testClick(int action) {
 void TForm3::trier_table_zones(int colonne) {
   if (!services_.ui || !lire_controles(nullptr)) return;
   const char r = services_.ui->message_choix(
-      "", "ONE",
-      "Voulez-vous trier de façon croissante le tableau selon la colonne " +
-          std::to_string(colonne + 1) + "  ?");
+      "", "ONE", texte(avis::trier_zones, {std::to_string(colonne + 1)}));
   if (r == 'E') return;
   trier_zones(reglages().ternaire.zones, colonne, r == 'O');
   remplir_controles();

@@ -24,6 +24,7 @@
 #include "gui/chaines_qt.h"
 #include "gui/presse_papier.h"
 #include "render/QtCanvas.h"
+#include "gui/GrilleStyles.h"
 
 namespace ionaris {
 
@@ -214,7 +215,10 @@ void FenetreDiagramme::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-void FenetreDiagramme::appliquer_langue() { legendes_commandes_.appliquer(services_.messages); }
+void FenetreDiagramme::appliquer_langue() {
+  legendes_commandes_.appliquer(services_.messages);
+  for (GrilleStyles* g : findChildren<GrilleStyles*>()) g->legender();
+}
 
 void FenetreDiagramme::showEvent(QShowEvent* e) {
   legendes_commandes_.appliquer(services_.messages);
@@ -407,6 +411,10 @@ void FenetreDiagramme::souris_relachee(QPoint, Qt::MouseButton, Qt::KeyboardModi
 
 std::string FenetreDiagramme::texte(int n) const {
   return services_.messages ? services_.messages->message(n) : std::string();
+}
+
+std::string FenetreDiagramme::texte(const MessageProgramme& m, std::initializer_list<std::string_view> valeurs) const {
+  return services_.messages ? services_.messages->message(m, valeurs) : remplir(m.francais, valeurs);
 }
 
 void FenetreDiagramme::montrer_aide(QPlainTextEdit* memo, int l1, int l2, int l3) const {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/MessageCatalogue.h"
 #include "diagrams/DiagramCanvas.h"
 #include "diagrams/DiagramPage.h"
 #include "diagrams/registre_diagrammes.h"
@@ -166,6 +167,8 @@ class FenetreDiagramme : public QWidget {
   void memoriser_defilement();
   // Message n of the catalogue ("" without one).
   std::string texte(int n) const;
+  // A message the program knows in French, with its values (French without a catalogue).
+  std::string texte(const MessageProgramme& m, std::initializer_list<std::string_view> valeurs = {}) const;
   // The three help lines of messages l1..l3 (0: an empty line) in `memo`, rewritten only when they change.
   void montrer_aide(QPlainTextEdit* memo, int l1, int l2, int l3) const;
   // The trimmed cell of column `nom` for an analysis ("" without the column).

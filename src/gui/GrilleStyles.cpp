@@ -7,12 +7,26 @@
 #include <QPlainTextEdit>
 
 #include "core/base/MessageCatalogue.h"
+#include "core/base/cellules.h"
+#include "core/base/messages_programme.h"
 #include "diagrams/groupe_choix.h"
 
 namespace ionaris {
 
 namespace {
 QColor qcouleur(Couleur c) { return QColor(c.r, c.g, c.b); }
+
+// The message standing for a column name of the style grids' first row.
+const MessageProgramme* message_entete(const std::string& nom) {
+  static const std::pair<const char*, MessageProgramme> noms[] = {
+      {"Gr.", avis::style_groupe},   {"Bord", avis::style_bord},     {"Légende", avis::style_legende},
+      {"Affiche", avis::style_affiche}, {"Taille", avis::style_taille}, {"Polyg.", avis::style_polygone},
+      {"Penché", avis::style_penche}, {"Plein", avis::style_plein},   {"épais.", avis::style_epais},
+      {"Croix", avis::style_croix}};
+  for (const auto& [francais, m] : noms)
+    if (nom == francais) return &m;
+  return nullptr;
+}
 }  // namespace
 
 GrilleStyles::GrilleStyles(GrilleTexte& grille, Palette& palette, Interaction& ui,
@@ -51,6 +65,23 @@ void GrilleStyles::recharger() {
   for (int c = 0; c < 3 && c < columnCount(); ++c) setColumnWidth(c, largeurs_colonnes_styles[c]);
   peindre_couleurs();
   chargement_ = false;
+  legender();
+}
+
+void GrilleStyles::legender() {
+  if (rowCount() < 1) return;
+  chargement_ = true;
+  for (int col = 0; col < columnCount(); ++col) {
+    const std::string nom = rogner(grille_.cellule(col, 0));
+    const MessageProgramme* m = message_entete(nom);
+    if (auto* it = item(0, col)) it->setText(QString::fromStdString(m ? messages_.message(*m) : nom));
+  }
+  chargement_ = false;
+}
+
+void GrilleStyles::showEvent(QShowEvent* e) {
+  legender();
+  QTableWidget::showEvent(e);
 }
 
 void GrilleStyles::peindre_couleurs() {
@@ -102,7 +133,7 @@ bool GrilleStyles::touche_f9() {
   // Only one cell selected: F9 on a larger selection does nothing.
   if (lecture_seule_ || choix.size() != 1 || choix[0].rowCount() != 1 || choix[0].columnCount() != 1) return false;
   const int lig = choix[0].topRow(), col = choix[0].leftColumn();
-  if (!copier_vers_le_bas(grille_, palette_, col, lig, ui_, messages_.message(303))) return false;
+  if (!copier_vers_le_bas(grille_, palette_, col, lig, ui_, messages_)) return false;
   recharger();
   if (sur_modification) sur_modification();
   return true;

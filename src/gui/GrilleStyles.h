@@ -27,6 +27,9 @@ class GrilleStyles : public QTableWidget {
 
   // The grid's cells shown again (after a .dia read or a synchronisation).
   void recharger();
+  // The first row's column names in the person's language (the grid itself
+  // keeps the names the file holds); each time the grid shows.
+  void legender();
   // Read-only copy for the group dialog: no editing, whole rows selected.
   void lecture_seule(bool oui);
   QPlainTextEdit* memo = nullptr;  // where the help lines go
@@ -47,6 +50,7 @@ class GrilleStyles : public QTableWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void peindre_couleurs();

@@ -237,7 +237,7 @@ void TForm_Constante::construire_documents(QVBoxLayout* l) {
   for (const auto& [n, nom] : documents) {
     auto* b = bouton(n, "Button_document");
     std::string fichier = nom;
-    connect(b, &QPushButton::clicked, this, [this, fichier] { ouvrir_document_programme(prg_.env, ui_, fichier); });
+    connect(b, &QPushButton::clicked, this, [this, fichier] { ouvrir_document_programme(prg_.env, ui_, prg_.catalogue, fichier); });
     l->addWidget(b);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/base/MessageCatalogue.h"
 #include "core/table/AnalysisTable.h"
 #include "diagrams/groupe_choix.h"
 #include "support/InteractionScriptee.h"
@@ -117,6 +118,14 @@ TEST(EditionStyles, ToggleOnlyInTheFlagColumns) {
   EXPECT_EQ(s.cellule(col_plein, 0), "Plein");
 }
 
+// A catalogue whose message 303 (the question's end) is `fin`.
+MessageCatalogue question_303(const std::string& fin) {
+  MessageCatalogue c;
+  c.textes().assign(304, "");
+  c.textes()[303] = fin;
+  return c;
+}
+
 TEST(EditionStyles, F9CopiesTextDownwardsAfterConfirmation) {
   GrilleTexte s;
   init_grille_styles(s);
@@ -124,17 +133,17 @@ TEST(EditionStyles, F9CopiesTextDownwardsAfterConfirmation) {
   test::InteractionScriptee ui;
   s.ecrire(col_taille, 28, "15");
   ui.reponses = {'N'};
-  EXPECT_FALSE(copier_vers_le_bas(s, p, col_taille, 28, ui, " -> bas ?"));
+  EXPECT_FALSE(copier_vers_le_bas(s, p, col_taille, 28, ui, question_303(" -> bas ?")));
   EXPECT_EQ(s.cellule(col_taille, 29), "9");
   ui.reponses = {'O'};
-  EXPECT_TRUE(copier_vers_le_bas(s, p, col_taille, 28, ui, " -> bas ?"));
+  EXPECT_TRUE(copier_vers_le_bas(s, p, col_taille, 28, ui, question_303(" -> bas ?")));
   EXPECT_EQ(s.cellule(col_taille, 29), "15");
   EXPECT_EQ(s.cellule(col_taille, 30), "15");
   EXPECT_EQ(s.cellule(col_taille, 27), "9");
   EXPECT_TRUE(ui.a_dit("15 -> bas ?"));
   // An empty cell is shown as "< > " and copied as empty.
   s.ecrire(col_legende, 30, "Socle");
-  EXPECT_TRUE(copier_vers_le_bas(s, p, col_legende, 29, ui, "?"));
+  EXPECT_TRUE(copier_vers_le_bas(s, p, col_legende, 29, ui, question_303("?")));
   EXPECT_TRUE(ui.a_dit("< > ?"));
   EXPECT_EQ(s.cellule(col_legende, 30), "");
 }
@@ -144,12 +153,12 @@ TEST(EditionStyles, F9OnTheColourColumnsCopiesThePalette) {
   init_grille_styles(s);
   Palette p = palette_defaut();
   test::InteractionScriptee ui;
-  EXPECT_TRUE(copier_vers_le_bas(s, p, col_gr, 27, ui, "?"));
+  EXPECT_TRUE(copier_vers_le_bas(s, p, col_gr, 27, ui, question_303("?")));
   EXPECT_TRUE(ui.a_dit(" couleur"));
   for (int r = 28; r <= 30; ++r) EXPECT_EQ(p[r].fond, palette_defaut()[27].fond);
   EXPECT_EQ(p[30].bord, palette_defaut()[30].bord);
   EXPECT_EQ(p[26].fond, palette_defaut()[26].fond);
-  EXPECT_TRUE(copier_vers_le_bas(s, p, col_bord, 29, ui, "?"));
+  EXPECT_TRUE(copier_vers_le_bas(s, p, col_bord, 29, ui, question_303("?")));
   EXPECT_EQ(p[30].bord, palette_defaut()[29].bord);
 }
 

@@ -31,6 +31,7 @@
 #include "gui/Diag_schoeller.h"
 #include "gui/Diag_stadler.h"
 #include "gui/Diag_stiff.h"
+#include "gui/GrilleStyles.h"
 #include "gui/Stat.h"
 #include "gui/VueTable.h"
 #include "gui/_choix_feuille_xls.h"
@@ -134,6 +135,10 @@ std::vector<Texte> textes_visibles(QWidget* fenetre) {
     if (auto* v = qobject_cast<QTableView*>(w); v && v->model() && !v->horizontalHeader()->isHidden())
       for (int c = 0; c < v->model()->columnCount(); ++c)
         ajouter(w, "header", v->model()->headerData(c, Qt::Horizontal).toString());
+    // The style grids show their column names as their first row.
+    if (auto* g = qobject_cast<GrilleStyles*>(w); g && g->rowCount() > 0)
+      for (int c = 0; c < g->columnCount(); ++c)
+        if (g->item(0, c)) ajouter(w, "header", g->item(0, c)->text());
     if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && p->isReadOnly())
       for (const QString& ligne : p->toPlainText().split('\n')) ajouter(w, "text", ligne);
     if (auto* p = qobject_cast<QTextEdit*>(w); p && p->isReadOnly())

@@ -10,6 +10,7 @@
 #include "app/cli/ternaire_cli.h"
 #include "diagrams/ternaire_valeurs.h"
 #include "diagrams/zones_commandes.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris::cli {
 
@@ -53,7 +54,7 @@ int verbe_zones(Contexte& c) {
   DescriptionTernaire d;
   if (!lire_description(c, s, *def, d)) return entree_inutilisable;
   if (nb_zones(d) <= 1) {
-    c.erreurs << message_une_seule_zone << '\n';
+    c.erreurs << s.messages.message(avis::une_seule_zone) << '\n';
     return entree_inutilisable;
   }
   const IonTable ions(c.env.sep);

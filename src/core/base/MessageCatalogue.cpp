@@ -6,6 +6,7 @@
 #include "core/Interaction.h"
 #include "core/base/cellules.h"
 #include "core/base/texte_fichier.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -14,6 +15,31 @@ namespace fs = std::filesystem;
 std::string MessageCatalogue::message(int n) const {
   if (n >= 0 && n < taille()) return textes_[static_cast<size_t>(n)];
   return "ww(" + std::to_string(n) + ")=?";
+}
+
+std::string MessageCatalogue::message(const MessageProgramme& m,
+                                      std::initializer_list<std::string_view> valeurs) const {
+  const bool charge = m.numero >= 0 && m.numero < taille();
+  return remplir(charge ? std::string_view(textes_[static_cast<size_t>(m.numero)]) : m.francais, valeurs);
+}
+
+std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
+  std::string r;
+  r.reserve(modele.size());
+  for (size_t i = 0; i < modele.size(); ++i) {
+    const char c = modele[i], suivant = i + 1 < modele.size() ? modele[i + 1] : '\0';
+    if (c == '\\' && (suivant == 'n' || suivant == 'r')) {
+      r += suivant == 'n' ? '\n' : '\r';
+      ++i;
+    } else if (c == '%' && suivant >= '1' && suivant <= '9' &&
+               static_cast<size_t>(suivant - '1') < valeurs.size()) {
+      r += *(valeurs.begin() + (suivant - '1'));
+      ++i;
+    } else {
+      r += c;
+    }
+  }
+  return r;
 }
 
 bool est_fichier_base(std::string_view nom) {
@@ -71,8 +97,7 @@ bool MessageCatalogue::charger_langue(const Environnement& env, Interaction& int
   std::optional<std::string> texte;
   if (fs::is_regular_file(chemin, ec)) texte = lire_texte(chemin);
   if (!texte) {
-    interaction.message_choix("fichier langage <" + chemin.string() + "> introuvable", "ONE",
-                              chemin.string());
+    interaction.message_choix(message(avis::langue_introuvable, {chemin.string()}), "ONE", chemin.string());
     return false;
   }
   charger_texte(*texte, est_fichier_base(nom_seul(fichier)));

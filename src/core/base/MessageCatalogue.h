@@ -2,6 +2,7 @@
 // The numbered texts of the interface, loaded from a language file.
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,14 @@ namespace ionaris {
 
 struct Environnement;
 class Interaction;
+
+// A message the program also knows in French by itself: the catalogue's text
+// once a language is loaded, this text while none is (a bare catalogue in a
+// test or a tool, a missing language file).
+struct MessageProgramme {
+  int numero;
+  std::string_view francais;
+};
 
 class MessageCatalogue {
  public:
@@ -22,6 +31,9 @@ class MessageCatalogue {
 
   // Text n, or "ww(n)=?" when the catalogue has no entry n.
   std::string message(int n) const;
+  // Message m with "%1", "%2", ... replaced by the values in order and the
+  // two-character marks "\\n" and "\\r" of the language files made line breaks.
+  std::string message(const MessageProgramme& m, std::initializer_list<std::string_view> valeurs = {}) const;
   int taille() const { return static_cast<int>(textes_.size()); }
 
   // "avec n°": texts keep their numbers in front, for translators.
@@ -50,6 +62,11 @@ class MessageCatalogue {
   std::vector<std::string> textes_;
   bool avec_numero_ = false;
 };
+
+// `modele` with "%1" ... "%9" replaced by the values in order (a value is never
+// read again for marks), "\\n" and "\\r" made line breaks; a mark without a
+// value stays as it is.
+std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs);
 
 // One of the four base names (fr, en, de, es).
 bool est_fichier_base(std::string_view nom);

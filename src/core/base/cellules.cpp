@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Interaction.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -187,7 +188,7 @@ bool pris_dans_nombre(Car car, size_t i, size_t n, char sep) {
 
 }  // namespace
 
-double lire_nombre(std::string_view s, char sep, Interaction* signaler) {
+double lire_nombre(std::string_view s, char sep, Interaction* signaler, const MessageCatalogue* messages) {
   std::string_view v = rogner_vue(s);
   // The first "." (or, failing that, the first ",") stands for SEP. Rather than
   // copying the cell, remember where that character is.
@@ -222,8 +223,8 @@ double lire_nombre(std::string_view s, char sep, Interaction* signaler) {
   double valeur = 0.0;
   if (convertir_decimal(texte, sep, valeur)) return valeur;
   if (signaler)
-    signaler->information("EConvertError\n\r'" + std::string(texte) +
-                          "' n'est pas une valeur en virgule flottante correcte");
+    signaler->information(messages ? messages->message(avis::conversion_flottante, {texte})
+                                   : remplir(avis::conversion_flottante.francais, {texte}));
   return 0.0;
 }
 

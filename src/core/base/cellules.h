@@ -9,6 +9,7 @@
 namespace ionaris {
 
 class Interaction;
+class MessageCatalogue;
 
 // --- text cleaning ---------------------------------------------------------
 std::string rogner(std::string_view s);  // spaces (code 32 only) off both ends
@@ -28,7 +29,9 @@ std::string majuscules(std::string_view s);
 // Never fails: what is not a number reads 0. When the platform's conversion
 // refuses the taken text (for example "1-2"), the conversion message goes to
 // `signaler` when one is given.
-double lire_nombre(std::string_view s, char sep, Interaction* signaler = nullptr);
+// `messages` gives that message in the person's language (French without it).
+double lire_nombre(std::string_view s, char sep, Interaction* signaler = nullptr,
+                   const MessageCatalogue* messages = nullptr);
 // An integer written whole: spaces around it, one sign, digits and nothing else,
 // within the range of int. Boxes of sizes and angles, style cells, the export size.
 std::optional<int> entier_strict(std::string_view s);

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "core/base/nettoyage.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -62,7 +63,7 @@ RemplacementProgressif::RemplacementProgressif(const fs::path& chemin) : chemin_
     if (S_ISDIR(st.st_mode)) {
       code_ = EISDIR;
     } else if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) {
-      raison_ = "ce n'est pas un fichier ordinaire : il n'est pas remplacé";
+      raison_ = avis::pas_ordinaire.francais;
     } else {
       // Non-blocking open: a FIFO nobody reads gives an error, not a wait.
       special_ = true;
@@ -74,7 +75,7 @@ RemplacementProgressif::RemplacementProgressif(const fs::path& chemin) : chemin_
   }
   if (existe && !inscriptible(st)) {
     code_ = EACCES;
-    raison_ = "fichier en lecture seule : il n'est pas remplacé";
+    raison_ = avis::lecture_seule.francais;
     return;
   }
   cible_ = cible_des_liens(chemin);

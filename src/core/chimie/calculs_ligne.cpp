@@ -4,6 +4,7 @@
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
 #include "core/chimie/calculs_execution.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris::detail {
 
@@ -30,7 +31,7 @@ std::string CalculLignes::message(int n) const { return contexte_.messages.messa
 double CalculLignes::lire_temperature(int r) const {
   const std::string t = rogner(table_.cellule(col_.temperature, r));
   if (t.empty()) return lire_nombre(reglages_.temperature_reference, sep_);
-  return lire_nombre(t, sep_, &ui_);
+  return lire_nombre(t, sep_, &ui_, &contexte_.messages);
 }
 
 BilanLigne CalculLignes::ligne(int r) {
@@ -42,7 +43,7 @@ BilanLigne CalculLignes::ligne(int r) {
   e.temperature = lire_temperature(r);
   const std::string cellule_ph = table_.cellule(col_.ph, r);
   const std::string ph = rogner(cellule_ph);
-  e.ph = (ph.empty() || ph == "," || ph == ".") ? 7.0 : lire_nombre(ph, sep_, &ui_);
+  e.ph = (ph.empty() || ph == "," || ph == ".") ? 7.0 : lire_nombre(ph, sep_, &ui_, &contexte_.messages);
   const bool ph_errone = (e.ph < 0 || e.ph > 14) && !reglages_.panneau_frequences;
 
   if (col_.sio2 >= 0 && !champ1(table_.cellule(col_.sio2, r), 1).empty()) {
@@ -51,8 +52,8 @@ BilanLigne CalculLignes::ligne(int r) {
   }
   if (ions_et_activites(l, e.ph) == Suite::force_ionique_negative) {
     signaler(r, cellule_ph, ph_errone, l);
-    ui_.information("la ligne n° " + std::to_string(r) +
-                    " donne une force ionique négative : calcul arrêté");
+    const MessageCatalogue& m = contexte_.messages;
+    ui_.information(m.message(avis::ligne_numero, {std::to_string(r)}) + m.message(avis::force_ionique_negative));
     bilan_.force_ionique_negative = true;
     return bilan_;
   }
@@ -101,9 +102,10 @@ void CalculLignes::signaler(int r, const std::string& cellule_ph, bool ph_errone
   unsigned anomalies = sp_.anomalies;
   if (l.non_fini()) anomalies |= anomalie_non_fini;
   if (!ph_errone && anomalies == anomalie_aucune) return;
-  std::string texte = "la ligne n° " + std::to_string(r);
-  if (ph_errone) texte += " contient un pH erroné de " + cellule_ph;
-  const std::string pourquoi = texte_anomalies(anomalies);
+  const MessageCatalogue& m = contexte_.messages;
+  std::string texte = m.message(avis::ligne_numero, {std::to_string(r)});
+  if (ph_errone) texte += m.message(avis::ph_errone, {cellule_ph});
+  const std::string pourquoi = texte_anomalies(anomalies, m);
   if (!pourquoi.empty()) texte += " : " + pourquoi;
   ui_.information(texte);
   bilan_.signalee = true;

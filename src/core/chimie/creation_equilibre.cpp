@@ -7,6 +7,7 @@
 #include "core/base/MessageCatalogue.h"
 #include "core/base/texte_fichier.h"
 #include "core/chimie/TableEquilibre.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -37,17 +38,18 @@ std::optional<fs::path> trouver_wateq4f(const Environnement& env, bool chercher_
 
 namespace {
 
-void signaler_illisible(Interaction* ui, const fs::path& p) {
-  if (ui) ui->information("<" + p.string() + "> illisible");
+void signaler_illisible(Interaction* ui, const MessageCatalogue* catalogue, const fs::path& p) {
+  if (ui) ui->information(catalogue ? catalogue->message(avis::illisible, {p.string()})
+                                    : remplir(avis::illisible.francais, {p.string()}));
 }
 
 // The program's own save; false when absent, unreadable or without a row.
-bool depuis_sauvegarde(TableEquilibre& t, const fs::path& p, Interaction* ui) {
+bool depuis_sauvegarde(TableEquilibre& t, const fs::path& p, Interaction* ui, const MessageCatalogue* catalogue) {
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) return false;
   auto lignes = lire_lignes(p);
   if (!lignes || lignes->size() < 2) {
-    signaler_illisible(ui, p);
+    signaler_illisible(ui, catalogue, p);
     return false;
   }
   t.lire_wateq4f_comma(*lignes);
@@ -55,10 +57,10 @@ bool depuis_sauvegarde(TableEquilibre& t, const fs::path& p, Interaction* ui) {
   return true;
 }
 
-bool depuis_base(TableEquilibre& t, const fs::path& p, Interaction* ui) {
+bool depuis_base(TableEquilibre& t, const fs::path& p, Interaction* ui, const MessageCatalogue* catalogue) {
   auto lignes = lire_lignes(p);
   if (!lignes) {
-    signaler_illisible(ui, p);
+    signaler_illisible(ui, catalogue, p);
     return false;
   }
   t.lire_wateq4f(*lignes);
@@ -73,11 +75,11 @@ TableEquilibre creer_table_equilibre(const Environnement& env, const SourceEquil
   TableEquilibre t(env.sep);
   bool fait = false;
   if (source.base) {
-    fait = depuis_base(t, *source.base, ui);
+    fait = depuis_base(t, *source.base, ui, catalogue);
   } else {
-    fait = depuis_sauvegarde(t, chemin_wateq4f_comma(env), ui);
+    fait = depuis_sauvegarde(t, chemin_wateq4f_comma(env), ui, catalogue);
     if (!fait)
-      if (auto p = trouver_wateq4f(env, source.chercher_ailleurs)) fait = depuis_base(t, *p, ui);
+      if (auto p = trouver_wateq4f(env, source.chercher_ailleurs)) fait = depuis_base(t, *p, ui, catalogue);
   }
   if (!fait) {
     t = TableEquilibre(env.sep);

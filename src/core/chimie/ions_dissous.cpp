@@ -7,6 +7,7 @@
 #include "core/base/cellules.h"
 #include "core/chimie/lecture_cellule.h"
 #include "core/table/AnalysisTable.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -74,17 +75,12 @@ Fractions fractions(double k1, double k2, double h) {
   return f;
 }
 
-std::string texte_anomalies(unsigned anomalies) {
+std::string texte_anomalies(unsigned anomalies, const MessageCatalogue& messages) {
   std::string t;
-  if (anomalies & anomalie_temperature) t += "température impossible, calcul fait à 25 °C";
-  if (anomalies & anomalie_non_fini) {
-    if (!t.empty()) t += " ; ";
-    t += "valeurs hors des limites du calcul, cellules laissées vides";
-  }
-  if (anomalies & anomalie_paires_ions) {
-    if (!t.empty()) t += " ; ";
-    t += "paires d'ions sans solution, activités des ions libres";
-  }
+  for (const auto& [bit, m] : {std::pair{anomalie_temperature, avis::temperature_impossible},
+                               std::pair{anomalie_non_fini, avis::valeurs_hors_limites},
+                               std::pair{anomalie_paires_ions, avis::paires_sans_solution}})
+    if (anomalies & bit) t += (t.empty() ? "" : " ; ") + messages.message(m);
   return t;
 }
 

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/MessageCatalogue.h"
 #include "core/chimie/IonTable.h"
 #include "core/chimie/TableEquilibre.h"
 
@@ -65,8 +66,9 @@ enum Anomalie : unsigned {
   anomalie_non_fini = 2,     // a value overflowed (infinite or NaN)
   anomalie_paires_ions = 4,  // the ion-association model found no solution
 };
-// French explanation of the bits, for the row's message ("" when none).
-std::string texte_anomalies(unsigned anomalies);
+// Explanation of the bits, for the row's message ("" when none): in the
+// catalogue's language, in French without one.
+std::string texte_anomalies(unsigned anomalies, const MessageCatalogue& messages = {});
 
 struct ValeursEspece {
   double mmol = 0;

@@ -8,9 +8,11 @@ namespace ionaris {
 
 struct Environnement;
 class Interaction;
+class MessageCatalogue;
 
 // The home's copy of `nom`, else the shipped one. A missing file says
 // "<path> introuvable". True when the viewer was asked to open it.
-bool ouvrir_document_programme(const Environnement& env, Interaction& ui, const std::string& nom);
+bool ouvrir_document_programme(const Environnement& env, Interaction& ui, const MessageCatalogue& messages,
+                               const std::string& nom);
 
 }  // namespace ionaris

@@ -9,6 +9,7 @@
 #include "core/commandes/edition_texte.h"
 #include "core/commandes/textes_edition.h"
 #include "core/base/cellules.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -109,7 +110,8 @@ void inverse_groupe_ou_aff(ContexteEdition& ctx, int col, int lig, int groupe) {
 void legendes_depuis_noms(ContexteEdition& ctx) {
   AnalysisTable& t = ctx.doc.table;
   const char r = ctx.ui.message_choix(ctx.m(170) + " 30 " + ctx.m(171), "ONE",
-                                      ctx.m(172) + "\n\n" + ctx.m(173) + " 30 " + ctx.m(174), "Libellés", "Noms");
+                                      ctx.m(172) + "\n\n" + ctx.m(173) + " 30 " + ctx.m(174),
+                                      ctx.messages.message(avis::libelles), ctx.messages.message(avis::noms));
   if (r != 'O' && r != 'N') return;
   const int col = col_texte(t, r == 'N');
   const int groupe = t.indice_colonne_silencieux("Groupe");
@@ -125,7 +127,8 @@ int groupe_echantillons_vers_legende(ContexteEdition& ctx, int groupe) {
   AnalysisTable& t = ctx.doc.table;
   std::string champ = "2";
   const char r = ctx.question_champ(ctx.m(170) + " 30 " + ctx.m(171), "ONE", ctx.m(172) + "\n\n" + ctx.m(867),
-                                    "Libellés", "Noms", ctx.m(937), champ);
+                                    ctx.messages.message(avis::libelles), ctx.messages.message(avis::noms), ctx.m(937),
+                                    champ);
   if (r != 'O' && r != 'N') return -1;
   const long long seuil = lire_entier(champ);
   const int col = col_texte(t, r == 'N');
@@ -146,8 +149,7 @@ int groupe_echantillons_vers_legende(ContexteEdition& ctx, int groupe) {
     if (n >= seuil) m.ecrire_legende(++faites, texte);
   }
   ctx.enregistrer(m, texte_edition::legendes);
-  ctx.ui.information(std::to_string(faites) + " groupes générés, composés au minimum de " + std::to_string(seuil) +
-                     " échantillons");
+  ctx.ui.information(ctx.messages.message(avis::groupes_generes, {std::to_string(faites), std::to_string(seuil)}));
   return faites;
 }
 
@@ -185,9 +187,7 @@ const std::vector<std::string>& items_cible() {
 ResultatGrouper grouper(ContexteEdition& ctx, const ReglagesGrouper& reglages) {
   AnalysisTable& t = ctx.doc.table;
   ResultatGrouper res;
-  const bool vider = ctx.ui.confirmation(
-      " Faut-il vider toute la colonne Groupes avant affectation  ?\n  ( le groupe 1 est peut-être mal affecté ) \n"
-      "  ( il serait judicieux de créer un groupe [autres] et le préaffecter à tous )");
+  const bool vider = ctx.ui.confirmation(ctx.messages.message(avis::vider_groupes));
   // The undo copy holds the groups as they were before anything is emptied.
   ctx.historique.copie_groupes = groupes_actuels(t);
   const int col = t.indice_colonne_silencieux("Groupe");
@@ -229,14 +229,14 @@ ResultatGrouper grouper(ContexteEdition& ctx, const ReglagesGrouper& reglages) {
   const std::vector<std::string>& avant = ctx.historique.copie_groupes;
   for (int a = 1; a <= t.nb_analyses; ++a) res.modifications += t.cellule(col, a) != avant[static_cast<size_t>(a)];
   ctx.enregistrer(m, texte_edition::affectation);
-  ctx.ui.information(std::to_string(res.correspondances) + "  correspondances  trouvées et " +
-                     std::to_string(res.modifications) + " modifications effectuées");
+  ctx.ui.information(ctx.messages.message(avis::correspondances, {std::to_string(res.correspondances),
+                                                                   std::to_string(res.modifications)}));
   return res;
 }
 
 void restaurer_groupes(ContexteEdition& ctx) {
   AnalysisTable& t = ctx.doc.table;
-  if (ctx.ui.message_choix(" restaurer l'affectation précédente", "ONE", "") != 'O') return;
+  if (ctx.ui.message_choix(ctx.messages.message(avis::restaurer_groupes), "ONE", "") != 'O') return;
   const std::vector<std::string>& copie = ctx.historique.copie_groupes;
   const int col = t.indice_colonne_silencieux("Groupe");
   Modification m(ctx.doc);
@@ -247,8 +247,8 @@ void restaurer_groupes(ContexteEdition& ctx) {
 
 void desaffecter_tout(ContexteEdition& ctx) {
   AnalysisTable& t = ctx.doc.table;
-  if (ctx.ui.message_choix(" Désaffecter tous les échantillons ", "ONE",
-                           " Les cellules \"Groupe\" seront vidées\n\n continuer ?", ctx.m(287), ctx.m(286)) != 'O')
+  if (ctx.ui.message_choix(ctx.messages.message(avis::desaffecter) + " ", "ONE",
+                           ctx.messages.message(avis::desaffecter_texte), ctx.m(287), ctx.m(286)) != 'O')
     return;
   ctx.historique.copie_groupes = groupes_actuels(t);
   const int col = t.indice_colonne_silencieux("Groupe");

@@ -9,6 +9,7 @@
 #include "core/commandes/textes_edition.h"
 #include "core/base/texte_fichier.h"
 #include "core/base/cellules.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -50,13 +51,13 @@ std::string texte_legendes(const GrilleTexte& groupes) {
 
 void copier_legendes(ContexteEdition& ctx) {
   ctx.ui.presse_papier_texte(texte_legendes(ctx.doc.groupes));
-  ctx.ui.information("le tableau des groupes est copié dans le presse-papier");
+  ctx.ui.information(ctx.messages.message(avis::legendes_copiees));
   ctx.doc.modifie = true;
 }
 
 void coller_legendes(ContexteEdition& ctx, const std::string& texte, int groupe) {
-  if (ctx.ui.message_choix(" Récupérer la liste des groupes du presse-papier", "ONE",
-                           " DEBUT DU COLLAGE à PARTIR DU GROUPE COURANT.\n\n Vérifier la cohérence...", ctx.m(287),
+  if (ctx.ui.message_choix(ctx.messages.message(avis::coller_legendes), "ONE",
+                           ctx.messages.message(avis::coller_legendes_texte), ctx.m(287),
                            ctx.m(286)) != 'O')
     return;
   std::vector<std::string> lignes = decouper_lignes(texte);
@@ -112,14 +113,12 @@ void clusters_vers_groupes(ContexteEdition& ctx, const std::filesystem::path& do
     ctx.ui.information(ctx.m(texte_edition::clusters_absents) + "\n\n" + chemin.string());
     return;
   }
-  if (ctx.ui.message_choix("Ré-affectation des Groupes en fonction des Clusters", "ONE",
-                           " à partir du fichier     acp_res_clusters.txt sous R\r\r   dans   " + dossier.string(),
-                           "Non", "Oui") != 'O')
+  if (ctx.ui.message_choix(ctx.messages.message(avis::clusters), "ONE",
+                           ctx.messages.message(avis::clusters_dossier, {dossier.string()}), ctx.m(287),
+                           ctx.m(286)) != 'O')
     return;
-  const bool garder = ctx.ui.message_choix(
-                          "stocker le n° des Groupes existant dans la colonne Libellé ?\n\n Ceci permet la comparaison "
-                          "des deux tris, Groupes<>Clusters\n\n (à ne faire qu'une seule fois lors d'essais successifs) \n",
-                          "ON", "", "Non", "Oui") == 'O';
+  const bool garder = ctx.ui.message_choix(ctx.messages.message(avis::clusters_garder), "ON", "", ctx.m(287),
+                                           ctx.m(286)) == 'O';
   AnalysisTable& t = ctx.doc.table;
   // Every line is read before a group changes: a bad line changes nothing.
   std::vector<int> clusters;
@@ -150,8 +149,8 @@ void clusters_vers_groupes(ContexteEdition& ctx, const std::filesystem::path& do
   for (int g = std::max(groupe, 1); g <= nb_groupes; ++g) m.ecrire_legende(g, std::string());
   for (int g = 1; g <= plus_grand; ++g) m.ecrire_legende(g, "cluster " + std::to_string(g));
   ctx.enregistrer(m, texte_edition::affectation);
-  ctx.ui.information(std::to_string(clusters.size()) + " ré-affectations effectuées dans " +
-                     std::to_string(plus_grand) + " Groupes = clusters...");
+  ctx.ui.information(
+      ctx.messages.message(avis::clusters_faits, {std::to_string(clusters.size()), std::to_string(plus_grand)}));
 }
 
 bool copier_groupes_vers_fenetres(Document& doc) {

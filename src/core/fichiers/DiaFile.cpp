@@ -8,6 +8,7 @@
 #include "core/base/MessageCatalogue.h"
 #include "core/base/texte_fichier.h"
 #include "core/table/Document.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -30,21 +31,22 @@ DiaFile::DiaFile(const Environnement& env, Interaction& ui, const MessageCatalog
 
 fs::path DiaFile::chemin_secours() const { return env_.chemin(nom_secours); }
 
-std::string texte_fichier_absent(const std::string& chemin) {
-  return "Le fichier <" + chemin + "> " + "\n" +
-         " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" + "\n" +
-         "  ->  Tentez l'ouverture par le menu ou les boutons";
+std::string texte_fichier_absent(const std::string& chemin, const MessageCatalogue& messages) {
+  return messages.message(avis::fichier_absent, {chemin});
 }
+
+std::string texte_fichier_absent(const std::string& chemin) { return texte_fichier_absent(chemin, MessageCatalogue{}); }
 
 std::optional<std::string> DiaFile::ouvrir(const std::string& chemin) {
   std::error_code ec;
   if (!fs::exists(chemin, ec)) {
-    ui_.information(texte_fichier_absent(chemin));
+    ui_.information(texte_fichier_absent(chemin, messages_));
     return std::nullopt;
   }
   std::string raison;
   std::optional<std::string> texte = lire_texte(chemin, nullptr, &raison);
-  if (!texte) ui_.information("Le fichier <" + chemin + "> ne peut pas être lu" + (raison.empty() ? "" : " : " + raison));
+  if (!texte)
+    ui_.information(messages_.message(avis::fichier_illisible, {chemin}) + (raison.empty() ? "" : " : " + raison));
   return texte;
 }
 

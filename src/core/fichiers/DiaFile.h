@@ -32,7 +32,9 @@ enum class ResultatDia {
 // A name the text import reads: its last extension is .txt or .csv, any case.
 bool est_tableau_texte(std::string_view chemin);
 
-// The message for a file that is not there.
+// The message for a file that is not there, in the catalogue's language (in
+// French without one).
+std::string texte_fichier_absent(const std::string& chemin, const MessageCatalogue& messages);
 std::string texte_fichier_absent(const std::string& chemin);
 
 // True when the read put the file's analyses into the document.

@@ -14,6 +14,7 @@
 #include "core/fichiers/dia_lignes.h"
 #include "core/table/Document.h"
 #include "core/table/texte_virgules.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -186,7 +187,7 @@ ResultatDia DiaFile::ecrire_dia(const Document& doc, const std::filesystem::path
   std::string erreur;
   if (ecrire_atomique(chemin, encoder_morceaux(morceaux_dia(doc)), &erreur))
     return ResultatDia::ecrit;
-  ui_.information("Le fichier <" + chemin.string() + "> n'a pas pu être enregistré : " + erreur);
+  ui_.information(messages_.message(avis::non_enregistre, {chemin.string(), avis::en_langue(messages_, erreur)}));
   return ResultatDia::echec_ecriture;
 }
 

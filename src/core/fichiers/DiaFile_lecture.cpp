@@ -15,6 +15,7 @@
 #include "core/fichiers/dia_lignes.h"
 #include "core/table/Document.h"
 #include "core/table/texte_virgules.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -28,9 +29,8 @@ constexpr size_t lignes_max_reglages = 1000;
 // Rows of the analysis table read by one thread at a time.
 constexpr int lignes_par_bloc = 256;
 
-std::string message_entete(const std::string& chemin, const char* suite) {
-  return "Le fichier " + chemin + " semble ne pas avoir été créé avec Ionaris " + "\n\r" +
-         "en première ligne, il n'y pas <n,Nom,Libellé" + suite;
+std::string message_entete(const MessageCatalogue& messages, const std::string& chemin, const char* suite) {
+  return messages.message(avis::entete_dia, {chemin, suite});
 }
 
 std::string message_trop_d_analyses(const std::string& chemin) {
@@ -134,10 +134,9 @@ ResultatDia Lecteur::reglages() {
       section_stiff() && section_xy())
     sections_etiquettes();
   if (hors_limites_ > 0)
-    ui_.information("Le fichier " + chemin_ + " : " + std::to_string(hors_limites_) +
-                    " étiquette(s) d'indice hors de 1 à " +
-                    std::to_string(TableEtiquettes::indice_max) +
-                    " ignorée(s) (premier indice : " + std::to_string(premier_hors_limites_) + ")");
+    ui_.information(m_.message(avis::etiquettes_hors_limites,
+                               {chemin_, std::to_string(hors_limites_), std::to_string(TableEtiquettes::indice_max),
+                                std::to_string(premier_hors_limites_)}));
   return resultat_;
 }
 
@@ -149,8 +148,7 @@ bool Lecteur::tronque(const char* code) {
 
 bool Lecteur::interrompre(std::string_view ligne) {
   std::string extrait(ligne.substr(0, 60));
-  ui_.information("'" + extrait + "' n'est pas un entier valide : lecture du fichier " + chemin_ +
-                  " interrompue à la ligne " + std::to_string(cur_.numero()));
+  ui_.information(m_.message(avis::entier_invalide, {extrait, chemin_, std::to_string(cur_.numero())}));
   resultat_ = ResultatDia::interrompu;
   return false;
 }
@@ -181,7 +179,7 @@ bool Lecteur::section_groupes() {
   if (cur_.fin()) return false;
   bool remplacer = true;
   if (!est_vide(doc_.groupes.cellule(1, 1))) {
-    char r = ui_.message_choix("Groupes", "ON", "\r\r" + m_.message(825), m_.message(287),
+    char r = ui_.message_choix(m_.message(avis::groupes), "ON", "\r\r" + m_.message(825), m_.message(287),
                                m_.message(286));
     remplacer = (r == 'N');
   }
@@ -422,7 +420,7 @@ ResultatDia DiaFile::lire_dia(Document& doc, std::string chemin, bool complet) {
   if (!texte) return ResultatDia::absent;
   Lecteur lecteur(doc, *texte, chemin, ui_, messages_);
   if (!lecteur.entete_valide()) {
-    ui_.information(message_entete(chemin, "...(2)"));
+    ui_.information(message_entete(messages_, chemin, "...(2)"));
     return ResultatDia::entete_invalide;
   }
   ui_.progression_debut(chemin, 0);
@@ -448,7 +446,7 @@ ResultatDia DiaFile::ajouter_dia(Document& doc, std::string chemin) {
   CurseurLignes cur(*texte);
   std::string_view premiere = cur.suivante();
   if (premiere.find("n,Nom,Libellé") == std::string_view::npos) {
-    ui_.information(message_entete(chemin, ",Groupe...(1)"));
+    ui_.information(message_entete(messages_, chemin, ",Groupe...(1)"));
     return ResultatDia::entete_invalide;
   }
   ui_.progression_debut(chemin, 0);

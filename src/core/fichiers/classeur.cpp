@@ -7,6 +7,7 @@
 #include "core/base/lecture_bornee.h"
 #include "core/fichiers/classeur_conversion.h"
 #include "core/fichiers/classeur_lecture.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -123,7 +124,7 @@ bool ole_chiffre(std::string_view octets) {
 }
 
 std::string message_ouverture(const std::filesystem::path& chemin, const std::string& raison) {
-  return "Le fichier <" + chemin.string() + "> ne peut pas être lu comme classeur : " + raison;
+  return remplir(avis::classeur_illisible.francais, {chemin.string(), raison});
 }
 
 }  // namespace
@@ -147,12 +148,12 @@ std::unique_ptr<Classeur> ouvrir_fichier_classeur(const std::filesystem::path& c
     case FormatClasseur::ods: c = ouvrir_ods_octets(std::move(octets), chemin, raison, limites); break;
     case FormatClasseur::xls:
       if (ole_chiffre(octets)) {
-        erreur = message_ouverture(chemin, "le classeur est protégé par un mot de passe");
+        erreur = message_ouverture(chemin, std::string(avis::classeur_protege.francais));
         return nullptr;
       }
       octets.clear();
       c = ouvrir_xls_fichier(chemin, raison, limites);
-      if (!c && raison.find("mot de passe") == std::string::npos &&
+      if (!c && raison.find(avis::classeur_protege.francais) == std::string::npos &&
           raison.rfind(debut_cellule_demesuree, 0) != 0) {
         // What FreeXL cannot read, the office suite may convert.
         std::string raison_conversion;

@@ -8,6 +8,7 @@
 #include "core/Environnement.h"
 #include "core/base/nettoyage.h"
 #include "core/fichiers/processus.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -41,7 +42,7 @@ std::unique_ptr<Classeur> ouvrir_par_conversion(const std::filesystem::path& che
   const std::string nom = env ? env->programme("soffice", "soffice") : std::string("soffice");
   const std::filesystem::path programme = trouver_programme(nom);
   if (programme.empty()) {
-    erreur = "LibreOffice (soffice) n'est pas installé : il faudrait enregistrer ce classeur au format .xlsx";
+    erreur = avis::soffice_absent.francais;
     return nullptr;
   }
   std::error_code ec;

@@ -9,6 +9,7 @@
 #include "core/fichiers/classeur_lecture.h"
 #include "core/fichiers/classeur_xml.h"
 #include "core/fichiers/classeur_zip.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -151,7 +152,7 @@ bool ClasseurOds::ouvrir(std::string octets, const std::filesystem::path& nom,
     if (zip->entree_chiffree() ||
         (zip->lire_tout("META-INF/manifest.xml", manifeste, e) &&
          manifeste.find("encryption-data") != std::string::npos)) {
-      erreur = "le classeur est protégé par un mot de passe";
+      erreur = avis::classeur_protege.francais;
       return false;
     }
   }

@@ -20,6 +20,7 @@
 #include "core/fichiers/classeur_biff.h"
 #include "core/fichiers/classeur_lecture.h"
 #include "core/fichiers/classeur_nombres.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -98,7 +99,7 @@ void lire_avec_freexl(const std::filesystem::path& chemin, const LimitesClasseur
   unsigned int info = 0, nb = 0;
   if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
     e.octet(m_erreur);
-    e.texte("le classeur est protégé par un mot de passe");
+    e.texte(std::string(avis::classeur_protege.francais));
     return;
   }
   if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &nb) != FREEXL_OK || nb == 0) {

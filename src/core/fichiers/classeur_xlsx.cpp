@@ -10,6 +10,7 @@
 #include "core/fichiers/classeur_nombres.h"
 #include "core/fichiers/classeur_xml.h"
 #include "core/fichiers/classeur_zip.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -132,7 +133,7 @@ bool ClasseurXlsx::ouvrir(std::string octets, const std::filesystem::path& nom,
   zip_ = ArchiveZip::ouvrir(std::move(octets), limites, erreur);
   if (!zip_) return false;
   if (zip_->entree_chiffree()) {
-    erreur = "le classeur est protégé par un mot de passe";
+    erreur = avis::classeur_protege.francais;
     return false;
   }
   std::string partie_classeur = "xl/workbook.xml";

@@ -1,4 +1,5 @@
 #include "core/fichiers/classeur_zip.h"
+#include "core/base/messages_programme.h"
 
 #include <zip.h>
 
@@ -64,7 +65,7 @@ bool ArchiveZip::lire(const std::string& nom, const std::function<bool(std::stri
     return false;
   }
   if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
-    erreur = "le classeur est protégé par un mot de passe";
+    erreur = avis::classeur_protege.francais;
     return false;
   }
   // The declared sizes are only a first guard: the counting below is what holds.

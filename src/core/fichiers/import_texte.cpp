@@ -21,6 +21,7 @@
 #include "core/fichiers/copie_travail.h"
 #include "core/fichiers/import_normalisation.h"
 #include "core/table/AnalysisTable.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -217,7 +218,7 @@ bool Lecture::copier_et_normaliser() {
   std::string erreur;
   const std::optional<std::string> octets = lire_octets(chemin, erreur);
   if (!octets) {
-    signaler("Le fichier <" + chemin.string() + "> ne peut pas être lu : " + erreur);
+    signaler(ctx.messages.message(avis::fichier_illisible, {chemin.string()}) + " : " + erreur);
     return false;
   }
   fs::path dossier = env.repertoire_programme;

@@ -6,6 +6,7 @@
 #include "core/base/cellules.h"
 #include "core/base/texte_fichier.h"
 #include "core/fichiers/parametres_programme.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -77,8 +78,7 @@ bool LienTableur::ouvrir_classeur(const std::string& fichier, std::string& erreu
     return false;
   }
   if (majuscules_ascii(fichier).find(".XLA") != std::string::npos) {
-    erreur = "Le fichier <" + fichier + "> n'est pas valide\r" +
-             "veuillez désactiver cette macro complémentaire...";
+    erreur = ctx_.messages.message(avis::macro_xla, {fichier});
     return false;
   }
   fermer_tableur();
@@ -87,8 +87,8 @@ bool LienTableur::ouvrir_classeur(const std::string& fichier, std::string& erreu
   if (classeur_ && !classeur_->choisir_feuille(numero_feuille, &raison)) classeur_.reset();
   if (!classeur_) {
     fermer_tableur();
-    erreur = "impossible de connecter, d'ouvrir " + fichier + " Feuille n°" +
-             std::to_string(numero_feuille) + "\n" + raison;
+    erreur = ctx_.messages.message(avis::connexion_classeur,
+                                   {fichier, std::to_string(numero_feuille), avis::en_langue(ctx_.messages, raison)});
     return false;
   }
   demarre = true;

@@ -17,6 +17,7 @@
 #include "core/fichiers/parametres_programme.h"
 #include "core/fichiers/processus.h"
 #include "core/fichiers/tableur.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -29,7 +30,7 @@ std::optional<std::string> LienTableur::copier_modele(const std::string& nom) {
   const fs::path copie = ctx_.env.chemin(nom + ".xlsx");
   std::error_code ec;
   if (!fs::is_regular_file(modele, ec)) {
-    ctx_.ui.information("Le fichier < " + ctx_.env.chemin(nom).string() + ".xl0 > n'a pas été trouvé");
+    ctx_.ui.information(ctx_.messages.message(avis::modele_absent, {ctx_.env.chemin(nom).string()}));
     return std::nullopt;
   }
   std::error_code e;
@@ -52,7 +53,7 @@ std::optional<std::string> LienTableur::copier_modele(const std::string& nom) {
   };
   if (!fs::exists(copie, ec)) {
     if (!copier()) {
-      ctx_.ui.information("++ erreur de copie: " + modele.string() + "\n" + " -> \n" + copie.string());
+      ctx_.ui.information(ctx_.messages.message(avis::copie_impossible, {modele.string(), copie.string()}));
       return modele.string();
     }
     return copie.string();
@@ -64,8 +65,8 @@ std::optional<std::string> LienTableur::copier_modele(const std::string& nom) {
   const char r = ctx_.ui.message_choix(m(852) + " " + copie.string() + "\n\n" + m(853) + "\n\n" + m(854), "ON+", {},
                                        {}, m(855));
   if (r == 'O' && !copier()) {
-    ctx_.ui.information("+ erreur de copie: " + std::to_string(e.value()) + "\n" + modele.string() + "\n" +
-                        " -> \n" + copie.string());
+    ctx_.ui.information(
+        ctx_.messages.message(avis::copie_impossible_code, {std::to_string(e.value()), modele.string(), copie.string()}));
     return std::nullopt;
   }
   return copie.string();
@@ -94,10 +95,7 @@ void LienTableur::voir_excel() {
 }
 
 void LienTableur::repertoire_office() {
-  ctx_.ui.information("  le fichier <rep_nom_openoffice_scalc.txt>\r  présent dans le répertoire " +
-                      ctx_.env.repertoire_programme.string() + "\r" +
-                      "devrait contenir le répertoire de Open(Libre)Office en 2ème ligne" + "\r" +
-                      "                 et le nom de l'exécutable en 3ème ligne");
+  ctx_.ui.information(ctx_.messages.message(avis::repertoire_office, {ctx_.env.repertoire_programme.string()}));
   ctx_.ui.blocnote(ctx_.env.chemin("rep_nom_openoffice_scalc.txt").string());
 }
 
@@ -109,11 +107,10 @@ int LienTableur::terminer_processus_tableur(const fs::path& racine_proc, const s
   // Only the office suite the link may have started: never any other program.
   auto pids = processus_nommes("soffice", racine_proc);
   if (pids.empty()) {
-    ctx_.ui.information("Pas de processus Open/LibreOffice en court");
+    ctx_.ui.information(ctx_.messages.message(avis::office_absent));
     return 0;
   }
-  if (!ctx_.ui.confirmation("Terminer tous les  processus Open/LibreOffice en cours ?\n n=" +
-                            std::to_string(pids.size())))
+  if (!ctx_.ui.confirmation(ctx_.messages.message(avis::office_terminer, {std::to_string(pids.size())})))
     return 0;
   int arretes = 0;
   // A process that ignores the request is not asked forever.
@@ -124,7 +121,7 @@ int LienTableur::terminer_processus_tableur(const fs::path& racine_proc, const s
     if (!restants.empty() && restants.front() == pids.front()) --arretes;
     pids = std::move(restants);
   }
-  ctx_.ui.information(std::to_string(arretes) + "  process Open/LibreOffice stoppé(s)");
+  ctx_.ui.information(ctx_.messages.message(avis::office_arretes, {std::to_string(arretes)}));
   return arretes;
 }
 

@@ -13,6 +13,10 @@ namespace ionaris {
 
 class AnalysisTable;
 class ConversionUnite;
+class MessageCatalogue;
+
+// "12 lignes", "1 ligne" in the person's language: the count label of a read.
+std::string nombre_de_lignes(const MessageCatalogue& messages, int n);
 
 struct LectureFeuille {
   LectureFeuille(LienTableur& lien, bool ajout, int groupe);

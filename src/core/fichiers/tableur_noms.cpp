@@ -7,6 +7,7 @@
 #include "core/Interaction.h"
 #include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
+#include "core/base/messages_programme.h"
 #include "core/fichiers/tableur_lecture.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/Document.h"
@@ -25,13 +26,7 @@ bool LectureFeuille::confirmer_name(const PositionCellule& p) {
   const std::string l = std::to_string(p.ligne);
   std::string rangee;
   for (int c = 1; c <= p.colonne + 10; ++c) rangee += (c > 1 ? " - " : "") + lien.lire_cellule(p.ligne, c);
-  const std::string texte =
-      std::string(" Repérage des intitulés de toutes les colonnes : chercher la cellule contant NOM ou NAME\n\n    trouvé <") +
-      cellule + ">\n" + "vérifier que la ligne des intitulés soit bien en ligne " + l + " du fichier XLS\n" +
-      " ligne " + l + " :\n" + rangee + "..." + "\n\n" + " sinon renommer la cellule <" + cellule +
-      "> du fichier source (elle ne plus contenir du tout NOM ou NAME ou nom ou name...) " + "\n\n\n" +
-      " Continuer ? " + "\n";
-  if (ctx.ui.confirmation(texte)) return true;
+  if (ctx.ui.confirmation(lien.messages().message(avis::intitule_name, {cellule, l, rangee}))) return true;
   lien.arret = true;
   return false;
 }
@@ -55,10 +50,9 @@ bool LectureFeuille::deviner_colonne_noms() {
       colonne = c;
     }
   }
-  const std::string texte = " La colonne <Noms, Name, Sample> est absente.\n <Mg> semblant être une recherche pertinente...\n < Mg > a été trouvé en ligne " +
-                            std::to_string(mg.ligne) + "\n" + " et le calcul a détecté les <Noms> en colonne " +
-                            std::to_string(colonne) + "\n" + " Continuer ? " + "\n";
-  if (ctx.ui.message_choix(" Importation de données ", "ONE", texte) != 'O') {
+  const MessageCatalogue& m = lien.messages();
+  const std::string texte = m.message(avis::noms_devines, {std::to_string(mg.ligne), std::to_string(colonne)});
+  if (ctx.ui.message_choix(m.message(avis::importation) + " ", "ONE", texte) != 'O') {
     lien.arret = true;
     return false;
   }
@@ -170,9 +164,13 @@ bool LectureFeuille::lire_noms() {
   }
   if (nb_lus > 0)
     ctx.ui.progression(nb_lus, 0, lien.m(499) + " 1  " + std::to_string(nb_lus) + "  " + std::to_string(derniere) + "  " + dernier_nom);
-  if (lien.vue.compte) lien.vue.compte(std::to_string(derniere) + " " + lien.m(48) + "s");
+  if (lien.vue.compte) lien.vue.compte(nombre_de_lignes(lien.messages(), derniere));
   table.fixer_nb_lignes(std::max(2, table.nb_analyses + 1));
   return !lien.arret;
+}
+
+std::string nombre_de_lignes(const MessageCatalogue& messages, int n) {
+  return std::to_string(n) + " " + messages.message(n == 1 ? avis::ligne : avis::lignes);
 }
 
 }  // namespace ionaris

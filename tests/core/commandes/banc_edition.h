@@ -11,6 +11,7 @@
 #include "core/commandes/edition_table.h"
 #include "core/fichiers/DiaFile.h"
 #include "core/base/MessageCatalogue.h"
+#include "core/base/messages_programme.h"
 #include "support/InteractionScriptee.h"
 
 namespace ionaris::test {
@@ -27,6 +28,8 @@ struct BancEdition {
   explicit BancEdition(const std::vector<std::string>& noms = {}) {
     messages.textes().assign(MessageCatalogue::dernier_numero + 1, "");
     for (int n = 1; n <= MessageCatalogue::dernier_numero; ++n) messages.textes()[static_cast<size_t>(n)] = "#" + std::to_string(n);
+    // The messages with values read as the program writes them, values in place.
+    for (const MessageProgramme& m : avis::tous) messages.textes()[static_cast<size_t>(m.numero)] = m.francais;
     doc.nouveau_tableau({});
     ctx.recalculer = [this](const std::vector<int>& l) { recalculees.insert(recalculees.end(), l.begin(), l.end()); };
     for (const std::string& n : noms) ajouter(n);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/fichiers/tableur_banc.h"
+#include "core/fichiers/tableur_lecture.h"
 
 namespace ionaris {
 namespace {
@@ -45,6 +46,30 @@ TEST(Tableur, LectureRemplacementDUneFeuilleDeLabo) {
   // computed columns exist, but nothing was read into them
   EXPECT_EQ(b.cellule("Balance", 1), "");
   EXPECT_EQ(b.cellule("FI", 1), "");
+}
+
+// The count label reads right in every language: German message 48 is
+// "Zeilen" (for "Anzahl der Zeilen"), which once became "10 Zeilens".
+TEST(Tableur, LeCompteDesLignesSeLitDansChaqueLangue) {
+  struct Cas {
+    const char* fichier;
+    const char* dix;
+    const char* une;
+  };
+  const Cas cas[] = {{MessageCatalogue::francais, "10 lignes", "1 ligne"},
+                     {MessageCatalogue::anglais, "10 lines", "1 line"},
+                     {MessageCatalogue::allemand, "10 Zeilen", "1 Zeile"},
+                     {MessageCatalogue::espagnol, "10 líneas", "1 línea"}};
+  for (const Cas& c : cas) {
+    BancTableur b;
+    b.env.repertoire_donnees = test::donnees_source();
+    ASSERT_TRUE(b.messages.charger_langue(b.env, b.ui, c.fichier));
+    std::vector<std::string> comptes;
+    b.lien.vue.compte = [&](const std::string& t) { comptes.push_back(t); };
+    b.lire(b.classeur("labo.xlsx", test::feuille_labo()));
+    EXPECT_NE(std::find(comptes.begin(), comptes.end(), c.dix), comptes.end()) << c.fichier;
+    EXPECT_EQ(nombre_de_lignes(b.messages, 1), c.une) << c.fichier;
+  }
 }
 
 TEST(Tableur, EntetesDuNom) {

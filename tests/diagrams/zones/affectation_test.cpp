@@ -10,6 +10,7 @@
 #include "diagrams/zones_ternaires.h"
 #include "support/InteractionScriptee.h"
 #include "support/dossiers.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris::test {
 namespace {
@@ -124,9 +125,9 @@ TEST(CommandesZones, OneZoneOrNoneOnlySaysSo) {
   ajouter_eau(doc, {{"Ca", 8}, {"Na", 1}, {"Mg", 1}}, "5");
   InteractionScriptee ui;
   EXPECT_EQ(detecter_surfaces(d, ui, nullptr, nullptr), -1);
-  EXPECT_FALSE(colorer_surfaces(d, ui, nullptr));
+  EXPECT_FALSE(colorer_surfaces(d, ui, nullptr, nullptr));
   EXPECT_FALSE(affecter_zones(doc.table, d, IonTable(), '.', ui, nullptr).fait);
-  EXPECT_EQ(ui.informations, std::vector<std::string>(3, message_une_seule_zone));
+  EXPECT_EQ(ui.informations, std::vector<std::string>(3, std::string(avis::une_seule_zone.francais)));
   EXPECT_EQ(groupe(doc, 1), "5");
 }
 
