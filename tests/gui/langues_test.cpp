@@ -154,11 +154,13 @@ std::vector<Texte> textes_visibles(QWidget* fenetre) {
   return r;
 }
 
-// Every text of the catalogue, line by line, by its words.
+// Every text of the catalogue, line by line, by its words; the values a
+// message takes ("%1") left out, as the values themselves are.
 std::set<QString> textes_du_catalogue(const MessageCatalogue& c, const std::set<QString>& noms = {}) {
+  static const QRegularExpression valeur("%[1-9]"), fin_de_ligne("[\r\n]");
   std::set<QString> r;
   for (int n = 1; n < c.taille(); ++n)
-    for (const QString& ligne : QString::fromStdString(c.message(n)).split('\n'))
+    for (const QString& ligne : QString::fromStdString(remplir(c.message(n), {})).remove(valeur).split(fin_de_ligne))
       r.insert(mots(net(ligne), noms).join(' '));
   return r;
 }
@@ -193,18 +195,26 @@ struct Donnees {
   }
 };
 
+// The lines of `t` that are neither in `catalogue` nor the same in every
+// language.
+std::set<std::string> hors_catalogue(const Texte& t, const std::set<QString>& catalogue, const Donnees& donnees) {
+  static const QRegularExpression fin_de_ligne("[\r\n]");
+  std::set<std::string> r;
+  for (const QString& ligne : t.texte.split(fin_de_ligne)) {
+    const QString reste = donnees.sans_chemins(net(ligne));
+    if (universel(reste) || donnees.noms.count(reste)) continue;
+    if (!compose_du_catalogue(mots(reste, donnees.colonnes), catalogue))
+      r.insert(t.ou.toStdString() + " \"" + reste.toStdString() + "\"");
+  }
+  return r;
+}
+
 // The texts of `fenetre` that are neither in `catalogue` nor the same in every
 // language, line by line.
 std::set<std::string> hors_catalogue(QWidget* fenetre, const std::set<QString>& catalogue,
                                      const Donnees& donnees = {}) {
   std::set<std::string> r;
-  for (const Texte& t : textes_visibles(fenetre))
-    for (const QString& ligne : t.texte.split('\n')) {
-      const QString reste = donnees.sans_chemins(net(ligne));
-      if (universel(reste) || donnees.noms.count(reste)) continue;
-      if (!compose_du_catalogue(mots(reste, donnees.colonnes), catalogue))
-        r.insert(t.ou.toStdString() + " \"" + reste.toStdString() + "\"");
-    }
+  for (const Texte& t : textes_visibles(fenetre)) r.merge(hors_catalogue(t, catalogue, donnees));
   return r;
 }
 
@@ -310,6 +320,61 @@ TEST(Langues, ChaqueFenetreDansLaLangueChoisie) {
   for (int langue = 0; langue < 4; ++langue) {
     const std::set<std::string> r = marche(langue);
     EXPECT_TRUE(r.empty()) << fichiers[langue] << ": texts not in the catalogue:" << liste(r);
+  }
+}
+
+// The message boxes and questions follow the language too: a few failures a
+// person meets (a file that is not there, a file that is not a table, a save
+// over a read-only file) are met in each language, and every line they show
+// is a message of that language, with the file's path and the values left out.
+std::set<std::string> messages_hors_catalogue(int langue) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  l.w().actions_langue()[static_cast<size_t>(langue)]->trigger();
+  const fs::path bon = l.home / "a.dia", absent = l.home / "absent.dia", autre = l.home / "autre.dia",
+                 protege = l.home / "protégé.dia";
+  test::ecrire_dia(bon, 3, l.home.chemin());
+  test::ecrire_octets(autre, "x,y\n1,2\n");
+  test::ecrire_dia(protege, 1, l.home.chemin());
+  fs::permissions(protege, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  l.ui.questions.clear();
+  l.ui.informations.clear();
+  for (const fs::path& f : {absent, autre, bon}) {
+    l.ui.fichiers = {{f.string()}};
+    l.ui.reponses = {'N'};  // the table is not saved first
+    l.w().bouton("Button_lire")->click();
+  }
+  l.ui.fichiers = {{protege.string()}};
+  l.ui.reponses = {'O', 'O'};  // replace it
+  l.w().bouton("Button_enregistrer")->click();
+  EXPECT_TRUE(l.ui.informations.size() >= 3) << "the failures were not met";
+  Donnees donnees;
+  for (const fs::path& f : {bon, absent, autre, protege}) donnees.chemins.push_back(QString::fromStdString(f.string()));
+  donnees.chemins.push_back(QString::fromStdString(l.home.chemin().string()));
+  donnees.chemins.push_back("...(2)");  // the end of the first line a .dia file must have
+  const std::set<QString> catalogue = textes_du_catalogue(l.prg->catalogue);
+  std::set<std::string> r;
+  for (const test::Question& q : l.ui.questions) {
+    if (q.genre == "fichier") {
+      // The file dialog's filter: names (with their patterns), then patterns.
+      static const QRegularExpression motifs("\\(\\*[^)]*\\)");
+      QStringList filtre = QString::fromStdString(q.texte).split('|');
+      for (qsizetype i = 0; i < filtre.size(); i += 2)
+        r.merge(hors_catalogue(Texte{"file dialog filter", filtre[i].remove(motifs)}, catalogue, donnees));
+      continue;
+    }
+    r.merge(hors_catalogue(Texte{QString::fromStdString(q.genre + " heading"), QString::fromStdString(q.entete)},
+                           catalogue, donnees));
+    r.merge(hors_catalogue(Texte{QString::fromStdString(q.genre), QString::fromStdString(q.texte)}, catalogue,
+                           donnees));
+  }
+  return r;
+}
+
+TEST(Langues, LesMessagesSuiventLaLangue) {
+  for (int langue : {1, 2, 3, 0}) {
+    const std::set<std::string> r = messages_hors_catalogue(langue);
+    EXPECT_TRUE(r.empty()) << "language " << langue << ": messages not in the catalogue:" << liste(r);
   }
 }
 

@@ -19,7 +19,7 @@ inline constexpr MessageProgramme style_groupe{1152, "Gr."};
 inline constexpr MessageProgramme style_bord{1342, "Bord"};
 inline constexpr MessageProgramme style_legende{1340, "Légende"};
 inline constexpr MessageProgramme style_affiche{1153, "Affiche"};
-inline constexpr MessageProgramme style_taille{1154, "Taille"};
+inline constexpr MessageProgramme style_taille{1831, "Taille"};
 inline constexpr MessageProgramme style_polygone{1155, "Polyg."};
 inline constexpr MessageProgramme style_penche{1156, "Penché"};
 inline constexpr MessageProgramme style_plein{1157, "Plein"};
@@ -27,6 +27,7 @@ inline constexpr MessageProgramme style_epais{1158, "épais."};
 inline constexpr MessageProgramme style_croix{1159, "Croix"};
 
 // Reading and saving files.
+inline constexpr MessageProgramme texte_tab{1154, "Texte Tab"};  // the open dialog's filter
 inline constexpr MessageProgramme fichier_illisible{1167, "Le fichier <%1> ne peut pas être lu"};
 inline constexpr MessageProgramme fichier_absent{
     1168, "Le fichier <%1> \n n'existe pas ( problème de plusieurs caractères espace consécutifs ? )\n"
@@ -141,7 +142,7 @@ std::string en_langue(const MessageCatalogue& messages, std::string texte);
 // All of them, for the check that the language files hold them.
 inline constexpr MessageProgramme tous[] = {
     ligne, lignes, style_groupe, style_bord, style_legende, style_affiche, style_taille, style_polygone,
-    style_penche, style_plein, style_epais, style_croix, fichier_illisible, fichier_absent, non_enregistre,
+    style_penche, style_plein, style_epais, style_croix, texte_tab, fichier_illisible, fichier_absent, non_enregistre,
     entete_dia, etiquettes_hors_limites, entier_invalide, groupes, langue_introuvable, modele_absent,
     copie_impossible, copie_impossible_code, repertoire_office, office_absent, office_terminer,
     office_arretes, connexion_classeur, macro_xla, importation, intitule_name, noms_devines, noms, libelles,

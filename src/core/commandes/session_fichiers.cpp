@@ -6,6 +6,7 @@
 #include "core/commandes/ligne_commande.h"
 #include "core/commandes/session.h"
 #include "core/table/Document.h"
+#include "core/base/messages_programme.h"
 
 namespace ionaris {
 
@@ -22,9 +23,9 @@ void Session::lire_fichier(bool complet) {
   ChoixFichier choix;
   choix.titre = m(complet ? 178 : 179);
   choix.repertoire_initial = prm_.lire_parametre("rep_dia", env_.repertoire_programme.string());
-  choix.filtre = complet ? m(176) + " (*.dia,*.txt,*.csv)|*.dia;*.txt;*.csv|Texte Tab (*.txt)|*.txt|" +
-                               m(682) + " (*.*)|*.*"
-                         : m(176) + " (*.dia)|*.dia|Texte Tab (*.txt)|*.txt|" + m(682) + " (*.*)|*.*";
+  const std::string texte_tab = catalogue_.message(avis::texte_tab) + " (*.txt)|*.txt|";
+  choix.filtre = complet ? m(176) + " (*.dia,*.txt,*.csv)|*.dia;*.txt;*.csv|" + texte_tab + m(682) + " (*.*)|*.*"
+                         : m(176) + " (*.dia)|*.dia|" + texte_tab + m(682) + " (*.*)|*.*";
   auto choisi = ui_.choisir_fichier(choix);
   if (!choisi) {
     if (vue.libelle_fichier) vue.libelle_fichier(chemin_court(chemin_affiche, largeur_chemin));

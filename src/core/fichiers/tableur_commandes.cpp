@@ -181,7 +181,7 @@ std::optional<std::string> LienTableur::dionex(const std::string& fichier, int f
   const std::string entete = "Fichier <" + fs::path(fichier).filename().string() + ">  " + std::to_string(feuille) +
                              " / " + c->nom_feuille_choisie();
   if (ctx_.ui.message_choix(entete, "ONE", " Remplacer <n.a>  par <>\r\r et numériser les cellules dans la feuille EXCEL ?\r\r",
-                            "Non", "Oui") != 'O')
+                            m(287), m(286)) != 'O')
     return std::nullopt;
   FeuilleCellules cellules = *c->feuille();
   ctx_.ui.progression_debut("DIONEX", 0);
