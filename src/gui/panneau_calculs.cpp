@@ -74,8 +74,8 @@ PanneauCalculs::PanneauCalculs(Programme& prg, Session& session, QWidget* parent
   approximation->setObjectName("ComboBox_approximation");
   approximation->setProperty("affichage_maximum", true);
   for (const auto& n : noms_approximations()) approximation->addItem(qs(n));
-  approximation->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  approximation->setMinimumContentsLength(12);
+  // As wide as its longest entry: "WATEQ Debye-Hückel" is read whole.
+  approximation->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(approximation, &QComboBox::activated, this, [this] {
     if (recalculer) recalculer(true);
   });

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -415,6 +417,26 @@ TEST(Langues, LesEntetesDuTableauDesGroupesSontEntiers) {
       const QString t = vue->model()->headerData(c, Qt::Horizontal).toString();
       EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(t)) << langue << " " << t.toStdString();
     }
+  }
+}
+
+// The activity model's list shows its longest entry whole in every language
+// (it once read "WATEQ Debye-Hück").
+TEST(Langues, LaListeDesApproximationsEstEntiere) {
+  Lancement l;
+  l.demarrer({"ionaris", "z_exe.dia"});
+  auto* c = l.w().findChild<QComboBox*>("ComboBox_approximation");
+  ASSERT_TRUE(c);
+  for (int langue = 0; langue < 4; ++langue) {
+    l.w().actions_langue()[static_cast<size_t>(langue)]->trigger();
+    QApplication::processEvents();
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.rect = c->rect();
+    o.frame = true;
+    const int champ = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+    for (int i = 0; i < c->count(); ++i)
+      EXPECT_GE(champ, c->fontMetrics().horizontalAdvance(c->itemText(i))) << langue << " " << c->itemText(i).toStdString();
   }
 }
 
