@@ -108,8 +108,8 @@ QWidget* EditionTableau::creer_groupes(QWidget* parent) {
   vue_groupes_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   vue_groupes_->setColumnWidth(2, 34);
   vue_groupes_->setColumnWidth(3, 34);
-  // The colour columns as wide as their headers, which change with the language.
-  for (int c : {2, 3}) vue_groupes_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  // The number and colour columns as wide as their headers, which change with the language.
+  for (int c : {0, 2, 3}) vue_groupes_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   vue_groupes_->setMinimumHeight(220);
   vue_groupes_->setSelectionBehavior(QAbstractItemView::SelectRows);
   vue_groupes_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -403,8 +403,8 @@ TEST(Langues, LaMarcheTrouveUnTexteHorsCatalogue) {
       << liste(r);
 }
 
-// The group table's colour columns hold their headers whole in every language
-// ("Fond" is "Füllung" in German).
+// The group table's number and colour columns hold their headers whole in
+// every language ("Fond" is "Füllung" in German, "Groupe" "Gruppe").
 TEST(Langues, LesEntetesDuTableauDesGroupesSontEntiers) {
   Lancement l;
   l.demarrer({"ionaris", "z_exe.dia"});
@@ -413,9 +413,11 @@ TEST(Langues, LesEntetesDuTableauDesGroupesSontEntiers) {
   for (int langue = 0; langue < 4; ++langue) {
     l.w().actions_langue()[static_cast<size_t>(langue)]->trigger();
     QHeaderView* h = vue->horizontalHeader();
-    for (int c : {2, 3}) {
+    for (int c : {0, 2, 3}) {
       const QString t = vue->model()->headerData(c, Qt::Horizontal).toString();
-      EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(t)) << langue << " " << t.toStdString();
+      // the header's own margins included
+      EXPECT_GE(h->sectionSize(c), std::max(h->fontMetrics().horizontalAdvance(t), h->sectionSizeHint(c)))
+          << langue << " " << t.toStdString();
     }
   }
 }
