@@ -1,6 +1,7 @@
 // The Schoeller-Berkaloff (25 waters), Stiff (40) and Stabler (40) diagrams of a
 // 10,500-row table: on a 1,500 × 1,500 image, and as the enhanced metafile of the
-// export.
+// export, drawn by a window's drawer and through the diagram registry, as the
+// export dialog and printing draw them (a fresh drawer each picture).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "diagrams/Diag_schoeller.h"
 #include "diagrams/Diag_stadler.h"
 #include "diagrams/Diag_stiff.h"
+#include "diagrams/registre_eaux.h"
 #include "render/QtCanvas.h"
 #include "render/exporter_image.h"
 
@@ -102,6 +104,30 @@ void BM_emf(benchmark::State& state) {
   Feuille f(x, page, false);
   emf(state, f.d, Feuille::largeur_emf);
 }
+
+// The same metafile from the registry's entry, with the settings of BM_emf.
+void BM_emf_registre(benchmark::State& state, const char* nom, int largeur, const std::function<void(Reglages&)>& regler) {
+  Application a;
+  Donnees x;
+  DiagramPage page;
+  const EntreeDiagramme& e = *diagramme_cli(nom);
+  Reglages r = e.defauts();
+  regler(r);
+  const Dessinateur d{&x.doc, &x.ions, nullptr, '.', &page, nullptr};
+  const TraiteCanvas traite = [&](char m, DiagramCanvas& c, int l, int h) { d.dessiner(e, r, m, c, l, h); };
+  for (auto _ : state) {
+    const std::string f = rendre(TypeImage::emf, traite, 'F', largeur, 1502);
+    benchmark::DoNotOptimize(f.data());
+  }
+}
+BENCHMARK_CAPTURE(BM_emf_registre, Schoeller, "schoeller", Schoeller::largeur_emf, [](Reglages&) {})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_emf_registre, Stiff, "stiff", Stiff::largeur_emf,
+                  [](Reglages& r) { std::any_cast<ReglagesStiff&>(r).distance = 50; })
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_emf_registre, Stabler, "stabler", Stabler::largeur_emf,
+                  [](Reglages& r) { std::any_cast<ReglagesStabler&>(r).pas = 50; })
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_TEMPLATE(BM_image, Schoeller)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_emf, Schoeller)->Unit(benchmark::kMillisecond);
