@@ -97,17 +97,9 @@ std::vector<std::string> phrases_ecrites(const fs::path& racine) {
   return r;
 }
 
-// What is left in French on purpose or for want of numbers, by file and the
-// start of its text.
+// What is left in French on purpose, by file and the start of its text.
 bool laisse(const std::string& trouve) {
   static const std::pair<const char*, const char*> restes[] = {
-      // the ion-chromatograph sheets (a hidden button): numbers still to find
-      {"core/fichiers/tableur_commandes.cpp", "Remplacer <n.a>"},
-      {"core/fichiers/tableur_commandes.cpp", "remplacements et"},
-      // builds without the text import, an internal fault of the link, a state file
-      {"core/fichiers/DiaFile.cpp", "La lecture des tableaux texte"},
-      {"core/fichiers/tableur.cpp", "PROBMLEME"},
-      {"core/fichiers/ParameterFile.cpp", "introuvable (L371)"},
       // a piece of the expected first line of a .dia file, not a sentence
       {"core/fichiers/DiaFile_lecture.cpp", ",Groupe...(1)"},
       // the French of a catalogue message, used when no catalogue is given

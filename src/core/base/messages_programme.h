@@ -41,6 +41,9 @@ inline constexpr MessageProgramme entier_invalide{
     1172, "'%1' n'est pas un entier valide : lecture du fichier %2 interrompue à la ligne %3"};
 inline constexpr MessageProgramme groupes{1173, "Groupes"};
 inline constexpr MessageProgramme langue_introuvable{1174, "fichier langage <%1> introuvable"};
+inline constexpr MessageProgramme import_texte_absent{
+    2707, "La lecture des tableaux texte (.txt, .csv) n'est pas disponible : %1"};
+inline constexpr MessageProgramme parametre_introuvable{2708, "%1 introuvable (L371)\n\ndans %2\n\n (%3)"};
 
 // The spreadsheet link.
 inline constexpr MessageProgramme modele_absent{1160, "Le fichier < %1.xl0 > n'a pas été trouvé"};
@@ -57,6 +60,14 @@ inline constexpr MessageProgramme connexion_classeur{1175, "impossible de connec
 inline constexpr MessageProgramme macro_xla{
     1176, "Le fichier <%1> n'est pas valide\rveuillez désactiver cette macro complémentaire..."};
 inline constexpr MessageProgramme importation{1177, " Importation de données"};
+// A sheet number beyond the workbook's sheets (a fault of the link itself).
+inline constexpr MessageProgramme feuille_hors_limite{
+    2709, " PROBMLEME  Nombre de fichiers =%1\n indice ciblé hors limite = %2\n nom du fichier introuvable <%3>"};
+// The ion-chromatograph sheets: the question and what was done.
+inline constexpr MessageProgramme feuille_choisie{2710, "Fichier <%1>  %2 / %3"};
+inline constexpr MessageProgramme dionex_nettoyer{
+    2711, " Remplacer <n.a>  par <>\r\r et numériser les cellules dans la feuille EXCEL ?\r\r"};
+inline constexpr MessageProgramme dionex_fait{2712, "%1  remplacements et %2 numérisations\n%3"};
 inline constexpr MessageProgramme intitule_name{
     1178, " Repérage des intitulés de toutes les colonnes : chercher la cellule contant NOM ou NAME\n\n    trouvé <%1>\n"
           "vérifier que la ligne des intitulés soit bien en ligne %2 du fichier XLS\n ligne %2 :\n%3...\n\n"
@@ -143,9 +154,11 @@ std::string en_langue(const MessageCatalogue& messages, std::string texte);
 inline constexpr MessageProgramme tous[] = {
     ligne, lignes, style_groupe, style_bord, style_legende, style_affiche, style_taille, style_polygone,
     style_penche, style_plein, style_epais, style_croix, texte_tab, fichier_illisible, fichier_absent, non_enregistre,
-    entete_dia, etiquettes_hors_limites, entier_invalide, groupes, langue_introuvable, modele_absent,
+    entete_dia, etiquettes_hors_limites, entier_invalide, groupes, langue_introuvable, import_texte_absent,
+    parametre_introuvable, modele_absent,
     copie_impossible, copie_impossible_code, repertoire_office, office_absent, office_terminer,
-    office_arretes, connexion_classeur, macro_xla, importation, intitule_name, noms_devines, noms, libelles,
+    office_arretes, connexion_classeur, macro_xla, importation, feuille_hors_limite, feuille_choisie,
+    dionex_nettoyer, dionex_fait, intitule_name, noms_devines, noms, libelles,
     groupes_generes, vider_groupes, correspondances, restaurer_groupes, desaffecter, desaffecter_texte,
     legendes_copiees, coller_legendes, coller_legendes_texte, clusters, clusters_dossier, clusters_garder,
     clusters_faits, ligne_numero, force_ionique_negative, ph_errone, temperature_impossible,

@@ -52,7 +52,7 @@ std::optional<std::string> DiaFile::ouvrir(const std::string& chemin) {
 
 ResultatDia DiaFile::vers_import_texte(Document& doc, const std::string& chemin, bool complet) {
   if (!crochets_.import_texte) {
-    ui_.information("La lecture des tableaux texte (.txt, .csv) n'est pas disponible : " + chemin);
+    ui_.information(messages_.message(avis::import_texte_absent, {chemin}));
     return ResultatDia::import_indisponible;
   }
   // The import fills the table from row 1 and column 1 on: it starts from empty cells.

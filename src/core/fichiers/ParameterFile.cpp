@@ -6,6 +6,7 @@
 
 #include "core/Environnement.h"
 #include "core/Interaction.h"
+#include "core/base/messages_programme.h"
 #include "core/base/cellules.h"
 #include "core/base/texte_fichier.h"
 
@@ -84,12 +85,12 @@ bool ParameterFile::ecrire_parametre(const std::string& cle, const std::string& 
 }
 
 std::string valeur_ligne(const fs::path& chemin, const std::string& cle, const Environnement& env,
-                         Interaction& interaction) {
+                         const MessageCatalogue& messages, Interaction& interaction) {
   std::error_code ec;
   auto lignes = fs::exists(chemin, ec) ? lire_lignes(chemin) : std::nullopt;
   if (!lignes) {
-    interaction.information(chemin.string() + " introuvable (L371)" + "\n\n" + "dans " +
-                            env.repertoire_temporaire.string() + "\n\n" + " (" + cle + ")");
+    interaction.information(messages.message(avis::parametre_introuvable,
+                                             {chemin.string(), env.repertoire_temporaire.string(), cle}));
     return {};
   }
   for (const auto& ligne : *lignes) {

@@ -11,6 +11,7 @@ namespace ionaris {
 
 struct Environnement;
 class Interaction;
+class MessageCatalogue;
 
 class ParameterFile {
  public:
@@ -44,7 +45,8 @@ std::string valeur_entree(std::string_view ligne_preparee);
 // The value of the first line of a file that begins with the key, by the same line
 // rules, adding nothing. A missing file is reported and gives an empty text.
 std::string valeur_ligne(const std::filesystem::path& chemin, const std::string& cle,
-                         const Environnement& env, Interaction& interaction);
+                         const Environnement& env, const MessageCatalogue& messages,
+                         Interaction& interaction);
 
 // Only the exact text "true" is true.
 bool booleen(std::string_view texte);

@@ -432,7 +432,7 @@ ResultatImport lire_tableau_texte(const fs::path& chemin, ContexteImport& ctx,
     for (int col = 1; col < table.nb_colonnes(); ++col) table.ecrire(col, lig, {});
   // Emptied cells hold no analysis, even while the unit is still to be chosen.
   table.nb_analyses = 0;
-  auto unite = unite_depuis_texte(valeur_ligne(chemin, "#unit=", ctx.env, ctx.ui));
+  auto unite = unite_depuis_texte(valeur_ligne(chemin, "#unit=", ctx.env, ctx.messages, ctx.ui));
   if (!unite) unite = unite_choisie;
   if (!unite) {
     ResultatImport r;

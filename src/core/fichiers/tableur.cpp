@@ -129,9 +129,10 @@ PositionCellule LienTableur::chercher_intitule(const std::string& nom) const {
 void LienTableur::liste_feuilles() {
   choix.feuilles.clear();
   if (!classeur_ || classeur_->nb_feuilles() == 0) {
-    ctx_.ui.information(" PROBMLEME  Nombre de fichiers =" + std::string(classeur_ ? "1" : "0") + "\n" +
-                        " indice ciblé hors limite = " + std::to_string(numero_feuille) + "\n" +
-                        " nom du fichier introuvable <" + classeur_courant + "> ");
+    ctx_.ui.information(ctx_.messages.message(avis::feuille_hors_limite, {classeur_ ? "1" : "0",
+                                                                          std::to_string(numero_feuille),
+                                                                          classeur_courant}) +
+                        " ");
     return;
   }
   choix.feuilles = classeur_->noms_feuilles();

@@ -178,10 +178,9 @@ std::optional<std::string> LienTableur::dionex(const std::string& fichier, int f
     ctx_.ui.information(erreur);
     return std::nullopt;
   }
-  const std::string entete = "Fichier <" + fs::path(fichier).filename().string() + ">  " + std::to_string(feuille) +
-                             " / " + c->nom_feuille_choisie();
-  if (ctx_.ui.message_choix(entete, "ONE", " Remplacer <n.a>  par <>\r\r et numériser les cellules dans la feuille EXCEL ?\r\r",
-                            m(287), m(286)) != 'O')
+  const std::string entete = ctx_.messages.message(
+      avis::feuille_choisie, {fs::path(fichier).filename().string(), std::to_string(feuille), c->nom_feuille_choisie()});
+  if (ctx_.ui.message_choix(entete, "ONE", ctx_.messages.message(avis::dionex_nettoyer), m(287), m(286)) != 'O')
     return std::nullopt;
   FeuilleCellules cellules = *c->feuille();
   ctx_.ui.progression_debut("DIONEX", 0);
@@ -192,8 +191,8 @@ std::optional<std::string> LienTableur::dionex(const std::string& fichier, int f
     ctx_.ui.information(erreur);
     return std::nullopt;
   }
-  ctx_.ui.information(std::to_string(r.remplacements) + "  remplacements et " + std::to_string(r.numerisations) +
-                      " numérisations\n" + sortie.string());
+  ctx_.ui.information(ctx_.messages.message(
+      avis::dionex_fait, {std::to_string(r.remplacements), std::to_string(r.numerisations), sortie.string()}));
   return sortie.string();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Environnement.h"
+#include "core/base/MessageCatalogue.h"
 #include "core/base/cellules.h"
 #include "core/base/texte_fichier.h"
 #include "support/InteractionScriptee.h"
@@ -145,19 +146,36 @@ TEST_F(ParametresTest, ValeurLigneSansRienAjouter) {
   auto table = home / "analyses.txt";
   ecrire_octets(table, "Nom\tCa\r\n#unit= meq/L;x\r\nA\t1\r\n");
   test::InteractionScriptee ui;
-  EXPECT_EQ(valeur_ligne(table, "#unit", env, ui), "meq/L x");
-  EXPECT_EQ(valeur_ligne(table, "#absent", env, ui), "");
+  const MessageCatalogue messages;
+  EXPECT_EQ(valeur_ligne(table, "#unit", env, messages, ui), "meq/L x");
+  EXPECT_EQ(valeur_ligne(table, "#absent", env, messages, ui), "");
   EXPECT_EQ(lire_octets(table), "Nom\tCa\r\n#unit= meq/L;x\r\nA\t1\r\n");
   EXPECT_TRUE(ui.informations.empty());
 }
 
+// A missing file is told in the catalogue's language, in the program's own
+// French while no language is loaded.
 TEST_F(ParametresTest, ValeurLigneFichierAbsentSignale) {
-  test::InteractionScriptee ui;
-  auto absent = home / "absent.txt";
-  EXPECT_EQ(valeur_ligne(absent, "#unit", env, ui), "");
-  ASSERT_EQ(ui.informations.size(), 1u);
-  EXPECT_EQ(ui.informations[0], absent.string() + " introuvable (L371)\n\ndans " +
-                                    home.chemin().string() + "\n\n (#unit)");
+  Environnement livre;
+  livre.repertoire_donnees = test::donnees_source();
+  const auto absent = home / "absent.txt";
+  const std::string d = home.chemin().string();
+  const std::pair<const char*, std::string> cas[] = {
+      {nullptr, absent.string() + " introuvable (L371)\n\ndans " + d + "\n\n (#unit)"},
+      {MessageCatalogue::francais, absent.string() + " introuvable (L371)\n\ndans " + d + "\n\n (#unit)"},
+      {MessageCatalogue::anglais, absent.string() + " not found (L371)\n\nin " + d + "\n\n (#unit)"},
+      {MessageCatalogue::allemand, absent.string() + " nicht gefunden (L371)\n\nin " + d + "\n\n (#unit)"},
+  };
+  for (const auto& [langue, attendu] : cas) {
+    test::InteractionScriptee ui;
+    MessageCatalogue messages;
+    if (langue) {
+      ASSERT_TRUE(messages.charger_langue(livre, ui, langue));
+    }
+    EXPECT_EQ(valeur_ligne(absent, "#unit", env, messages, ui), "");
+    ASSERT_EQ(ui.informations.size(), 1u) << (langue ? langue : "");
+    EXPECT_EQ(ui.informations[0], attendu);
+  }
   EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
