@@ -296,6 +296,37 @@ TEST(TableurDionex, FeuilleNettoyeeEcriteACote) {
   EXPECT_EQ(c->lire_cellule(3, 1), "P2");
 }
 
+// In another language the sheet's heading, the question and what was done are
+// that language's, with the same values.
+TEST(TableurDionex, QuestionEtBilanDansLaLangue) {
+  struct Cas {
+    const char* langue;
+    std::string entete, question, bilan;
+  };
+  const Cas cas[] = {
+      {MessageCatalogue::anglais, "File <chromato.xlsx>  1 / Rapport",
+       " Replace <n.a>  with <>\r\r and turn the cells of the EXCEL sheet into numbers?\r\r",
+       "1  replacements and 0 conversions to numbers\n"},
+      {MessageCatalogue::espagnol, "Archivo <chromato.xlsx>  1 / Rapport",
+       " ¿Reemplazar <n.a>  por <>\r\r y convertir en números las celdas de la hoja EXCEL?\r\r",
+       "1  reemplazos y 0 conversiones a números\n"},
+  };
+  for (const Cas& c : cas) {
+    BancTableur b(',');
+    Environnement livre;
+    livre.repertoire_donnees = test::donnees_source();
+    ASSERT_TRUE(b.messages.charger_langue(livre, b.ui, c.langue));
+    const auto p = b.classeur("chromato.xlsx", FeuilleEssai{"Rapport", {{"Ech.", "Cl"}, {"P1", "n.a."}}});
+    b.ui.reponses = {'O'};
+    const auto sortie = b.lien.dionex(p.string(), 1);
+    ASSERT_TRUE(sortie) << c.langue;
+    ASSERT_FALSE(b.ui.questions.empty());
+    EXPECT_EQ(b.ui.questions[0].entete, c.entete);
+    EXPECT_EQ(b.ui.questions[0].texte, c.question);
+    EXPECT_EQ(b.ui.informations.back(), c.bilan + *sortie);
+  }
+}
+
 TEST(TableurDionex, TexteAvecLAutreSeparateurDevientUnNombre) {
   BancTableur b(',');
   // numbers typed as text with a point, as chromatograph exports do
