@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "banc_edition.h"
+#include "core/Environnement.h"
 #include "support/dossiers.h"
 
 namespace ionaris::test {
@@ -177,6 +178,36 @@ TEST(Groupes, GrouperGardeLesGroupesDAvantPourLesRestaurer) {
   b.ui.reponses = {'O'};
   restaurer_groupes(b.ctx);
   EXPECT_EQ(b.colonne("Groupe"), (Textes{"5", "", "6"}));
+}
+
+// In another language "Grouper" asks and tells in that language, and so does
+// unassigning: the texts of the language files with their values.
+TEST(Groupes, GrouperEtDesaffecterParlentLaLangue) {
+  struct Cas {
+    const char* langue;
+    std::string vider, bilan, desaffecter;
+  };
+  const Cas cas[] = {
+      {MessageCatalogue::anglais, " Empty the whole Group column before assigning?\n",
+       "1  matches  found and 1 changes made", " Unassign every sample "},
+      {MessageCatalogue::espagnol, " ¿Vaciar toda la columna Grupo antes de asignar?\n",
+       "1  coincidencias  encontradas y 1 modificaciones hechas", " Desasignar todas las muestras "},
+  };
+  for (const Cas& c : cas) {
+    BancEdition b({"A", "B", "C"});
+    Environnement livre;
+    livre.repertoire_donnees = donnees_source();
+    ASSERT_TRUE(b.messages.charger_langue(livre, b.ui, c.langue));
+    b.doc.groupes.ecrire(1, 2, "B");
+    b.ui.reponses = {'O'};
+    grouper(b.ctx, {});
+    ASSERT_FALSE(b.ui.questions.empty());
+    EXPECT_TRUE(b.ui.questions[0].texte.starts_with(c.vider)) << b.ui.questions[0].texte;
+    EXPECT_TRUE(b.ui.a_dit(c.bilan)) << b.ui.informations.back();
+    b.ui.reponses = {'O'};
+    desaffecter_tout(b.ctx);
+    EXPECT_EQ(b.ui.questions.back().entete, c.desaffecter);
+  }
 }
 
 TEST(Groupes, CopierSArreteAvantDeuxLegendesVides) {
