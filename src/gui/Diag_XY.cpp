@@ -1,9 +1,9 @@
 // TForm2: the XY window's side panel, its binding to the settings, and the
 // commands that choose columns, scales and presets.
 #include "gui/Diag_XY.h"
+#include "gui/panneau_reglages.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,11 +48,7 @@ TForm2::TForm2(ServicesDiagramme services, LiensXY liens, QWidget* parent)
     pinceau_.couleur = couleur_reperage;
     pinceau_.peindre(f, p);
   };
-  choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
-    const QColor c = QColorDialog::getColor(QColor(depart.r, depart.g, depart.b), this);
-    if (!c.isValid()) return std::nullopt;
-    return Couleur(c.red(), c.green(), c.blue());
-  };
+  choisir_couleur = [this](Couleur depart) { return couleur_du_dialogue(this, depart); };
   init_fenetre_graphe();
   auto* colonne = static_cast<QVBoxLayout*>(panneau_commandes()->layout());
   colonne->insertWidget(0, creer_panneau(), 1);

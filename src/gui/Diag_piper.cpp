@@ -1,8 +1,8 @@
 // TForm3: the Piper window's controls and their binding to the settings.
 #include "gui/Diag_piper.h"
+#include "gui/panneau_reglages.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,11 +97,7 @@ TForm3::TForm3(ServicesDiagramme services, LiensPiper liens, QWidget* parent)
   lier_diagramme(*diagramme_fiche("Piper"), *liens_.doc, *liens_.ions, liens_.sep);
   grille_styles = &liens_.doc->piper_styles;
   palette_ = palette_piper(*liens_.doc);
-  choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
-    const QColor c = QColorDialog::getColor(QColor(depart.r, depart.g, depart.b), this);
-    if (!c.isValid()) return std::nullopt;
-    return Couleur(c.red(), c.green(), c.blue());
-  };
+  choisir_couleur = [this](Couleur depart) { return couleur_du_dialogue(this, depart); };
   init_fenetre_graphe();
   auto* colonne = static_cast<QVBoxLayout*>(panneau_commandes()->layout());
   colonne->insertWidget(0, creer_reglages(), 1);

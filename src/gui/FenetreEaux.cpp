@@ -1,7 +1,7 @@
 #include "gui/FenetreEaux.h"
+#include "gui/panneau_reglages.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -14,11 +14,7 @@ namespace ionaris {
 FenetreEaux::FenetreEaux(const std::string& nom, ServicesDiagramme services, LiensEaux liens, QWidget* parent)
     : FenetreDiagramme(nom, std::move(services), parent), liens_(std::move(liens)) {
   lier_diagramme(*diagramme_fiche(nom), *liens_.doc, *liens_.ions, liens_.sep);
-  choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
-    const QColor c = QColorDialog::getColor(QColor(depart.r, depart.g, depart.b), this);
-    if (!c.isValid()) return std::nullopt;
-    return Couleur(c.red(), c.green(), c.blue());
-  };
+  choisir_couleur = [this](Couleur depart) { return couleur_du_dialogue(this, depart); };
   init_fenetre_graphe();
 }
 

@@ -1,7 +1,7 @@
 // TForm10: the Riverside/Wilcox window's controls and their binding to the settings.
 #include "gui/Graph_divers.h"
+#include "gui/panneau_reglages.h"
 
-#include <QColorDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,11 +64,7 @@ TForm10::TForm10(ServicesDiagramme services, LiensDivers liens, QWidget* parent)
     pinceau_.couleur = couleur_reperage;
     pinceau_.peindre(f, p);
   };
-  choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
-    const QColor c = QColorDialog::getColor(QColor(depart.r, depart.g, depart.b), this);
-    if (!c.isValid()) return std::nullopt;
-    return Couleur(c.red(), c.green(), c.blue());
-  };
+  choisir_couleur = [this](Couleur depart) { return couleur_du_dialogue(this, depart); };
   init_fenetre_graphe();
   auto* colonne = static_cast<QVBoxLayout*>(panneau_commandes()->layout());
   colonne->insertWidget(0, creer_reglages(), 1);

@@ -1,6 +1,6 @@
 #include "gui/GrilleStyles.h"
+#include "gui/panneau_reglages.h"
 
-#include <QColorDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,11 +35,7 @@ GrilleStyles::GrilleStyles(GrilleTexte& grille, Palette& palette, Interaction& u
   setMouseTracking(true);
   verticalHeader()->hide();
   horizontalHeader()->hide();
-  choisir_couleur = [this](Couleur depart) -> std::optional<Couleur> {
-    const QColor c = QColorDialog::getColor(qcouleur(depart), this);
-    if (!c.isValid()) return std::nullopt;
-    return Couleur(c.red(), c.green(), c.blue());
-  };
+  choisir_couleur = [this](Couleur depart) { return couleur_du_dialogue(this, depart); };
   connect(this, &QTableWidget::cellChanged, this, [this](int lig, int col) {
     if (chargement_ || lecture_seule_) return;
     grille_.ecrire(col, lig, item(lig, col)->text().toStdString());
